@@ -1,0 +1,53 @@
+#include "aircraft/sdk_link.h"
+
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
+namespace aircraft {
+
+void openSdkLink(SdkLinkState& link) {
+  if (!link.HostWindow) link.HostWindow = platform::findWindow(kHostWindowClass, nullptr);
+  if (!link.SdkMessage) link.SdkMessage = platform::registerWindowMessage(kSdkMessageName);
+  platform::openMapping(kCommandMappingName, true, kCommandViewBytes, link.CommandMapping);
+  platform::openMapping(kStateMappingName, false, kStateViewBytes, link.StateMapping);
+  link.CommandSlot = link.CommandMapping.address;
+}
+
+void closeSdkLink(SdkLinkState& link) {
+  link.CommandSlot = nullptr;
+  platform::closeMapping(link.StateMapping);
+  platform::closeMapping(link.CommandMapping);
+}
+
+void refreshStateCopy(SdkLinkState& link) {
+  if (link.StateMapping.handle && link.StateMapping.address)
+    link.Aircraft.copyFrom(link.StateMapping.address);
+}
+
+void sendCommand(const SdkLinkState& link, int32_t command) {
+  void* slot = link.CommandSlot;
+  if (!slot) return;
+  alignas(16) unsigned char record[kCommandRecordBytes] = {};
+  std::memcpy(record, &command, sizeof command);
+#if defined(__SSE2__) || defined(_M_X64)
+  _mm_storeu_si128(static_cast<__m128i*>(slot),
+                   _mm_load_si128(reinterpret_cast<const __m128i*>(record)));
+#else
+  std::memcpy(slot, record, sizeof record);
+#endif
+}
+
+void postCommandMessage(const SdkLinkState& link, double value) {
+  platform::WindowHandle window = link.HostWindow;
+  uint32_t message = link.SdkMessage;
+  if (!window || !message) return;
+  if (value > 0.0 && value < 1.0) value *= 100.0;
+  if (!(value > -2147483648.0 && value < 2147483648.0)) value = 0.0;  // NaN or out of range
+  platform::postMessage(window, message, static_cast<uintptr_t>(kMessageCommand),
+                        static_cast<intptr_t>(static_cast<int32_t>(value)));
+}
+
+}  // namespace aircraft

@@ -1,0 +1,43 @@
+// The link to the aircraft's SDK: the two shared-memory views, the per-frame
+// state copy and the two ways a command reaches the aircraft.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "aircraft/sdk_view.h"
+#include "frame/relaxed.h"
+#include "platform/desktop.h"
+#include "platform/shared_memory.h"
+
+namespace aircraft {
+
+inline constexpr const char* kStateMappingName = "iFly737NG_SDK_FileMappingObject";
+inline constexpr const char* kCommandMappingName = "iFly737NG_SDK1_FileMappingObject";
+inline constexpr const char* kSdkMessageName = "iFly737NG_MSG_SDK";
+inline constexpr const char* kHostWindowClass = "FS98MAIN";
+constexpr int32_t kMessageCommand = 1199;
+
+struct SdkLinkState {
+  Relaxed<platform::WindowHandle> HostWindow{0};
+  Relaxed<uint32_t> SdkMessage{0};
+  platform::MappedView StateMapping;
+  platform::MappedView CommandMapping;
+  // The command view as the senders see it; null while unlinked.
+  Relaxed<void*> CommandSlot{nullptr};
+  AircraftSdkView Aircraft;
+};
+
+// Each step only if not already done; failures leave that item absent.
+void openSdkLink(SdkLinkState& link);
+// Releases whatever is present; a later open maps both views afresh.
+void closeSdkLink(SdkLinkState& link);
+// Copies the state block from the read-only view while that view is open.
+void refreshStateCopy(SdkLinkState& link);
+// Writes a 16-byte command record (identifier, then zeros) over the command
+// view in one store; nothing when the view is absent.
+void sendCommand(const SdkLinkState& link, int32_t command);
+// Posts command 1199 with `value` (a fraction between 0 and 1 as a percentage).
+void postCommandMessage(const SdkLinkState& link, double value);
+
+}  // namespace aircraft

@@ -1,0 +1,182 @@
+#include "audio/cues.h"
+
+#include <cmath>
+
+#include "frame/crew_state.h"
+
+namespace audio {
+namespace {
+
+constexpr double kEmitterRadius = 6.0;
+
+void appendText(CueName& name, std::size_t& length, std::string_view text) {
+  for (char c : text) {
+    if (length + 1 >= kCueNameBytes) break;
+    name.text[length++] = c;
+  }
+}
+
+const AudioEngine& engineOf(const CrewState& state) { return state.Audio.engine(); }
+
+const char* const kGroundPrefixes[] = {"us", "eu", "uk"};  // by GroundRegion
+
+}  // namespace
+
+Emitter emitterAt(double angle) {
+  return {static_cast<float>(kEmitterRadius * std::cos(angle)), 0.0f,
+          static_cast<float>(kEmitterRadius * std::sin(angle))};
+}
+
+Voice firstOfficerVoice(const CrewState& state) {
+  return {emitterAt(state.HeadsetMode == 1 ? kCaptainAngle : 0.0), state.CrewVolume};
+}
+Voice captainVoice(const CrewState& state) { return {emitterAt(kCaptainAngle), state.CrewVolume}; }
+Voice groundVoice() { return {emitterAt(kCaptainAngle), kGroundVolume}; }
+Voice cabinVoice(const CrewState& state) { return {emitterAt(kCaptainAngle), state.CabinVolume}; }
+Voice effectVoice() { return {emitterAt(kCaptainAngle), kEffectVolume}; }
+Voice bellVoice() { return {emitterAt(kBellAngle), kBellVolume}; }
+Voice cargoVoice() { return {emitterAt(kRampAngle), kCargoVolume}; }
+Voice rampVoice(float volume) { return {emitterAt(kRampAngle), volume}; }
+
+CueName crewCueName(const CrewState& state, std::string_view suffix) {
+  CueName name;
+  std::size_t length = 0;
+  appendText(name, length, state.VoicePrefix.load(std::memory_order_relaxed));
+  appendText(name, length, suffix);
+  return name;
+}
+
+CueName groundCueName(const CrewState& state, std::string_view suffix) {
+  CueName name;
+  int region = state.GroundRegion;
+  if (region < 0 || region > 2) return name;
+  std::size_t length = 0;
+  appendText(name, length, kGroundPrefixes[region]);
+  appendText(name, length, suffix);
+  return name;
+}
+
+CueName fixedCueName(std::string_view text) {
+  CueName name;
+  std::size_t length = 0;
+  appendText(name, length, text);
+  return name;
+}
+
+void* streamHandle(const CrewState& state, Stream stream) {
+  switch (stream) {
+    case Stream::Crew: return state.CrewStream;
+    case Stream::Effects: return state.EffectsStream;
+    case Stream::Cabin: return state.CabinStream;
+  }
+  return nullptr;
+}
+
+void queueCue(const CrewState& state, Stream stream, const CueName& name, Voice voice) {
+  if (name.empty()) return;
+  engineOf(state).addToQueue(streamHandle(state, stream), name.text, voice.at.x, voice.at.y,
+                             voice.at.z, voice.volume);
+}
+
+void playNow(const CrewState& state, Stream stream, const CueName& name, Voice voice) {
+  if (name.empty()) return;
+  engineOf(state).playSound(streamHandle(state, stream), name.text, voice.at.x, voice.at.y,
+                            voice.at.z, voice.volume);
+}
+
+void queueList(const CrewState& state, Stream stream, const ListEntry* entries, std::size_t count) {
+  if (count == 0) return;
+  const AudioEngine& engine = engineOf(state);
+  void* list = engine.createList();
+  void* handle = streamHandle(state, stream);
+  for (std::size_t i = 0; i < count; ++i) {
+    const ListEntry& entry = entries[i];
+    engine.appendList(list, handle, entry.name.text, entry.voice.at.x, entry.voice.at.y,
+                      entry.voice.at.z, entry.voice.volume);
+  }
+  engine.addListToQueue(list);
+  engine.clearList(list);
+  engine.destroyList(list);
+}
+
+void sayFirstOfficer(const CrewState& state, std::string_view suffix) {
+  queueCue(state, Stream::Crew, crewCueName(state, suffix), firstOfficerVoice(state));
+}
+
+void sayCaptain(const CrewState& state, std::string_view suffix) {
+  queueCue(state, Stream::Crew, crewCueName(state, suffix), captainVoice(state));
+}
+
+void sayGround(const CrewState& state, std::string_view suffix) {
+  queueCue(state, Stream::Crew, groundCueName(state, suffix), groundVoice());
+}
+
+void playEffect(const CrewState& state, std::string_view name) {
+  playNow(state, Stream::Effects, fixedCueName(name), effectVoice());
+}
+
+void playButtonClick(const CrewState& state) { playEffect(state, "button"); }
+
+void refreshVoicePrefix(CrewState& state) {
+  static const char* const kPrefixes[] = {"us", "uk", "eu", "de"};
+  int accent = state.Accent;
+  int accents = state.CrewEdition == frame::Edition::Voice ? 4 : 3;
+  if (accent < 0 || accent >= accents) return;
+  const char* wanted = kPrefixes[accent];
+  // The prefix is always one of the fixed texts, so the pointer tells the text.
+  if (state.VoicePrefix.load(std::memory_order_relaxed) != wanted)
+    state.VoicePrefix.store(wanted, std::memory_order_relaxed);
+}
+
+void createStreams(CrewState& state) {
+  const AudioEngine& engine = engineOf(state);
+  state.CrewStream = engine.createStream(0);
+  state.EffectsStream = engine.createStream(0);
+  state.CabinStream = engine.createStream(0);
+  state.CrewStreamDevice = 0;
+  engine.setStreamVolume(state.CrewStream, state.CrewVolume);
+  engine.setStreamVolume(state.EffectsStream, state.CrewVolume);
+  engine.setStreamVolume(state.CabinStream, state.CabinVolume);
+}
+
+void destroyStreams(CrewState& state) {
+  const AudioEngine& engine = engineOf(state);
+  for (Relaxed<void*>* stream : {&state.CrewStream, &state.EffectsStream, &state.CabinStream}) {
+    void* handle = stream->get();
+    *stream = nullptr;
+    if (handle) engine.destroyStream(handle);
+  }
+}
+
+void stopAllSounds(CrewState& state) {
+  const AudioEngine& engine = engineOf(state);
+  engine.stopSound(nullptr, 1);
+  engine.emptyQueue();
+}
+
+void bindCrewStream(CrewState& state) {
+  int device = state.HeadsetMode == 1 ? state.HeadsetDevice.get() : 0;
+  if (state.CrewStream && device == state.CrewStreamDevice) return;
+  const AudioEngine& engine = engineOf(state);
+  void* previous = state.CrewStream;
+  state.CrewStream = engine.createStream(device);
+  state.CrewStreamDevice = device;
+  if (previous) engine.destroyStream(previous);
+}
+
+void resetAudio(CrewState& state) {
+  state.HeadsetMode = 0;
+  bindAndStartAudio(state.Audio);
+  destroyStreams(state);
+  createStreams(state);
+}
+
+void applyCrewVolume(CrewState& state) {
+  engineOf(state).setStreamVolume(state.CrewStream, state.CrewVolume);
+}
+
+void applyCabinVolume(CrewState& state) {
+  engineOf(state).setStreamVolume(state.CabinStream, state.CabinVolume);
+}
+
+}  // namespace audio

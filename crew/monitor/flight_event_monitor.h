@@ -1,0 +1,10 @@
+// The flight-event monitor: one fixed sequence of once-only rules run every frame.
+#pragma once
+
+struct CrewState;
+
+namespace crew {
+
+void flightEventMonitor(CrewState& state);
+
+}  // namespace crew

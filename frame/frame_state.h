@@ -1,0 +1,51 @@
+// The crew-state words of the module frame: power, workers, step requests,
+// panel windows, the panel text fade and the drawing library.
+#pragma once
+
+#include "frame/relaxed.h"
+#include "platform/clock.h"
+
+namespace frame {
+
+enum class Edition { Button, Voice };
+
+struct FrameState {
+  Edition CrewEdition = Edition::Button;
+  // Every sleep and wait of the module goes through this clock.
+  platform::Clock* CrewClock = &platform::realClock();
+
+  Relaxed<int> CrewPower{0};
+  Relaxed<int> PowerPressed{0};
+  Relaxed<int> WorkerStop{0};
+  Relaxed<int> FoFlowWorkerRunning{0};
+  Relaxed<int> DeiceWorkerRunning{0};
+  Relaxed<int> EngineStartWorkerRunning{0};
+  Relaxed<int> TrackerWorkerRunning{0};
+
+  Relaxed<int> CommandStepRequest{0};
+  Relaxed<int> ChecklistStepRequest{0};
+
+  Relaxed<int> KeepPanelsOpen{0};
+  Relaxed<int> AudioSetupOpen{0};
+  Relaxed<int> AuxWindowOpen{0};
+  Relaxed<int> PaPanelOpen{0};
+  Relaxed<int> FaDialogOpen{0};
+  Relaxed<int> BriefPanelOpen{0};
+
+  Relaxed<float> Brightness{0.0f};
+  Relaxed<int> FadeIn{0};
+  Relaxed<int> FadeOut{0};
+  Relaxed<int> BrushesStale{0};
+  Relaxed<int> FadeFrames{0};
+  Relaxed<int> FadeSteps{0};
+
+  int DrawingRefCount = 0;
+  int DrawingStarted = 0;
+
+  Relaxed<int> HostProcess{-1};
+  Relaxed<float> TrackerSessionId{0.0f};
+  bool FirstFrameDone = false;
+  bool KeyHandlerRegistered = false;
+};
+
+}  // namespace frame

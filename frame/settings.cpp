@@ -1,0 +1,63 @@
+#include "frame/settings.h"
+
+#include <string>
+
+#include "platform/files.h"
+#include "platform/ini.h"
+
+namespace frame {
+namespace {
+
+struct IntSetting {
+  const char* key;
+  Relaxed<int> SettingsState::*value;
+};
+
+// File order; "Volume" (a float) is second.
+constexpr const char* kVolumeKey = "Volume";
+constexpr IntSetting kAccent{"Accent", &SettingsState::Accent};
+constexpr IntSetting kAfterVolume[] = {
+    {"USBDevice", &SettingsState::AudioDevice}, {"AES", &SettingsState::AesOption},
+    {"Doors", &SettingsState::DoorsOption},     {"GateDep", &SettingsState::GateDep},
+    {"GateArr", &SettingsState::GateArr},
+};
+
+int volumeAsInt(float volume) {
+  // Truncated toward zero; out-of-range values cannot be an int.
+  if (!(volume > -2147483648.0f && volume < 2147483648.0f)) return 0;
+  return static_cast<int>(volume);
+}
+
+}  // namespace
+
+std::string settingsPath() {
+  std::string folder = platform::appDataFolder();
+  if (folder.empty()) return {};
+  std::string path = platform::nativePath(folder + kSettingsSuffix);
+  if (path.size() >= kMaxSettingsPath) return {};
+  return path;
+}
+
+void loadSettings(SettingsState& settings) {
+  std::string path = settingsPath();
+  auto read = [&](const char* key) {
+    return path.empty() ? kSettingDefault
+                        : platform::iniReadInt(path, kSettingsSection, key, kSettingDefault);
+  };
+  settings.*kAccent.value = read(kAccent.key);
+  settings.CrewVolume = static_cast<float>(read(kVolumeKey));
+  for (const IntSetting& setting : kAfterVolume) settings.*setting.value = read(setting.key);
+}
+
+void saveSettings(const SettingsState& settings) {
+  std::string path = settingsPath();
+  if (path.empty()) return;
+  auto write = [&](const char* key, int value) {
+    platform::iniWriteString(path, kSettingsSection, key, std::to_string(value).c_str());
+  };
+  write(kAccent.key, settings.*kAccent.value);
+  write(kVolumeKey, volumeAsInt(settings.CrewVolume));
+  for (const IntSetting& setting : kAfterVolume) write(setting.key, settings.*setting.value);
+}
+
+}  // namespace frame

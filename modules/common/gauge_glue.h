@@ -1,0 +1,87 @@
+// Glue between the host's C gauge interface and the crew: thunks that find the
+// module's `CrewState` and forward each call, and the builders of gauge headers
+// and mouse rectangles from the panels' tables. No exception crosses into the host.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
+#include "frame/gauge_table.h"
+#include "platform/gauge_abi.h"
+
+struct CrewState;
+
+namespace modules {
+
+// The state of the module being built (one per deliverable).
+CrewState& moduleState();
+
+template <const auto& Areas, std::size_t I>
+int CREW_FSAPI areaThunk(const gauge::PixPoint*, uint32_t mouse_flags) noexcept {
+  try {
+    Areas[I].handler(moduleState(), mouse_flags);
+  } catch (...) {
+  }
+  return 0;
+}
+
+template <frame::ServiceHandler Handler>
+void CREW_FSAPI callbackThunk(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) noexcept {
+  try {
+    Handler(moduleState(), gauge, service);
+  } catch (...) {
+  }
+}
+
+template <const auto& Areas, std::size_t... I>
+std::array<gauge::MouseRect, sizeof...(I) + 2> makeMouseRects(gauge::PixPoint size,
+                                                              std::index_sequence<I...>) {
+  return {{
+      {gauge::kMouseRectParent, {0, 0, size.x, size.y}, 0, 0, 0, nullptr, nullptr},
+      {gauge::kMouseRectChild, Areas[I].box, 1, 0, gauge::kAllMouseEvents, &areaThunk<Areas, I>,
+       nullptr}...,
+      {gauge::kMouseRectEnd, {0, 0, 0, 0}, 0, 0, 0, nullptr, nullptr},
+  }};
+}
+
+// Parent rectangle over the whole gauge, one child per area, then the end marker.
+template <const auto& Areas>
+auto mouseRects(gauge::PixPoint size) {
+  return makeMouseRects<Areas>(size, std::make_index_sequence<std::size(Areas)>{});
+}
+
+// A gauge without mouse areas: the parent rectangle and the end marker.
+inline std::array<gauge::MouseRect, 2> noMouseRects(gauge::PixPoint size) {
+  return {{
+      {gauge::kMouseRectParent, {0, 0, size.x, size.y}, 0, 0, 0, nullptr, nullptr},
+      {gauge::kMouseRectEnd, {0, 0, 0, 0}, 0, 0, 0, nullptr, nullptr},
+  }};
+}
+
+// The elements of one gauge: the background image and the text surface
+// stacked on it, whose drawing surface the host fills in.
+struct GaugeElements {
+  gauge::ElementImage backgroundImage{};
+  gauge::ElementImage textImage{};
+  gauge::Element text{1, &textImage, nullptr};
+  gauge::Element* backgroundNext[2] = {&text, nullptr};
+  gauge::Element background{0, &backgroundImage, backgroundNext};
+  gauge::Element* list[2] = {&background, nullptr};
+};
+
+inline gauge::GaugeHeader makeGaugeHeader(const char* name, gauge::PixPoint size,
+                                          gauge::GaugeCallback callback, gauge::MouseRect* rects,
+                                          GaugeElements& elements) {
+  gauge::GaugeHeader header{};
+  header.header_version = gauge::kGaugeHeaderVersion;
+  header.gauge_name = name;
+  header.elements_list = elements.list;
+  header.background_size = size;
+  header.mouse_rect = rects;
+  header.gauge_callback = callback;
+  return header;
+}
+
+}  // namespace modules

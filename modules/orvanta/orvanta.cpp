@@ -1,0 +1,76 @@
+// `Orvanta`, the button edition: the exported linkage, import table and gauge
+// table, and the host's entry points into the crew.
+#include <memory>
+
+#include "frame/crew_state.h"
+#include "frame/module_frame.h"
+#include "modules/common/export.h"
+#include "modules/common/gauge_glue.h"
+#include "modules/orvanta/orvanta_gauges.h"
+#include "platform/clock.h"
+#include "platform/host.h"
+
+namespace modules {
+
+CrewState& moduleState() {
+  static CrewState state;
+  return state;
+}
+
+}  // namespace modules
+
+namespace {
+
+void CREW_FSAPI keyEventHandler(uint32_t event_id, uint32_t param, void*) noexcept {
+  try {
+    frame::onKeyEvent(modules::moduleState(), event_id, param);
+  } catch (...) {
+  }
+}
+
+void CREW_FSAPI moduleInit() noexcept;
+void CREW_FSAPI moduleDeinit() noexcept;
+
+}  // namespace
+
+extern "C" {
+
+CREW_EXPORT gauge::ImportTable ImportTable = {
+    {gauge::kPanelServicesImportId, nullptr},
+    {0, nullptr},
+};
+
+CREW_EXPORT gauge::Linkage Linkage = modules::orvantaLinkage(&moduleInit, &moduleDeinit);
+
+CREW_EXPORT void CrewHostAttach(const CrewHostApi* api) {
+  platform::attachHost(api);
+  static std::unique_ptr<platform::HostClock> clock;
+  if (const CrewHostApi* host = platform::attachedHost()) {
+    clock = std::make_unique<platform::HostClock>(*host);
+    modules::moduleState().CrewClock = clock.get();
+  } else {
+    modules::moduleState().CrewClock = &platform::realClock();
+  }
+}
+
+}  // extern "C"
+
+namespace {
+
+void CREW_FSAPI moduleInit() noexcept {
+  try {
+    CrewState& state = modules::moduleState();
+    state.GaugeApi = static_cast<const gauge::GaugeApi*>(ImportTable.panels.function_table);
+    frame::initializeModule(state, &keyEventHandler);
+  } catch (...) {
+  }
+}
+
+void CREW_FSAPI moduleDeinit() noexcept {
+  try {
+    frame::deinitializeModule(modules::moduleState(), &keyEventHandler);
+  } catch (...) {
+  }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "modules/orvanta/orvanta_gauges.h"
+
+#include "frame/crew_state.h"
+#include "frame/module_frame.h"
+#include "modules/common/gauge_glue.h"
+#include "panels/drawing_library.h"
+#include "panels/panel_areas.h"
+
+namespace modules {
+namespace {
+
+using gauge::GaugeHeader;
+
+void audioGauge(CrewState& state, GaugeHeader*, int32_t service) {
+  if (service == gauge::kPreUpdate) frame::audioGaugeUpdate(state);
+  // The key-event handler is registered at initialisation; registering is a
+  // no-op while it still is.
+}
+
+void mainPanel(CrewState& state, GaugeHeader*, int32_t service) {
+  if (service == gauge::kPreUpdate) frame::perFrameDriver(state);
+}
+
+void refreshingPanel(CrewState& state, GaugeHeader*, int32_t service) {
+  if (service == gauge::kPreUpdate) frame::refreshForPanel(state);
+}
+
+void flightDataPanel(CrewState& state, GaugeHeader*, int32_t service) {
+  if (service == gauge::kPreUpdate && state.DrawingStarted) frame::refreshForPanel(state);
+}
+
+void briefPanel(CrewState& state, GaugeHeader*, int32_t service) {
+  if (service == gauge::kPreUpdate && state.DrawingStarted) frame::refreshForPanel(state);
+  if (service == gauge::kConnectToWindow) {
+    bool wasStarted = state.DrawingStarted != 0;
+    panels::acquireDrawing(state);
+    if (!wasStarted) frame::determineHostProcess(state);
+  }
+}
+
+constexpr gauge::PixPoint kAudioSize{47, 47};
+constexpr gauge::PixPoint kIconSize{47, 47};
+constexpr gauge::PixPoint kMainSize{1196, 56};
+constexpr gauge::PixPoint kPreflightSize{866, 62};
+constexpr gauge::PixPoint kAudioSetupSize{709, 62};
+constexpr gauge::PixPoint kPushbackSize{866, 84};
+constexpr gauge::PixPoint kFlightDataSize{709, 76};
+constexpr gauge::PixPoint kPaPanelSize{284, 500};
+constexpr gauge::PixPoint kBriefSize{330, 681};
+constexpr gauge::PixPoint kFaDialogSize{309, 162};
+
+void CREW_FSAPI emptyCallback(GaugeHeader*, int32_t, uintptr_t) noexcept {}
+
+auto g_audioRects = noMouseRects(kAudioSize);
+auto g_iconRects = mouseRects<panels::kIconAreas>(kIconSize);
+auto g_mainRects = mouseRects<panels::kMainPanelAreas>(kMainSize);
+auto g_preflightRects = noMouseRects(kPreflightSize);
+auto g_audioSetupRects = noMouseRects(kAudioSetupSize);
+auto g_pushbackRects = noMouseRects(kPushbackSize);
+auto g_flightDataRects = noMouseRects(kFlightDataSize);
+auto g_paPanelRects = noMouseRects(kPaPanelSize);
+auto g_briefRects = noMouseRects(kBriefSize);
+auto g_faDialogRects = noMouseRects(kFaDialogSize);
+
+GaugeElements g_elements[10];
+
+GaugeHeader g_gauges[10] = {
+    makeGaugeHeader("Pelkin_Audio", kAudioSize, &callbackThunk<&audioGauge>, g_audioRects.data(), g_elements[0]),
+    makeGaugeHeader("Pelkin_Icon", kIconSize, &emptyCallback, g_iconRects.data(), g_elements[1]),
+    makeGaugeHeader("Pelkin_MainPanel", kMainSize, &callbackThunk<&mainPanel>, g_mainRects.data(), g_elements[2]),
+    makeGaugeHeader("Pelkin_Preflight", kPreflightSize, &callbackThunk<&refreshingPanel>, g_preflightRects.data(), g_elements[3]),
+    makeGaugeHeader("Pelkin_AudioSetup", kAudioSetupSize, &callbackThunk<&refreshingPanel>, g_audioSetupRects.data(), g_elements[4]),
+    makeGaugeHeader("Pelkin_Pushback", kPushbackSize, &callbackThunk<&refreshingPanel>, g_pushbackRects.data(), g_elements[5]),
+    makeGaugeHeader("Pelkin_FlightData", kFlightDataSize, &callbackThunk<&flightDataPanel>, g_flightDataRects.data(), g_elements[6]),
+    makeGaugeHeader("Pelkin_PAPanel", kPaPanelSize, &emptyCallback, g_paPanelRects.data(), g_elements[7]),
+    makeGaugeHeader("Pelkin_BriefPanel", kBriefSize, &callbackThunk<&briefPanel>, g_briefRects.data(), g_elements[8]),
+    makeGaugeHeader("Pelkin_FADialog", kFaDialogSize, &emptyCallback, g_faDialogRects.data(), g_elements[9]),
+};
+
+}  // namespace
+
+gauge::Linkage orvantaLinkage(void(CREW_FSAPI* init)(), void(CREW_FSAPI* deinit)()) {
+  gauge::Linkage linkage{};
+  linkage.module_id = gauge::kLinkageModuleId;
+  linkage.module_init = init;
+  linkage.module_deinit = deinit;
+  linkage.module_version = gauge::kLinkageVersion;
+  for (std::size_t i = 0; i < std::size(g_gauges); ++i) linkage.gauges[i] = &g_gauges[i];
+  return linkage;
+}
+
+}  // namespace modules

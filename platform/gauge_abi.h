@@ -1,0 +1,183 @@
+// Our declarations of the simulator host's gauge interface: the records a gauge
+// module exports (linkage, gauge headers, mouse rectangles, import table) and the
+// records and function table the host hands back. Shared by the crew modules and
+// by crewsim, which plays the host. Byte-packed, as the host lays them out.
+#pragma once
+
+#include <cstdint>
+
+#if defined(_WIN32) && !defined(_WIN64)
+#define CREW_FSAPI __stdcall
+#else
+#define CREW_FSAPI
+#endif
+
+namespace gauge {
+
+// Service identifiers passed to a gauge callback.
+enum Service : uint32_t {
+  kPreQuery = 0,
+  kPostQuery = 1,
+  kPreInstall = 2,
+  kPostInstall = 3,
+  kPreInitialize = 4,
+  kPostInitialize = 5,
+  kPreUpdate = 6,
+  kPostUpdate = 7,
+  kPreGenerate = 8,
+  kPostGenerate = 9,
+  kPreDraw = 10,
+  kPostDraw = 11,
+  kPreKill = 12,
+  kPostKill = 13,
+  kConnectToWindow = 14,
+  kDisconnect = 15,
+  kPanelOpen = 16,
+  kPanelClose = 17,
+};
+
+// Mouse flags delivered to a mouse handler.
+enum MouseFlag : uint32_t {
+  kLeftSingle = 0x20000000u,
+  kRightSingle = 0x80000000u,
+  kMiddleSingle = 0x40000000u,
+  kLeftRelease = 0x00020000u,
+  kWheelUp = 0x00004000u,
+  kWheelDown = 0x00002000u,
+};
+constexpr uint32_t kAllMouseEvents = kLeftSingle | kRightSingle | kMiddleSingle |
+                                     kLeftRelease | kWheelUp | kWheelDown;
+
+constexpr uint32_t kLinkageModuleId = 0x13;
+constexpr uint32_t kLinkageVersion = 0x900;
+constexpr uint32_t kGaugeHeaderVersion = 0x320;
+constexpr uint32_t kPanelServicesImportId = 0x0000000F;
+// Top bit of an element image's flag word: the host redraws the surface once
+// the gauge clears it after drawing.
+constexpr uint32_t kImageDirtyBit = 0x80000000u;
+
+#pragma pack(push, 1)
+
+struct PixPoint {
+  int32_t x;
+  int32_t y;
+};
+
+struct PixBox {
+  int32_t x;
+  int32_t y;
+  int32_t w;
+  int32_t h;
+};
+
+using MouseFunction = int(CREW_FSAPI*)(const PixPoint* relative_point, uint32_t mouse_flags);
+
+enum MouseRectType : uint32_t {
+  kMouseRectEnd = 0,
+  kMouseRectParent = 1,
+  kMouseRectChild = 2,
+};
+
+struct MouseRect {
+  uint32_t rect_type;
+  PixBox box;
+  uint32_t cursor;
+  uint32_t help_id;
+  uint32_t event_types;
+  MouseFunction mouse_function;
+  const char* tooltip;
+};
+
+// Pixels of a drawing surface on hosts without a device context (crewsim):
+// 32-bit ARGB, premultiplied, `stride` bytes per row.
+struct PixelSurface {
+  uint8_t* pixels;
+  int32_t width;
+  int32_t height;
+  int32_t stride;
+};
+
+// The image behind an element: its drawing surface and flag word.
+struct ElementImage {
+  uint32_t flags;
+  int32_t width;
+  int32_t height;
+  void* device_context;  // win32: HDC; elsewhere: PixelSurface*
+};
+
+struct Element {
+  uint32_t element_type;
+  ElementImage* image;
+  Element** next_elements;  // null-terminated list of elements stacked on this one
+};
+
+struct GaugeHeader;
+
+using GaugeCallback = void(CREW_FSAPI*)(GaugeHeader* gauge, int32_t service_id, uintptr_t extra);
+using GaugeRoutine = void(CREW_FSAPI*)(GaugeHeader* gauge);
+
+struct GaugeHeader {
+  uint32_t header_version;
+  const char* gauge_name;
+  Element** elements_list;  // the background element first
+  GaugeRoutine query_routine;
+  GaugeRoutine install_routine;
+  GaugeRoutine initialize_routine;
+  GaugeRoutine update_routine;
+  GaugeRoutine generate_routine;
+  GaugeRoutine draw_routine;
+  GaugeRoutine kill_routine;
+  PixPoint background_size;  // pixel size of the background bitmap
+  MouseRect* mouse_rect;     // parent rectangle first, then children, then kMouseRectEnd
+  GaugeCallback gauge_callback;
+  uintptr_t user_data;
+  const char* parameters;
+};
+
+struct Linkage {
+  uint32_t module_id;
+  void(CREW_FSAPI* module_init)();
+  void(CREW_FSAPI* module_deinit)();
+  uint32_t flags;
+  uint32_t module_priority;
+  uint32_t module_version;
+  GaugeHeader* gauges[16];  // null-terminated
+};
+
+// Module-variable record: the token identifier first, the value read back as a
+// double at byte 16.
+struct ModuleVar {
+  int32_t id;
+  void* value_ptr;
+  int32_t value_type;
+  double value;
+  double previous;
+};
+static_assert(sizeof(ModuleVar) == 32);
+
+using KeyEventHandler = void(CREW_FSAPI*)(uint32_t event_id, uint32_t param, void* user_data);
+
+// The host's gauge-API function table, in the host's slot order.
+struct GaugeApi {
+  int32_t(CREW_FSAPI* is_panel_window_visible_ident)(uint32_t window_id);
+  void(CREW_FSAPI* trigger_key_event)(uint32_t event_id, uint32_t param);
+  void(CREW_FSAPI* lookup_var)(ModuleVar* var);
+  int32_t(CREW_FSAPI* execute_calculator_code)(const char* code, double* number_result,
+                                               int32_t* int_result, const char** string_result);
+  void(CREW_FSAPI* register_key_event_handler)(KeyEventHandler handler, void* user_data);
+  void(CREW_FSAPI* unregister_key_event_handler)(KeyEventHandler handler, void* user_data);
+};
+
+struct ImportEntry {
+  uint32_t function_id;
+  void* function_table;
+};
+
+struct ImportTable {
+  ImportEntry panels;  // the host stores its GaugeApi* here before module init
+  ImportEntry end;
+};
+
+#pragma pack(pop)
+
+}  // namespace gauge

@@ -1,0 +1,16 @@
+#include "platform/ini.h"
+
+#include <windows.h>
+
+namespace platform {
+
+int iniReadInt(const std::string& path, const char* section, const char* key, int default_value) {
+  return static_cast<int>(GetPrivateProfileIntA(section, key, default_value, path.c_str()));
+}
+
+bool iniWriteString(const std::string& path, const char* section, const char* key,
+                    const char* value) {
+  return WritePrivateProfileStringA(section, key, value, path.c_str()) != 0;
+}
+
+}  // namespace platform
