@@ -38,6 +38,10 @@ struct CrewHostApi {
   int (*next_phrase)(void* ctx, char* buffer, int capacity);
   // HTTP form POST; returns the HTTP status, 0 when nothing was sent.
   int (*http_post)(void* ctx, const char* host, int port, const char* path, const char* body);
+  // A panel drew `text` in colour `argb` into the field (x, y, w, h) of its
+  // design space; called on every draw, the host keeps what changed.
+  void (*panel_text)(void* ctx, const char* gauge_name, int x, int y, int w, int h,
+                     const char* text, uint32_t argb);
 };
 
 using CrewHostAttachFn = void (*)(const CrewHostApi* api);
