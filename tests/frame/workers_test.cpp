@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "frame/crew_state.h"
+#include "frame/workers.h"
+#include "tests/support/manual_clock.h"
+
+namespace {
+
+using testing_support::ManualClock;
+
+struct WaitProbe {
+  static inline std::atomic<int> result{1};
+  static inline std::atomic<uint64_t> endedAt{0};
+  static inline ManualClock* clock = nullptr;
+  static inline uint32_t waitMs = 0;
+  static void body(CrewState& state) {
+    result = frame::interruptibleWait(state, waitMs);
+    endedAt = clock->nowMs();
+  }
+};
+
+class Workers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.CrewClock = &clock;
+    WaitProbe::clock = &clock;
+    WaitProbe::result = 1;
+    WaitProbe::endedAt = 0;
+  }
+  // The state outlives the clock, whose end lets every worker run out.
+  CrewState state;
+  ManualClock clock;
+};
+
+struct WaitCase {
+  uint32_t ms;
+  uint64_t sleeps;
+};
+
+TEST_F(Workers, InterruptibleWaitSleepsWholeSecondsOnly) {
+  for (WaitCase c : {WaitCase{1500, 1000}, WaitCase{3500, 3000}, WaitCase{999, 999}, WaitCase{0, 0},
+                     WaitCase{2000, 2000}}) {
+    CrewState s;
+    ManualClock local;
+    s.CrewClock = &local;
+    WaitProbe::clock = &local;
+    WaitProbe::waitMs = c.ms;
+    const frame::WorkerKind kind{[](CrewState& st) {
+                                   WaitProbe::result = frame::interruptibleWait(st, WaitProbe::waitMs);
+                                   WaitProbe::endedAt = WaitProbe::clock->nowMs();
+                                   st.WorkerStop = 1;
+                                 },
+                                 &frame::FrameState::DeiceWorkerRunning};
+    frame::startWorker(s, kind);
+    local.advance(10000);
+    EXPECT_EQ(WaitProbe::result, 0) << c.ms;
+    EXPECT_EQ(WaitProbe::endedAt, c.sleeps) << c.ms;
+  }
+}
+
+TEST_F(Workers, InterruptibleWaitReturnsAtOnceWhenStopped) {
+  state.WorkerStop = 1;
+  EXPECT_EQ(frame::interruptibleWait(state, 5000), -1);
+  EXPECT_EQ(clock.nowMs(), 0u);
+}
+
+TEST_F(Workers, StopDuringALongWaitEndsTheWorkerWithinOneSecond) {
+  WaitProbe::waitMs = 90000;
+  const frame::WorkerKind kind{&WaitProbe::body, &frame::FrameState::DeiceWorkerRunning};
+  frame::startWorker(state, kind);
+  clock.advance(10500);
+  EXPECT_EQ(state.DeiceWorkerRunning, 1);
+
+  uint64_t stopAt = clock.nowMs();
+  EXPECT_TRUE(frame::stopAndAwaitWorkers(state));
+  EXPECT_EQ(WaitProbe::result, -1);
+  EXPECT_LE(WaitProbe::endedAt - stopAt, 1000u);
+  EXPECT_LE(clock.nowMs() - stopAt, 1000u + frame::kWorkerAwaitPollMs);
+  clock.advance(100);
+  EXPECT_EQ(state.DeiceWorkerRunning, 0);
+  EXPECT_EQ(state.WorkerEventCount, 0);
+}
+
+TEST_F(Workers, AWorkerDeafToTheStopFlagIsAwaitedAtMost25Seconds) {
+  const frame::WorkerKind kind{[](CrewState& st) { st.CrewClock->sleepMs(60000); },
+                               &frame::FrameState::EngineStartWorkerRunning};
+  frame::startWorker(state, kind);
+  clock.advance(1000);
+  uint64_t stopAt = clock.nowMs();
+  EXPECT_FALSE(frame::stopAndAwaitWorkers(state));
+  EXPECT_EQ(clock.nowMs() - stopAt, frame::kWorkerAwaitMs);
+  EXPECT_EQ(state.WorkerEventCount, 0);
+  // The late worker still ends cleanly later, touching only live state.
+  clock.advance(40000);
+  EXPECT_EQ(state.EngineStartWorkerRunning, 0);
+}
+
+TEST_F(Workers, RunningFlagIsSetBeforeTheThreadStarts) {
+  const frame::WorkerKind kind{[](CrewState&) {}, &frame::FrameState::TrackerWorkerRunning};
+  frame::startWorker(state, kind);
+  EXPECT_EQ(state.TrackerWorkerRunning, 1);  // the thread has not run yet
+  EXPECT_EQ(clock.startedWorkers(), 1);
+  state.WorkerStop = 1;
+  clock.advance(2000);
+  EXPECT_EQ(state.TrackerWorkerRunning, 0);
+}
+
+TEST_F(Workers, LoopRunsTheBodyEvery1500MsUntilStopped) {
+  static std::atomic<int> passes{0};
+  passes = 0;
+  const frame::WorkerKind kind{[](CrewState&) { ++passes; }, &frame::FrameState::DeiceWorkerRunning};
+  frame::startWorker(state, kind);
+  clock.advance(4600);  // passes at 0, 1.5, 3.0, 4.5 s
+  EXPECT_EQ(passes, 4);
+  EXPECT_TRUE(frame::stopAndAwaitWorkers(state));
+  EXPECT_EQ(passes, 5);  // the pass after the last sleep runs before the stop check
+}
+
+}  // namespace
