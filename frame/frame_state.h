@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/relaxed.h"
+#include "platform/gauge_abi.h"
 #include "platform/clock.h"
 
 namespace frame {
@@ -46,6 +47,8 @@ struct FrameState {
   Relaxed<float> TrackerSessionId{0.0f};
   bool FirstFrameDone = false;
   bool KeyHandlerRegistered = false;
+  // The module's exported key-event handler, known from initialisation on.
+  gauge::KeyEventHandler KeyHandler = nullptr;
 };
 
 }  // namespace frame

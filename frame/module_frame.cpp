@@ -18,6 +18,7 @@ void registerKeyHandler(CrewState& state, gauge::KeyEventHandler key_handler) {
 }
 
 void initializeModule(CrewState& state, gauge::KeyEventHandler key_handler) {
+  state.KeyHandler = key_handler;
   aircraft::openSdkLink(state);
   audio::bindAndStartAudio(state.Audio);
   panels::acquireDrawing(state);

@@ -1,9 +1,23 @@
-// Crew-state words of the panels.
+// Crew-state words of the panels, and the drawing resources they share.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "frame/relaxed.h"
+#include "platform/drawing.h"
 
 namespace panels {
+
+// Colours (ARGB) of the brushes that fade with the panel brightness; rebuilt
+// when `BrushesStale` is set.
+struct BrightnessBrushes {
+  uint32_t TextBrush = 0;
+  uint32_t YellowBrush = 0;
+  uint32_t YellowBrush2 = 0;
+  uint32_t RedBrush = 0;
+  uint32_t OrangeBrush = 0;
+};
 
 struct PanelState {
   Relaxed<int> PanelOverlayOn{0};
@@ -11,6 +25,28 @@ struct PanelState {
   // Flight data panel: 0 while the minimums follow the aircraft's own setting.
   Relaxed<int> ApproachKind{0};
   Relaxed<int> MinimumsAltitude{0};
+
+  // Main panel: 1 from load and from crew power-off until the power-on fade ends.
+  Relaxed<int> Initializing{1};
+  // Presses of the next-checklist button since it last wrapped; never reset otherwise.
+  int NextChecklistCount = 0;
+
+  // Preflight panel.
+  Relaxed<int> DepartureCountdown{30};
+  Relaxed<int> CountdownActive{0};
+  Relaxed<int> CountdownReference{0};
+  Relaxed<int> StartAirSource{0};
+
+  // Pushback panel.
+  Relaxed<int> PushbackOption{1};
+  Relaxed<int> PushbackArrow{0};
+  Relaxed<float> PushbackLength{30.0f};
+  Relaxed<int> PushTailDirection{0};
+  Relaxed<int> PushTurnAngle{90};
+
+  // Drawing library: present between start and stop (gauge thread only).
+  std::unique_ptr<platform::DrawingLibrary> Drawing;
+  BrightnessBrushes Brushes;
 };
 
 }  // namespace panels

@@ -13,8 +13,7 @@ using gauge::GaugeHeader;
 
 void audioGauge(CrewState& state, GaugeHeader*, int32_t service) {
   if (service == gauge::kPreUpdate) frame::audioGaugeUpdate(state);
-  // The key-event handler is registered at initialisation; registering is a
-  // no-op while it still is.
+  if (service == gauge::kConnectToWindow) frame::registerKeyHandler(state, state.KeyHandler);
 }
 
 void mainPanel(CrewState& state, GaugeHeader*, int32_t service) {
