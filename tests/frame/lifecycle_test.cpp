@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -117,6 +119,32 @@ TEST_F(Lifecycle, SettingsAreSavedAtShutdown) {
   std::getline(in, second);
   EXPECT_EQ(first, "[PelkinData]");
   EXPECT_EQ(second, "Accent=2");
+}
+
+TEST_F(Lifecycle, ALateWorkerKeepsTheAircraftViewsItMayStillWriteTo) {
+  std::string scope = std::string(std::getenv("CREWSIM_SHM_SCOPE"));
+  std::string name = "/" + scope + aircraft::kCommandMappingName;
+  int fd = shm_open(name.c_str(), O_CREAT | O_RDWR, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, 17), 0);
+  close(fd);
+
+  frame::initializeModule(state, &keyHandler);
+  ASSERT_NE(state.CommandSlot.get(), nullptr);
+  const frame::WorkerKind deaf{[](CrewState& s) {
+                                 s.CrewClock->sleepMs(40000);  // a step that does not check the stop flag
+                                 aircraft::sendCommand(s, 611);
+                               },
+                               &frame::FrameState::DeiceWorkerRunning};
+  frame::startWorker(state, deaf);
+  clock.advance(100);
+  uint64_t stopAt = clock.nowMs();
+  frame::deinitializeModule(state, &keyHandler);
+  EXPECT_EQ(clock.nowMs() - stopAt, frame::kWorkerAwaitMs);
+  EXPECT_NE(state.CommandSlot.get(), nullptr);
+  clock.advance(20000);  // the worker wakes, sends and ends
+  EXPECT_EQ(state.DeiceWorkerRunning, 0);
+  shm_unlink(name.c_str());
 }
 
 TEST_F(Lifecycle, HostProcessPrefersFsx) {
