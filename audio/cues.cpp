@@ -130,6 +130,7 @@ void refreshVoicePrefix(CrewState& state) {
 
 void createStreams(CrewState& state) {
   const AudioEngine& engine = engineOf(state);
+  state.StreamsDestroyed = 0;
   state.CrewStream = engine.createStream(0);
   state.EffectsStream = engine.createStream(0);
   state.CabinStream = engine.createStream(0);
@@ -141,6 +142,7 @@ void createStreams(CrewState& state) {
 
 void destroyStreams(CrewState& state) {
   const AudioEngine& engine = engineOf(state);
+  state.StreamsDestroyed = 1;
   for (Relaxed<void*>* stream : {&state.CrewStream, &state.EffectsStream, &state.CabinStream}) {
     void* handle = stream->get();
     *stream = nullptr;
@@ -155,6 +157,7 @@ void stopAllSounds(CrewState& state) {
 }
 
 void bindCrewStream(CrewState& state) {
+  if (state.StreamsDestroyed) return;
   int device = state.HeadsetMode == 1 ? state.HeadsetDevice.get() : 0;
   if (state.CrewStream && device == state.CrewStreamDevice) return;
   const AudioEngine& engine = engineOf(state);

@@ -92,7 +92,7 @@ void refreshVoicePrefix(CrewState& state);
 
 // Creates the three streams on device 0 and sets their volumes.
 void createStreams(CrewState& state);
-// Destroys the three streams.
+// Destroys the three streams; none is created again until `createStreams`.
 void destroyStreams(CrewState& state);
 // Stops every sound and empties the playback queue.
 void stopAllSounds(CrewState& state);
@@ -119,6 +119,9 @@ struct AudioState {
   Relaxed<int> HeadsetDevice{0};
   // The device the crew stream was last created on.
   Relaxed<int> CrewStreamDevice{0};
+  // 1 once shutdown has destroyed the streams: a worker's last pass must not
+  // create a crew stream that nothing would destroy.
+  Relaxed<int> StreamsDestroyed{0};
 };
 
 }  // namespace audio

@@ -13,8 +13,6 @@ struct ChecklistState {
   Relaxed<int> CommandStep{0};
   Relaxed<int> CrewPhase{0};
   Relaxed<int> LandingCalloutsArmed{0};
-  // Set by the monitor at a touch-and-go in circuit training, cleared by the descent checklist.
-  Relaxed<int> TouchAndGoMarker{0};
 
   // Raised by checklist lines.
   Relaxed<int> BeforeStartFlowRequest{0};
@@ -62,8 +60,6 @@ struct ChecklistState {
   Relaxed<int> DeiceDisconnectRequest{0};
   Relaxed<int> GroundAirConnectRequest{0};
   Relaxed<int> ExternalAirDisconnectRequest{0};
-  Relaxed<int> EngineOneStartRequest{0};
-  Relaxed<int> EngineTwoStartRequest{0};
   Relaxed<int> ExternalAirPushbackRequest{0};
   Relaxed<int> PinRightRequest{0};
   // Raised by the main panel's cabin-call button after landing.

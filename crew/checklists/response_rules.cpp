@@ -211,6 +211,7 @@ bool holds(const CrewState& state, Cond cond) {
     case Cond::FmcLandingFlapsUnset: return sdkWord(state, sdk::LandingFlaps) == 0;
     case Cond::CommandADirect: return sdkWord(state, sdk::StateWord0460) == 1;
     case Cond::CommandANotEngaged: return sdkWord(state, sdk::AutopilotCmdA) == 0;
+    case Cond::Initializing: return state.Initializing == 1;
     case Cond::DepartureBriefMissing: return state.DepartureBriefDone == 0;
     case Cond::DeiceCalled: return state.DeiceCalled == 1;
     case Cond::TouchAndGoMarked: return state.TouchAndGoMarker == 1;

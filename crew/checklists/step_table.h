@@ -54,6 +54,7 @@ enum class Cond : uint8_t {
   CommandADirect,  // the gear-up call offers COMMAND A at once
   CommandANotEngaged,
   // Crew state.
+  Initializing,
   DepartureBriefMissing,
   DeiceCalled,
   TouchAndGoMarked,

@@ -1,13 +1,37 @@
 #include "crew/workers/worker_bodies.h"
 
+#include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
 namespace crew {
 
-void foFlowPass(CrewState& state) { audio::bindCrewStream(state); }
+void foFlowPass(CrewState& state) {
+  using namespace flows;
+  constexpr uint32_t kIdlePassWaitMs = 2000;
+  if (state.WorkerStop) return;
+  // Only this worker serves the cabin call, so a busy mark at the start of a
+  // pass is left from a call abandoned by a stop; it would block every later call.
+  state.CabinCallBusy = 0;
+  if (!runBlocks(state, cabinReportBlocks())) return;
+  if (!runBlocks(state, climbEventBlocks())) return;
+  audio::bindCrewStream(state);
+  if (!runBlocks(state, departureServiceBlocks())) return;
+  if (!runBlocks(state, departureFlowBlocks())) return;
+  if (!runBlocks(state, afterTakeoffBlocks())) return;
+  updateMinimums(state);
+  if (!pause(state, kIdlePassWaitMs)) return;
+  if (!runBlocks(state, approachBlocks())) return;
+  runBlocks(state, arrivalBlocks());
+}
 
-void deicePass(CrewState&) {}
+void deicePass(CrewState& state) {
+  bool voice = state.CrewEdition == frame::Edition::Voice;
+  flows::runBlocks(state, voice ? flows::voiceDeiceBlocks() : flows::buttonDeiceBlocks());
+}
 
-void engineStartPass(CrewState&) {}
+void engineStartPass(CrewState& state) {
+  if (!flows::startEngineOne(state)) return;
+  flows::startEngineTwo(state);
+}
 
 }  // namespace crew

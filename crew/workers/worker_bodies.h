@@ -6,11 +6,16 @@ struct CrewState;
 
 namespace crew {
 
-// First-officer flows (binds the crew stream to the headset device first).
+// First-officer flows: the cabin and ground-service blocks, the flows on the
+// ground and in flight, after landing and shutdown, in their fixed order; the
+// crew stream follows the headset setting from the fourth step on. An idle
+// pass waits 2 s. A pause that finds `WorkerStop` set ends the pass and leaves
+// the interrupted flow's request raised.
 void foFlowPass(CrewState& state);
-// De-ice, bleed and ground-service sequence.
+// De-ice, bleed and ground-service sequence, with the pushback tug (button
+// and voice editions).
 void deicePass(CrewState& state);
-// Engine-start sequence.
+// Engine-start sequence: engine one, then engine two.
 void engineStartPass(CrewState& state);
 
 }  // namespace crew

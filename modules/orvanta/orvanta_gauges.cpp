@@ -1,10 +1,15 @@
 #include "modules/orvanta/orvanta_gauges.h"
 
+#include "crew/checklists/briefings.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
 #include "modules/common/gauge_glue.h"
+#include "panels/brief_panel.h"
 #include "panels/drawing_library.h"
+#include "panels/main_panel.h"
 #include "panels/panel_areas.h"
+#include "panels/preflight_panel.h"
+#include "panels/pushback_panel.h"
 
 namespace modules {
 namespace {
@@ -16,20 +21,37 @@ void audioGauge(CrewState& state, GaugeHeader*, int32_t service) {
   if (service == gauge::kConnectToWindow) frame::registerKeyHandler(state, state.KeyHandler);
 }
 
-void mainPanel(CrewState& state, GaugeHeader*, int32_t service) {
-  if (service == gauge::kPreUpdate) frame::perFrameDriver(state);
+void mainPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
+  if (service == gauge::kPreUpdate) {
+    frame::perFrameDriver(state);
+    panels::updateInitializing(state);
+  }
+  if (service == gauge::kPreDraw) panels::drawMainPanel(state, gauge);
 }
 
 void refreshingPanel(CrewState& state, GaugeHeader*, int32_t service) {
   if (service == gauge::kPreUpdate) frame::refreshForPanel(state);
 }
 
+void preflightPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
+  if (service == gauge::kPreUpdate) frame::refreshForPanel(state);
+  if (service == gauge::kPreDraw) panels::drawPreflightPanel(state, gauge);
+}
+
+void pushbackPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
+  if (service == gauge::kPreUpdate) frame::refreshForPanel(state);
+  if (service == gauge::kPreDraw) panels::drawPushbackPanel(state, gauge);
+}
+
 void flightDataPanel(CrewState& state, GaugeHeader*, int32_t service) {
   if (service == gauge::kPreUpdate && state.DrawingStarted) frame::refreshForPanel(state);
 }
 
-void briefPanel(CrewState& state, GaugeHeader*, int32_t service) {
+void briefPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
+  // A briefing asked for by a brief button waits for the panel's next call, whatever its service.
+  crew::queuePendingBriefings(state);
   if (service == gauge::kPreUpdate && state.DrawingStarted) frame::refreshForPanel(state);
+  if (service == gauge::kPreDraw) panels::drawBriefPanel(state, gauge);
   if (service == gauge::kConnectToWindow) {
     bool wasStarted = state.DrawingStarted != 0;
     panels::acquireDrawing(state);
@@ -53,13 +75,13 @@ void CREW_FSAPI emptyCallback(GaugeHeader*, int32_t, uintptr_t) noexcept {}
 auto g_audioRects = noMouseRects(kAudioSize);
 auto g_iconRects = mouseRects<panels::kIconAreas>(kIconSize);
 auto g_mainRects = mouseRects<panels::kMainPanelAreas>(kMainSize);
-auto g_preflightRects = noMouseRects(kPreflightSize);
-auto g_audioSetupRects = noMouseRects(kAudioSetupSize);
-auto g_pushbackRects = noMouseRects(kPushbackSize);
-auto g_flightDataRects = noMouseRects(kFlightDataSize);
-auto g_paPanelRects = noMouseRects(kPaPanelSize);
-auto g_briefRects = noMouseRects(kBriefSize);
-auto g_faDialogRects = noMouseRects(kFaDialogSize);
+auto g_preflightRects = mouseRects<panels::kPreflightAreas>(kPreflightSize);
+auto g_audioSetupRects = mouseRects<panels::kAudioSetupAreas>(kAudioSetupSize);
+auto g_pushbackRects = mouseRects<panels::kPushbackAreas>(kPushbackSize);
+auto g_flightDataRects = mouseRects<panels::kFlightDataAreas>(kFlightDataSize);
+auto g_paPanelRects = mouseRects<panels::kPaPanelAreas>(kPaPanelSize);
+auto g_briefRects = mouseRects<panels::kBriefPanelAreas>(kBriefSize);
+auto g_faDialogRects = mouseRects<panels::kFaDialogAreas>(kFaDialogSize);
 
 GaugeElements g_elements[10];
 
@@ -67,9 +89,9 @@ GaugeHeader g_gauges[10] = {
     makeGaugeHeader("Pelkin_Audio", kAudioSize, &callbackThunk<&audioGauge>, g_audioRects.data(), g_elements[0]),
     makeGaugeHeader("Pelkin_Icon", kIconSize, &emptyCallback, g_iconRects.data(), g_elements[1]),
     makeGaugeHeader("Pelkin_MainPanel", kMainSize, &callbackThunk<&mainPanel>, g_mainRects.data(), g_elements[2]),
-    makeGaugeHeader("Pelkin_Preflight", kPreflightSize, &callbackThunk<&refreshingPanel>, g_preflightRects.data(), g_elements[3]),
+    makeGaugeHeader("Pelkin_Preflight", kPreflightSize, &callbackThunk<&preflightPanel>, g_preflightRects.data(), g_elements[3]),
     makeGaugeHeader("Pelkin_AudioSetup", kAudioSetupSize, &callbackThunk<&refreshingPanel>, g_audioSetupRects.data(), g_elements[4]),
-    makeGaugeHeader("Pelkin_Pushback", kPushbackSize, &callbackThunk<&refreshingPanel>, g_pushbackRects.data(), g_elements[5]),
+    makeGaugeHeader("Pelkin_Pushback", kPushbackSize, &callbackThunk<&pushbackPanel>, g_pushbackRects.data(), g_elements[5]),
     makeGaugeHeader("Pelkin_FlightData", kFlightDataSize, &callbackThunk<&flightDataPanel>, g_flightDataRects.data(), g_elements[6]),
     makeGaugeHeader("Pelkin_PAPanel", kPaPanelSize, &emptyCallback, g_paPanelRects.data(), g_elements[7]),
     makeGaugeHeader("Pelkin_BriefPanel", kBriefSize, &callbackThunk<&briefPanel>, g_briefRects.data(), g_elements[8]),

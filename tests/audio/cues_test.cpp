@@ -135,6 +135,16 @@ TEST_F(Cues, CrewStreamMovesToTheHeadsetOnlyWhenTheDeviceChanges) {
   EXPECT_TRUE(host.audio.empty());
 }
 
+TEST_F(Cues, NoCrewStreamIsCreatedAfterShutdownDestroyedThem) {
+  audio::destroyStreams(state);
+  host.audio.clear();
+  state.HeadsetMode = 1;
+  state.HeadsetDevice = 1;
+  audio::bindCrewStream(state);  // a worker's last pass before it sees the stop flag
+  EXPECT_TRUE(host.audio.empty());
+  EXPECT_EQ(state.CrewStream.get(), nullptr);
+}
+
 TEST_F(Cues, AudioResetReplacesTheStreamsOnDeviceZero) {
   state.HeadsetMode = 1;
   state.HeadsetDevice = 1;

@@ -1,19 +1,28 @@
 #include "tests/support/manual_clock.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace testing_support {
 
 ManualClock::~ManualClock() {
-  // Let every worker run out: keep advancing until all have ended.
-  for (int round = 0; round < 100000; ++round) {
+  // Let every worker run out: keep advancing until all have ended. A worker
+  // still looping after a day of virtual time was never told to stop; fail
+  // loudly instead of waiting for it forever.
+  bool allDone = false;
+  for (int round = 0; round < 86400 && !allDone; ++round) {
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      bool allDone = std::all_of(workers_.begin(), workers_.end(),
-                                 [](const auto& w) { return w.second.run == Run::Done; });
-      if (allDone && static_cast<int>(workers_.size()) == started_) break;
+      allDone = static_cast<int>(workers_.size()) == started_ &&
+                std::all_of(workers_.begin(), workers_.end(),
+                            [](const auto& w) { return w.second.run == Run::Done; });
     }
-    sleepMs(1000);
+    if (!allDone) sleepMs(1000);
+  }
+  if (!allDone) {
+    std::fprintf(stderr, "ManualClock: a worker thread never ended (was WorkerStop set?)\n");
+    std::abort();
   }
   for (std::thread& thread : threads_)
     if (thread.joinable()) thread.join();

@@ -1,0 +1,52 @@
+// A two-hour flight flown by crewsim with the button edition: the crew powered
+// at once, its four workers looping through the whole flight. Reports
+// simulated seconds per wall-clock second (`sim_per_wall`).
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFlightSeconds = 7200.0;
+
+// crewsim is built beside the benchmarks, and finds the module by its name.
+fs::path crewsimProgram() {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "crewsim" / "crewsim";
+}
+
+void BM_TwoHourFlight(benchmark::State& state) {
+  fs::path scenario = fs::temp_directory_path() / ("crewsim-bench-" + std::to_string(getpid()) + ".scn");
+  std::ofstream(scenario) << "module orvanta\n"
+                             "ini Accent=0 Volume=5\n"
+                             "at 1 click Pelkin_MainPanel 1110 30\n"
+                             "run 7200\n";
+  std::string command = "'" + crewsimProgram().string() + "' run '" + scenario.string() + "' > /dev/null";
+  double wallSeconds = 0.0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    int status = std::system(command.c_str());
+    std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("crewsim failed");
+      break;
+    }
+    state.SetIterationTime(wall.count());
+    wallSeconds += wall.count();
+  }
+  fs::remove(scenario);
+  if (wallSeconds > 0.0)
+    state.counters["sim_per_wall"] = kFlightSeconds * static_cast<double>(state.iterations()) / wallSeconds;
+}
+BENCHMARK(BM_TwoHourFlight)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,193 @@
+// The checklist line sequence, from the preflight checklist to the securing
+// checklist, with the captain's commands that come in a fixed order (engine
+// start, takeoff flaps, takeoff and climb, approach, landing, clean-up).
+#include "crew/checklists/step_table.h"
+#include "frame/crew_state.h"
+
+namespace crew::steps {
+namespace {
+
+using C = CrewState;
+
+constexpr Say fo(const char* cue) { return firstOfficer(cue); }
+
+// A plain checklist item: the captain's response, the FO's next challenge.
+constexpr Action item(int line, const char* response, const char* challenge) {
+  return {.index = line, .says = {captain(response), fo(challenge)}, .next = to(line + 1)};
+}
+constexpr Action item(int line, Say response, const char* challenge) {
+  return {.index = line, .says = {response, fo(challenge)}, .next = to(line + 1)};
+}
+// An item whose response the FO doubts when `fails` holds.
+constexpr Action checked(int line, const char* response, Cond fails, const char* doubt, const char* challenge) {
+  return {.index = line, .says = {captain(response), fo(challenge)}, .doubtWhen = fails, .doubt = doubt,
+          .next = to(line + 1)};
+}
+// A command answered by the FO and raising one request.
+constexpr Action command(int line, const char* call, const char* answer, Next next, Flag request) {
+  return {.index = line, .says = {captain(call), fo(answer)}, .next = next, .raises = {{{request}}}};
+}
+// An approach or landing command: also phase 12 and the landing callouts armed.
+constexpr Action approachCommand(int line, const char* call, const char* answer, Next next, Flag request) {
+  return {.index = line, .says = {captain(call), fo(answer)}, .next = next, .phase = 12, .calloutsArmed = 1,
+          .raises = {{{request}}}};
+}
+
+constexpr Action kLines[] = {
+    // Preflight checklist.
+    {.index = 0, .says = {captain("_capt_preflight_checklist"), fo("_fo_oxygen")}, .next = to(1), .phase = 1},
+    item(1, "_capt_tested_100_percent", "_fo_instrument_transfer_and_display_switches"),
+    item(2, "_capt_normal,_auto", "_fo_window_heat"),
+    item(3, "_capt_on", "_fo_pressurization_mode_selector"),
+    item(4, "_capt_auto", "_fo_flight_instruments"),
+    item(5, "_capt_set", "_fo_parking_brake"),
+    checked(6, "_capt_set", Cond::ParkingBrakeReleased, "_fo_double_check_that_please", "_fo_engine_start_levers"),
+    checked(7, "_capt_cutoff", Cond::StartLeverNotCutoff, "_fo_are_you_positive",
+            "_fo_preflight_checklist_complete"),
+    // Before start procedure and checklist.
+    {.index = 8, .says = {captain("_capt_before_start_procedure"), fo("_fo_check")}, .next = to(9),
+     .other = to(4), .raises = {{{&C::BeforeStartFlowRequest}}}},
+    {.index = 9, .says = {captain("_capt_before_start_checklist"), fo("_fo_flight_deck_door")}, .next = to(10),
+     .other = to(4)},
+    item(10, "_capt_closed_and_locked", "_fo_fuel"),
+    {.index = 11, .next = to(12), .raises = {{{&C::FuelReadoutRequest}}}},
+    item(12, "_capt_on", "_fo_windows"),
+    item(13, "_capt_locked", "_fo_mcp"),
+    item(14, "_capt_set", "_fo_takeoff_speeds"),
+    item(15, "_capt_set", "_fo_cdu_preflight"),
+    checked(16, "_capt_completed", Cond::FmcPreflightMissing, "_fo_you_might_want_to_check_that_again",
+            "_fo_rudder_and_aileron_trim"),
+    item(17, "_capt_free_and_zero", "_fo_taxi_and_takeoff_briefing"),
+    checked(18, "_capt_completed", Cond::DepartureBriefMissing, "_fo_are_you_positive", "_fo_anti_collision_light"),
+    item(19, "_capt_on", "_fo_before_start_checklist_complete"),
+    // Engine start: 2 then 1 on APU air; 1 on the air cart, cart away, 2 by cross-bleed.
+    {.index = 20, .when = Cond::ApuStart, .says = {captain("_capt_start_engine_two")}, .next = to(21),
+     .raises = {{{&C::EngineTwoStartRequest}}}},
+    {.index = 21, .when = Cond::ApuStart, .says = {captain("_capt_start_engine_one")}, .next = to(22),
+     .raises = {{{&C::EngineOneStartRequest}}}},
+    {.index = 20, .when = Cond::ExternalAirStart, .says = {captain("_capt_start_engine_one")}, .next = to(76),
+     .raises = {{{&C::EngineOneStartRequest}}}},
+    {.index = 76, .when = Cond::ExternalAirStart, .says = {captain("_capt_ground_disc_0"), ground("_pb_roger")},
+     .next = to(21), .raises = {{{&C::ExternalAirDisconnectRequest}}}},
+    {.index = 21, .when = Cond::ExternalAirStart, .says = {captain("_capt_start_engine2_cross")}, .next = to(22),
+     .raises = {{{&C::EngineTwoStartRequest}}}},
+    // Takeoff flaps, set now or deferred to the before-takeoff checklist.
+    {.index = 22, .when = Cond::DeferredTakeoffFlaps,
+     .says = {captain("_capt_leave_the_flaps_up_see_script"), fo("_fo_check")}, .next = to(23), .other = to(0),
+     .phase = 4, .raises = {{{&C::BeforeTaxiFlowRequest}}}},
+    {.index = 22, .when = Cond::UndeferredTakeoffFlaps, .says = {captain(Pick::TakeoffFlaps), fo("_fo_check")},
+     .next = to(23), .other = to(0), .phase = 4, .raises = {{{&C::BeforeTaxiFlowRequest}}}},
+    {.index = 22, .next = to(23), .other = to(0)},
+    // Before taxi checklist.
+    item(23, "_capt_before_taxi_checklist", "_fo_generators"),
+    item(24, "_capt_on", "_fo_probe_heat"),
+    item(25, "_capt_on", "_fo_anti_ice"),
+    item(26, captain(Pick::AntiIce), "_fo_isolation_valves"),
+    item(27, captain(Pick::IsolationValves), "_fo_engine_start_switches"),
+    item(28, captain(Pick::StartSwitches), "_fo_recall"),
+    item(29, "_capt_checked", "_fo_autobrake"),
+    checked(30, "_capt_rto", Cond::AutobrakeNotRto, "_fo_double_check_that_please", "_fo_engine_start_levers"),
+    item(31, "_capt_idle_detent", "_fo_flight_controls"),
+    item(32, "_capt_checked", "_fo_ground_equipment"),
+    {.index = 33, .when = Cond::DeiceCalled,
+     .says = {captain("_capt_clear"), fo("_fo_before_taxi_checklist_complete")}, .next = to(34), .other = to(20)},
+    item(33, "_capt_clear", "_fo_before_taxi_checklist_complete"),
+    // Before takeoff checklist.
+    {.index = 34, .when = Cond::DeferredTakeoffFlaps,
+     .says = {captain(Pick::FlapsSet), captain("_capt_before_takeoff_checklist"), fo("_fo_flaps")}, .next = to(35),
+     .raises = {{{&C::TakeoffFlapsRequest}}}},
+    item(34, "_capt_before_takeoff_checklist", "_fo_flaps"),
+    item(35, captain(Pick::FlapsSet), "_fo_stabilizer_trim"),
+    {.index = 36, .says = {captain(Pick::StabTrim), fo("_fo_before_takeoff_checklist_complete")}, .next = to(37),
+     .raises = {{{&C::BeforeTakeoffChecklistDone}}}},
+    // Takeoff and climb.
+    {.index = 37, .says = {captain("_capt_cleared_for_takeoff"), fo("_fo_check")}, .next = to(38),
+     .calloutsArmed = 0, .raises = {{{&C::BeforeTakeoffFlowRequest}}}, .extra = Extra::TakeoffCleared},
+    {.index = 38, .says = {captain("_capt_takeoff"), fo("_fo_check")}, .next = to(39), .other = to(9), .phase = 6,
+     .extra = Extra::TakeoffCalled},
+    {.index = 39, .when = Cond::CommandADirect, .says = {captain("_capt_gear_up")}, .next = by(NextRule::GearUp),
+     .other = to(12), .raises = {{{&C::GearUpRequest}}}},
+    {.index = 39, .says = {captain("_capt_gear_up")}, .next = by(NextRule::GearUp), .other = to(10),
+     .raises = {{{&C::GearUpRequest}}}},
+    {.index = 40, .says = {captain("_capt_heading_select"), fo("_fo_heading_select")}, .next = to(41),
+     .other = to(11), .raises = {{{&C::HeadingSelectRequest}}}},
+    {.index = 41, .says = {captain("_capt_climb_thrust"), fo("_fo_climb_thrust_set")}, .next = to(42),
+     .raises = {{{&C::BleedsOnAfterTakeoffRequest, Cond::BleedsOffTakeoff}}}},
+    {.index = 42, .when = Cond::CircuitTraining, .says = {captain("_capt_set_flaps_up_speed"), fo("_fo_check")},
+     .next = by(NextRule::RetractionB), .raises = {{{&C::FlapsUpSpeedRequest}, {&C::AfterTakeoffFlowRequest}}}},
+    {.index = 42, .when = Cond::DepartureProfileA, .says = {captain("_capt_level_change"), fo("_fo_level_change")},
+     .next = to(777), .raises = {{{&C::LevelChangeRequest}}}},
+    {.index = 42, .when = Cond::DepartureProfileB, .says = {captain("_capt_set_flaps_up_speed"), fo("_fo_check")},
+     .next = by(NextRule::RetractionA), .raises = {{{&C::FlapsUpSpeedRequest}}}},
+    {.index = 777, .when = Cond::NotCircuitTraining,
+     .says = {captain("_capt_set_flaps_up_speed"), fo("_fo_check")}, .next = by(NextRule::RetractionA),
+     .raises = {{{&C::FlapsUpSpeedRequest}}}},
+    command(125, "_capt_flaps_fifteen", "_fo_flaps_fifteen", to(43), &C::FlapsFifteenRequest),
+    {.index = 43, .when = Cond::CircuitTraining, .also = Cond::TouchAndGoMarked,
+     .says = {captain("_capt_flaps_five"), fo("_fo_flaps_five")}, .next = to(46),
+     .raises = {{{&C::FlapsFiveRequest}}}},
+    command(43, "_capt_flaps_five", "_fo_flaps_five", to(44), &C::FlapsFiveRequest),
+    command(44, "_capt_flaps_one", "_fo_flaps_one", to(45), &C::FlapsOneRequest),
+    command(45, "_capt_flaps_up", "_fo_flaps_up", to(46), &C::AfterTakeoffFlowRequest),
+    // After takeoff, descent and approach checklists, read by the FO.
+    {.index = 46, .says = {captain("_capt_after_takeoff_checklist"), fo("_fo_standby")}, .next = to(47),
+     .raises = {{{&C::AfterTakeoffChecklistRequest}, {&C::AfterTakeoffFlowRequest, Cond::CircuitTraining}}}},
+    {.index = 47, .says = {captain("_capt_descent_checklist"), fo("_fo_standby")}, .next = to(48), .phase = 11,
+     .calloutsArmed = 1, .raises = {{{&C::DescentChecklistRequest}}}, .extra = Extra::DescentStarted},
+    {.index = 48, .says = {captain("_capt_approach_checklist")}, .next = by(NextRule::ApproachFlaps), .phase = 11,
+     .calloutsArmed = 1, .raises = {{{&C::ApproachChecklistRequest}}}},
+    // Approach flaps and gear.
+    approachCommand(49, "_capt_flaps_one", "_fo_flaps_one", to(50), &C::FlapsOneRequest),
+    approachCommand(50, "_capt_flaps_five", "_fo_flaps_five", to(51), &C::FlapsFiveRequest),
+    {.index = 51, .says = {captain("_capt_flaps_10"), fo("_fo_flaps_10")}, .next = by(NextRule::GearLever),
+     .calloutsArmed = 1, .raises = {{{&C::FlapsTenRequest}}}},
+    approachCommand(52, "_capt_gear_down", "_fo_gear_down", to(53), &C::GearDownRequest),
+    {.index = 53, .says = {captain("_capt_flaps_fifteen"), fo("_fo_flaps_fifteen")}, .next = to(54),
+     .other = to(15), .phase = 12, .calloutsArmed = 1, .raises = {{{&C::FlapsFifteenRequest}}}},
+    // Landing checklist.
+    {.index = 54, .says = {captain("_capt_landing_checklist"), fo("_fo_engine_start_switches")}, .next = to(55),
+     .phase = 12, .calloutsArmed = 1},
+    item(55, captain(Pick::StartSwitches), "_fo_speed_brake"),
+    {.index = 56, .when = Cond::CircuitTraining, .says = {captain("_capt_up"), fo("_fo_landing_gear")},
+     .doubtWhen = Cond::SpeedBrakeArmed, .doubt = "_fo_are_you_sure_about_that", .next = to(57)},
+    checked(56, "_capt_armed", Cond::SpeedBrakeNotArmed, "_fo_are_you_positive", "_fo_landing_gear"),
+    {.index = 57, .when = Cond::FmcLandingFlaps15,
+     .says = {captain("_capt_down"), fo("_fo_flaps"), captain("_capt_flaps_fifteen,_green_light"),
+              fo("_fo_landing_checklist_complete")},
+     .next = to(60)},
+    {.index = 57, .when = Cond::FmcLandingFlapsUnset, .says = {captain("_capt_down")}, .next = to(58)},
+    item(57, "_capt_down", "_fo_standing_by_for_the_flaps"),
+    // Landing flaps, landing and clean-up.
+    {.index = 58, .says = {captain("_capt_flaps_thirty"), fo("_fo_flaps_thirty")},
+     .next = by(NextRule::FmcLandingFlaps), .phase = 12, .raises = {{{&C::FlapsThirtyRequest}}}},
+    command(59, "_capt_flaps_forty", "_fo_flaps_forty", to(60), &C::FlapsFortyRequest),
+    {.index = 60, .when = Cond::CircuitTraining,
+     .says = {captain("_capt_cleared"), fo("_fo_no_brakes_no_reverse_touch_and_go")}, .next = to(39), .phase = 12},
+    {.index = 60, .says = {captain("_capt_cleared"), fo("_fo_check")}, .next = to(61), .phase = 12},
+    {.index = 61, .says = {captain("_capt_landing"), fo("_fo_check")}, .next = to(62), .other = to(0), .phase = 12},
+    {.index = 62, .when = Cond::OnGround, .also = Cond::ContaminatedLanding,
+     .says = {captain("_capt_okay_to_clean_up_flaps_15_see_script"), fo("_fo_check")}, .next = to(63),
+     .calloutsArmed = 1, .raises = {{{&C::AfterLandingFlowRequest}}}},
+    {.index = 62, .when = Cond::OnGround, .says = {captain("_capt_okay_to_clean_up"), fo("_fo_check")},
+     .next = to(63), .calloutsArmed = 1, .raises = {{{&C::AfterLandingFlowRequest}}}},
+    {.index = 62, .extra = Extra::ConsumeOnly},
+    // Shutdown and securing checklists.
+    item(63, "_capt_shutdown_checklist", "_fo_fuel_pumps"),
+    item(64, "_capt_off", "_fo_probe_heat"),
+    item(65, "_capt_off", "_fo_hydraulic_panel"),
+    item(66, "_capt_set", "_fo_flaps"),
+    item(67, "_capt_up", "_fo_parking_brake"),
+    {.index = 68, .when = Cond::ParkingBrakeSet, .says = {captain("_capt_set"), fo("_fo_engine_start_levers")},
+     .next = to(69)},
+    item(68, "_capt_released", "_fo_engine_start_levers"),
+    item(69, "_capt_cutoff", "_fo_weather_radar"),
+    item(70, "_capt_off", "_fo_shutdown_checklist_complete"),
+    {.index = 71, .says = {captain("_capt_securing_aircraft_checklist"), fo("_fo_standby")}, .next = to(71),
+     .raises = {{{&C::SecuringChecklistRequest}}}},
+};
+
+}  // namespace
+
+std::span<const Action> checklistLines() { return kLines; }
+
+}  // namespace crew::steps

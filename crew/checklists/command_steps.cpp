@@ -1,0 +1,129 @@
+// The command steps: the interphone dialogue with the gate and ground crew,
+// the de-ice calls, and the commands that can come at any time of a phase.
+#include "crew/checklists/step_table.h"
+#include "frame/crew_state.h"
+
+namespace crew::steps {
+namespace {
+
+using C = CrewState;
+
+constexpr Say fo(const char* cue) { return firstOfficer(cue); }
+
+constexpr Action kSteps[] = {
+    // Gate: boarding, load sheet, ready for departure.
+    {.index = 1, .says = {captainOnEffects("_capt_yes"), rampOnEffects("_boarding1")}, .next = to(0)},
+    {.index = 2, .next = to(0), .raises = {{{&C::LoadSheetRequest}}}},
+    {.index = 3, .says = {captainOnEffects("_capt_thanks")}, .next = by(NextRule::AfterReadyDeparture)},
+    // Departure dialogue: ground from cockpit.
+    {.index = 4, .when = Cond::NoPushback, .says = {captain("_capt_ground_from_cockpit"), ground("_startcrew_go_ahead")},
+     .next = to(5)},
+    {.index = 4, .when = Cond::Pushback, .also = Cond::ApuStart,
+     .says = {captain("_capt_ground_from_cockpit"), ground("_startcrew_go_ahead")}, .next = to(5)},
+    {.index = 4, .when = Cond::Pushback, .also = Cond::ExternalAirStart,
+     .says = {captain("_capt_ground_from_cockpit"), ground("_startcrew_go_ahead"), captain("_capt_rdy_ext_eng_start"),
+              ground("_nongate_ext")},
+     .next = to(5)},
+    // Ready for engine start, or for pushback.
+    {.index = 5, .when = Cond::NoPushback, .also = Cond::ApuStart,
+     .says = {captain("_capt_we_are_ready_for_engine_start"), ground("_nongate"), captain("_capt_roger")},
+     .next = to(6)},
+    {.index = 5, .when = Cond::NoPushback, .also = Cond::ExternalAirStart,
+     .says = {captain("_capt_rdy_ext_eng_start"), ground("_nongate_ext"), captain("_capt_roger")}, .next = to(6)},
+    {.index = 5, .when = Cond::Pushback, .also = Cond::ApuStart,
+     .says = {captain("_capt_we_are_ready_for_pushback_and_engine_start"), ground("_startcrew_release_brakes")},
+     .next = to(6)},
+    {.index = 5, .when = Cond::Pushback, .also = Cond::ExternalAirStart,
+     .says = {captain("_capt_ground_we_are_now_ready_for_pushback"), ground("_startcrew_release_brakes")},
+     .next = to(6), .raises = {{{&C::ExternalAirPushbackRequest, Cond::Token165Set}}}},
+    // Cleared to disconnect without a push; brakes released for the push.
+    {.index = 6, .when = Cond::NoPushback,
+     .says = {captain("_capt_ground_good_see_script"), ground("_have_a_nice_flight")}, .next = to(0)},
+    {.index = 6, .when = Cond::Pushback, .also = Cond::ApuStart,
+     .says = {captain("_capt_brakes_released"), ground("_startcrew_pushing_back"), captain("_capt_roger")},
+     .next = to(7), .pushbackState = 1.0f},
+    {.index = 6, .when = Cond::Pushback, .also = Cond::ExternalAirStart,
+     .says = {captain("_capt_brakes_released"), ground("_startcrew_pushing_back_ext"), captain("_capt_roger")},
+     .next = to(7), .pushbackState = 1.0f},
+    // Brakes set after the push: the pin is shown on the side the tail went.
+    {.index = 7, .when = Cond::TailLeftOrStraight, .says = {captain("_capt_brakes_set"), ground("_pin_left")},
+     .next = to(8), .pushbackState = 8.0f},
+    {.index = 7, .when = Cond::TailRight, .says = {captain("_capt_brakes_set"), ground("_pin_right")}, .next = to(8),
+     .pushbackState = 8.0f},
+    {.index = 8, .when = Cond::ApuStart,
+     .says = {captain("_capt_ground_good_see_script"), ground("_have_a_nice_flight")}, .next = to(0),
+     .raises = {{{&C::PinRightRequest, Cond::TailRight}}}, .pushbackState = 0.0f},
+    {.index = 8, .when = Cond::ExternalAirStart,
+     .says = {captain("_capt_ground_ext"), ground("_have_a_nice_flight")}, .next = to(0),
+     .raises = {{{&C::PinRightRequest, Cond::TailRight}}}, .pushbackState = 0.0f},
+    // Commands of the takeoff and climb.
+    {.index = 9, .says = {captain("_capt_abort_abort"), fo("_fo_check")}, .next = to(0), .other = to(62), .phase = 13,
+     .calloutsArmed = 1, .extra = Extra::RejectedTakeoff},
+    {.index = 10, .says = {captain("_capt_lnav"), firstOfficerAtCaptain("_fo_lnav")}, .next = to(11), .other = to(41),
+     .raises = {{{&C::LnavRequest}}}},
+    {.index = 11, .says = {captain("_capt_vnav"), firstOfficerAtCaptain("_fo_vnav")}, .next = by(NextRule::AfterVnav),
+     .raises = {{{&C::VnavRequest}}}},
+    {.index = 12, .says = {captain("_capt_command_a"), firstOfficerAtCaptain("_fo_command_a")}, .next = to(13),
+     .raises = {{{&C::CommandARequest}}}},
+    // Go-around.
+    {.index = 15, .says = {captain("_capt_missed_approach"), fo("_fo_check")}, .next = to(16), .other = to(39),
+     .phase = 8, .extra = Extra::MissedApproach},
+    {.index = 16, .says = {captain("_capt_flaps_fifteen"), fo("_fo_flaps_fifteen")}, .next = to(0),
+     .raises = {{{&C::FlapsFifteenRequest}}}},
+    // After landing.
+    {.index = 17, .says = {captain("_capt_taxi_light_off"), firstOfficerAtCaptain("_fo_taxi_light_off")},
+     .next = to(0), .raises = {{{&C::TaxiLightOffRequest}}}},
+    {.index = 18, .next = to(0), .raises = {{{&C::ArrivalGoAheadRequest}}}},
+    // De-icing.
+    {.index = 19, .next = to(0), .extra = Extra::DeiceCalledNow},
+    {.index = 20, .says = {captain("_capt_prepare_for_deice"), fo("_fo_check")}, .next = to(0),
+     .raises = {{{&C::DeiceChecksRequest}}}},
+    {.index = 21, .next = to(0), .raises = {{{&C::DeiceReadyRequest}}}},
+    {.index = 23, .says = {captain("_capt_thanks_for_your_help")}, .next = to(0),
+     .raises = {{{&C::DeiceDisconnectRequest}}}, .extra = Extra::DeiceThanked},
+    // Ground power or air after arrival.
+    {.index = 24,
+     .says = {captain("_capt_cockpit_to_ground"), groundAtCrewVolume("_startcrew_go_ahead"), captain("_capt_connect1"),
+              groundAtCrewVolume("_pb_roger")},
+     .next = to(25), .raises = {{{&C::GroundAirConnectRequest}}}},
+};
+
+// The FO requests a rejected takeoff withdraws, so that no flow started for
+// the departure goes on.
+constexpr Flag kRejectedTakeoffClears[] = {
+    &C::BeforeStartFlowRequest,  &C::BeforeTaxiFlowRequest,        &C::BeforeTakeoffFlowRequest,
+    &C::BeforeTakeoffChecklistDone, &C::GearUpRequest,             &C::AfterTakeoffFlowRequest,
+    &C::AfterTakeoffChecklistRequest, &C::DescentChecklistRequest, &C::ApproachChecklistRequest,
+    &C::AfterLandingFlowRequest, &C::FlapsOneRequest,              &C::FlapsFiveRequest,
+    &C::FlapsTenRequest,         &C::FlapsFifteenRequest,          &C::FlapsThirtyRequest,
+    &C::FlapsFortyRequest,       &C::GearDownRequest,              &C::EngineOneStartRequest,
+    &C::EngineTwoStartRequest,   &C::ElecPowerUpRequest,           &C::PreliminaryFlowRequest,
+    &C::DeiceState,
+};
+
+// A missed approach withdraws the same and the climb and taxi commands, and
+// resets the approach briefing (rows 7 to 12; the landing bleeds stay).
+constexpr Flag kMissedApproachAlsoClears[] = {
+    &C::HeadingSelectRequest, &C::LevelChangeRequest,   &C::FlapsUpSpeedRequest,
+    &C::LnavRequest,          &C::VnavRequest,          &C::CommandARequest,
+    &C::TaxiLightOffRequest,  &C::SlidesDisarmedReportRequest,
+    &C::ArrivalRouteOption,   &C::ApproachTypeOption,   &C::LandingRunwayConditionOption,
+    &C::LandingAntiIceOption, &C::LandingFlapsOption,   &C::AutobrakeOption,
+    &C::ApproachBriefRequest, &C::ApproachBriefReported,
+};
+
+constexpr auto kMissedApproachClears = [] {
+  std::array<Flag, std::size(kRejectedTakeoffClears) + std::size(kMissedApproachAlsoClears)> all{};
+  std::size_t at = 0;
+  for (Flag flag : kRejectedTakeoffClears) all[at++] = flag;
+  for (Flag flag : kMissedApproachAlsoClears) all[at++] = flag;
+  return all;
+}();
+
+}  // namespace
+
+std::span<const Action> commandSteps() { return kSteps; }
+std::span<const Flag> rejectedTakeoffClears() { return kRejectedTakeoffClears; }
+std::span<const Flag> missedApproachClears() { return kMissedApproachClears; }
+
+}  // namespace crew::steps

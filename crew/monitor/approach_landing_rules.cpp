@@ -1,0 +1,271 @@
+// Descent, approach, landing and roll-out: the 10,000 ft call, the height
+// and minimums calls, the deviation and flight-path warnings, touchdown, the
+// roll-out calls and the touch-and-go of circuit training.
+#include <optional>
+
+#include "crew/monitor/monitor_engine.h"
+#include "crew/monitor/monitor_rules.h"
+
+namespace crew::monitor {
+namespace {
+
+namespace sdk = aircraft::sdk;
+
+constexpr int kMonitoredIls = 2;
+constexpr int kCircuitTraining = 6;
+constexpr int kPrecisionApproachKind = 0;  // flight data panel "PR"
+constexpr int32_t kCommandFlapsFifteen = 611;
+constexpr int kGearUpLine = 39;
+constexpr int kAbortStep = 9;
+
+bool approachWatch(const CrewState& s) {
+  return approachPhase(s) && airborne(s) && s.ApproachKind == kPrecisionApproachKind;
+}
+bool localiserReceived(const CrewState& s) { return s.NavHasLocalizer != 0.0; }
+bool rollingOut(const CrewState& s) {
+  return s.CrewPhase == rolloutPhase(s) && descending(s) && onGround(s);
+}
+bool outside(int value, int limit) { return value > limit || value < -limit; }
+bool aliveNeedle(int needle, int fullScale) { return needle != 0 && needle >= -fullScale && needle <= fullScale; }
+
+void tenThousandCall(CrewState& s) {
+  switch (s.Aircraft.get(sdk::StateWord2092)) {
+    case 0: sayFo(s, "_fo_ten_thousand"); break;
+    case 1: sayFo(s, "_fo_flight_level_100"); break;
+    default: break;
+  }
+}
+
+void touchdown(CrewState& s) {
+  s.TouchdownSpeed = airspeed(s);
+  s.CrewPhase = rolloutPhase(s);
+}
+
+void speedbrakeCall(CrewState& s) {
+  s.RolloutCallDone = 1;
+  sayFo(s, s.Token325 != 0 ? "_fo_speedbrakes_up" : "_fo_speedbrakes_not_up");
+}
+
+// The FO-flow requests a takeoff and an approach raise; a touch-and-go drops
+// them so that no flow of the landing runs into the next circuit.
+constexpr Relaxed<int> CrewState::*kTouchAndGoDrops[] = {
+    &CrewState::BeforeStartFlowRequest,   &CrewState::BeforeTaxiFlowRequest,
+    &CrewState::BeforeTakeoffFlowRequest, &CrewState::FlapsOneRequest,
+    &CrewState::FlapsFiveRequest,         &CrewState::FlapsTenRequest,
+    &CrewState::FlapsFifteenRequest,      &CrewState::FlapsThirtyRequest,
+    &CrewState::FlapsFortyRequest,        &CrewState::AfterTakeoffFlowRequest,
+    &CrewState::AfterTakeoffChecklistRequest, &CrewState::DescentChecklistRequest,
+    &CrewState::ApproachChecklistRequest, &CrewState::GearDownRequest,
+    &CrewState::AfterLandingFlowRequest,  &CrewState::BeforeTakeoffChecklistDone,
+    &CrewState::EngineOneStartRequest,    &CrewState::EngineTwoStartRequest,
+    &CrewState::GearUpRequest,            &CrewState::TenThousandDescentEvent,
+    &CrewState::RolloutCallDone,          &CrewState::CabinReadyTimer,
+};
+
+// Latches re-armed for the next takeoff roll: positive rate, the taxi timer,
+// the reverse call and the rotate call at VREF.
+constexpr MonitorLatch kTouchAndGoRearms[] = {
+    MonitorLatch::PositiveRate, MonitorLatch::TaxiTimer, MonitorLatch::ReverseGreen, MonitorLatch::Rotate};
+
+// R3: flaps 15 and go; the sequence returns to the takeoff with GEAR UP next.
+void touchAndGo(CrewState& s) {
+  s.TouchAndGoMarker = 1;
+  sayFo(s, "_fo_flaps_fifteen");
+  s.ChecklistStepRequest = 0;
+  s.CommandStepRequest = 0;
+  aircraft::sendCommand(s, kCommandFlapsFifteen);
+  if (!voiceEdition(s)) s.ChecklistLine = kGearUpLine;
+  s.LandingCalloutsArmed = 0;
+  s.TakeoffAltitude = s.AltitudeFeet.get();
+  s.CrewPhase = phase::kTakeoff;
+  if (!voiceEdition(s)) s.CommandStep = kAbortStep;
+  for (Relaxed<int> CrewState::*word : kTouchAndGoDrops) (s.*word) = 0;
+  for (MonitorLatch latch : kTouchAndGoRearms) latchWord(s, latch) = 0;
+}
+
+// The minimums the aircraft has selected, and the floor of the
+// approaching-minimums window: value B with the selector at 1 on a monitored
+// ILS, value A with the selector at 0 on an ILS, VOR, NDB or RNAV approach.
+struct SelectedMinimums {
+  long long value;
+  long long approachingFloor;
+};
+
+std::optional<SelectedMinimums> selectedMinimums(const CrewState& s) {
+  int type = s.ApproachTypeOption;
+  int selector = s.Aircraft.get(sdk::MinimumsMode);
+  if (type == kMonitoredIls && selector == 1) {
+    long long b = s.Aircraft.get(sdk::MinimumsValue2);
+    if (b != 0) return SelectedMinimums{b, b + 1};
+  }
+  bool nonAutoland = type == 0 || type == 3 || type == 4 || type == 5;
+  if (nonAutoland && selector == 0) {
+    long long a = s.Aircraft.get(sdk::MinimumsValue1);
+    if (a > 150) return SelectedMinimums{a, a + 50};
+  }
+  return std::nullopt;
+}
+
+// A3 to A6.
+void minimumsCalls(CrewState& s) {
+  if (!descending(s)) return;
+  std::optional<SelectedMinimums> minimums = selectedMinimums(s);
+  if (!minimums) return;
+  if (!latched(s, MonitorLatch::ApproachingMinimums) &&
+      within(altitude(s), minimums->approachingFloor, minimums->value + 100)) {
+    latchWord(s, MonitorLatch::ApproachingMinimums) = 1;
+    sayFo(s, "_fo_approaching_minimums");
+  }
+  if (!latched(s, MonitorLatch::Minimums) && within(altitude(s), minimums->value - 30, minimums->value)) {
+    latchWord(s, MonitorLatch::Minimums) = 1;
+    sayFo(s, "_fo_minimums");
+  }
+}
+
+constexpr Rule kRolloutEndRule[] = {
+    {kUnlatched,
+     [](const CrewState& s) {
+       int now = s.CrewPhase;
+       return voiceEdition(s) && (now == phase::kVoiceRollout || now == phase::kVoiceCleanUp) && descending(s) &&
+              onGround(s) && s.Token325 == 0 && airspeed(s) < 25;
+     },
+     {},
+     [](CrewState& s) {
+       s.FoActionShown = 1;
+       s.CrewPhase = phase::kVoicePreShutdown;
+     },
+     &CrewState::AfterLandingFlowRequest},
+};
+
+constexpr Rule kDescentRules[] = {
+    // D1
+    {MonitorLatch::TenThousandDescent,
+     [](const CrewState& s) {
+       return descending(s) && crewPhaseSet(s) && within(altitude(s), 9700, 10000) && fieldElevation(s) <= 5000;
+     },
+     {}, tenThousandCall, &CrewState::TenThousandDescentEvent},
+    // D2: a high landing field; the FO's items without the call.
+    {MonitorLatch::TenThousandDescent,
+     [](const CrewState& s) {
+       return descending(s) && crewPhaseSet(s) && fieldElevation(s) > 5000 && heightAboveField(s, 9000, 10000);
+     },
+     {}, nullptr, &CrewState::TenThousandDescentEvent},
+    // D3
+    {MonitorLatch::CabinTimerDescent,
+     [](const CrewState& s) { return descending(s) && airborne(s) && heightAboveField(s, 4500, 5000); },
+     {}, [](CrewState& s) { s.CabinReadyTimer = 1; }, nullptr},
+    // A1
+    {MonitorLatch::FiveHundredFeet,
+     [](const CrewState& s) { return descending(s) && heightAboveField(s, 450, 500); },
+     {{{Speaker::FirstOfficer, "_fo_500_feet"}}},
+     [](CrewState& s) {
+       if (s.ApproachTypeOption == kMonitoredIls) sayFo(s, "_fo_flare_armed");
+     },
+     nullptr},
+    // A2
+    {MonitorLatch::AlertHeight,
+     [](const CrewState& s) {
+       return descending(s) && heightAboveField(s, 150, 200) && s.ApproachTypeOption == kMonitoredIls;
+     },
+     {{{Speaker::FirstOfficer, "_fo_alert_height"}}}, nullptr, nullptr},
+};
+
+constexpr Rule kDeviationRules[] = {
+    // V1, V2
+    {MonitorLatch::GlideslopeNeedleLow,
+     [](const CrewState& s) { return approachWatch(s) && s.Token41 < -30 && heightAboveField(s, 100, 1000); },
+     {{{Speaker::FirstOfficer, "_fo_glideslope_deviation"}}}, nullptr, nullptr},
+    {MonitorLatch::GlideslopeNeedleHigh,
+     [](const CrewState& s) { return approachWatch(s) && s.Token41 > 30 && heightAboveField(s, 100, 1000); },
+     {{{Speaker::FirstOfficer, "_fo_glideslope_deviation"}}}, nullptr, nullptr},
+    // V3, V4
+    {MonitorLatch::GlideslopeAlive,
+     [](const CrewState& s) {
+       return approachWatch(s) && aliveNeedle(s.Token41, 117) && heightAboveField(s, 100, 6500);
+     },
+     {{{Speaker::FirstOfficer, "_fo_glideslope_alive"}}}, nullptr, nullptr},
+    {MonitorLatch::LocaliserAlive,
+     [](const CrewState& s) {
+       return approachWatch(s) && localiserReceived(s) && aliveNeedle(s.Token40, 119) &&
+              heightAboveField(s, 100, 6500);
+     },
+     {{{Speaker::FirstOfficer, "_fo_localiser_alive"}}}, nullptr, nullptr},
+    // V5, V6
+    {MonitorLatch::LocaliserNeedleLeft,
+     [](const CrewState& s) {
+       return approachWatch(s) && localiserReceived(s) && s.Token40 < -30 && heightAboveField(s, 100, 1500);
+     },
+     {{{Speaker::FirstOfficer, "_fo_localiser_deviation"}}}, nullptr, nullptr},
+    {MonitorLatch::LocaliserNeedleRight,
+     [](const CrewState& s) {
+       return approachWatch(s) && localiserReceived(s) && s.Token40 > 30 && heightAboveField(s, 100, 1500);
+     },
+     {{{Speaker::FirstOfficer, "_fo_localiser_deviation"}}}, nullptr, nullptr},
+    // V7: speed off the reference with the gear up, below minimums + 1000 ft.
+    {MonitorLatch::NotStabilised,
+     [](const CrewState& s) {
+       long long speed = airspeed(s);
+       long long reference = s.ApproachSpeedRef;
+       return approachWatch(s) && s.Token334 == 0.0f && (speed > reference + 5 || speed < reference - 5) &&
+              s.ApproachTypeOption != kCircuitTraining && altitude(s) < s.MinimumsAltitude + 1000LL;
+     },
+     {{{Speaker::FirstOfficer, "_fo_were_not_stabilized"}}}, nullptr, nullptr},
+    // W1 to W3
+    {MonitorLatch::VerticalSpeed,
+     [](const CrewState& s) { return crewPhaseSet(s) && airborne(s) && s.VerticalSpeedFpm < -5000.0; },
+     {{{Speaker::FirstOfficer, "_fo_watch_the_vertical_speed"}}}, nullptr, nullptr},
+    {MonitorLatch::BankAngle,
+     [](const CrewState& s) { return crewPhaseSet(s) && airborne(s) && outside(s.Token80, 45); },
+     {{{Speaker::FirstOfficer, "_fo_watch_the_bank_angle"}}}, nullptr, nullptr},
+    {MonitorLatch::Pitch,
+     [](const CrewState& s) { return crewPhaseSet(s) && airborne(s) && outside(s.Token78, 20); },
+     {{{Speaker::FirstOfficer, "_fo_watch_the_pitch"}}}, nullptr, nullptr},
+};
+
+constexpr Rule kLandingRules[] = {
+    // R1
+    {kUnlatched,
+     [](const CrewState& s) { return s.CrewPhase == landingPhase(s) && descending(s) && onGround(s); },
+     {}, touchdown, nullptr},
+    // R2, R3 share `RolloutCallDone`.
+    {kUnlatched,
+     [](const CrewState& s) {
+       return rollingOut(s) && s.RolloutCallDone == 0 && s.ApproachTypeOption != kCircuitTraining &&
+              airspeed(s) > 80 && airspeed(s) < s.TouchdownSpeed - 5LL;
+     },
+     {}, speedbrakeCall, nullptr},
+    {kUnlatched,
+     [](const CrewState& s) {
+       return rollingOut(s) && s.RolloutCallDone == 0 && s.ApproachTypeOption == kCircuitTraining &&
+              airspeed(s) > 80 && airspeed(s) < s.TouchdownSpeed - 1LL;
+     },
+     {}, touchAndGo, nullptr},
+    // R4
+    {MonitorLatch::ReverseGreen,
+     [](const CrewState& s) {
+       return rollingOut(s) && airspeed(s) >= 31 && airspeed(s) <= 119 && s.Token128 <= 0 &&
+              s.ApproachTypeOption != kCircuitTraining;
+     },
+     {{{Speaker::FirstOfficer, "_fo_reverse_green"}}}, nullptr, nullptr},
+    // R5
+    {MonitorLatch::SixtyKnots,
+     [](const CrewState& s) { return rollingOut(s) && airspeed(s) > 57 && airspeed(s) < 60; },
+     {{{Speaker::FirstOfficer, "_fo_sixty_knots"}}},
+     [](CrewState& s) {
+       if (voiceEdition(s)) s.CrewPhase = phase::kVoiceCleanUp;
+     },
+     nullptr},
+};
+
+}  // namespace
+
+void rolloutEndRule(CrewState& s) { runRules(s, kRolloutEndRule); }
+
+void approachCallouts(CrewState& s) {
+  runRules(s, kDescentRules);
+  minimumsCalls(s);
+  runRules(s, kDeviationRules);
+  runRules(s, kLandingRules);
+}
+
+}  // namespace crew::monitor

@@ -1,0 +1,354 @@
+// Cabin, passenger and ground events: the cabin announcements, the air-cart
+// removal, the starter cutout, the end of the pushback, the captain's fuel
+// read-out, the talk with the de-ice crew, the APU report, the arrival
+// triggers, the departure countdown and the departure timeline.
+#include "aircraft/sim_vars.h"
+#include "crew/monitor/monitor_engine.h"
+#include "crew/monitor/monitor_rules.h"
+
+namespace crew::monitor {
+namespace {
+
+namespace sdk = aircraft::sdk;
+
+constexpr int32_t kCommandAirCartStop = 1214;
+constexpr int32_t kCommandAirCartRemove = 1216;
+constexpr uint32_t kKeyPushbackTug = 66483;
+constexpr float kPushbackTurning = 4.0f;
+constexpr float kPushbackStopped = 5.0f;
+constexpr int kSecondsPerCountdownStep = 60;
+constexpr int kMinutesPerDay = 24 * 60;
+constexpr double kDeiceBelowCelsius = 6.0;
+
+// ---- shared helpers ------------------------------------------------------
+
+// The button edition offers a command step with any pending press dropped; the
+// voice edition has no command steps.
+void offerCommandStep(CrewState& s, int step) {
+  if (voiceEdition(s)) return;
+  s.CommandStepRequest = 0;
+  s.CommandStep = step;
+}
+
+int headingDegrees(long long heading) { return static_cast<int>(((heading % 360) + 360) % 360); }
+
+// Hour and minute shifted by `offset` minutes, as the number hhmm, wrapped
+// into one day (23:58 + 5 is 0003, 00:02 - 5 is 2357).
+int clockTime(int hour, int minute, int offset) {
+  long long total = (static_cast<long long>(hour) * 60 + minute + offset) % kMinutesPerDay;
+  if (total < 0) total += kMinutesPerDay;
+  return static_cast<int>(total / 60 * 100 + total % 60);
+}
+
+int digitCount(int value) {
+  int count = 1;
+  while (value >= 10) {
+    value /= 10;
+    ++count;
+  }
+  return count;
+}
+
+// ---- cabin announcements -------------------------------------------------
+
+bool longFlight(const CrewState& s) { return s.Aircraft.get(sdk::DistanceToDestination) > 1000.0; }
+
+constexpr Rule kClimbAnnouncements[] = {
+    // P1 to P6
+    {MonitorLatch::Welcome,
+     [](const CrewState& s) { return s.DepartureCountdown >= 1 && s.DepartureCountdown <= 5; },
+     {{{Speaker::Cabin, "_welcome"}}}, nullptr, nullptr},
+    {MonitorLatch::TaxiAnnouncement, [](const CrewState& s) { return s.EngineOneStartRequest == 1; },
+     {{{Speaker::Cabin, "_taxi"}}}, nullptr, nullptr},
+    {MonitorLatch::PedOk,
+     [](const CrewState& s) { return within(altitude(s), 11000, 21000) && climbing(s) && crewPhaseSet(s); },
+     {{{Speaker::Cabin, "_ped_ok"}}}, nullptr, nullptr},
+    // The seat-belt sign going off re-arms the entertainment announcement.
+    {MonitorLatch::SeatbeltOff,
+     [](const CrewState& s) {
+       return within(altitude(s), 12000, 30000) && s.Aircraft.get(sdk::StateWord3352) == 0 && climbing(s) &&
+              crewPhaseSet(s);
+     },
+     {{{Speaker::Cabin, "_seatbelt_off"}}},
+     [](CrewState& s) { latchWord(s, MonitorLatch::Entertainment) = 0; }, nullptr},
+    {MonitorLatch::Entertainment,
+     [](const CrewState& s) { return altitude(s) > 19000 && climbing(s) && longFlight(s) && s.CrewPhase > 0; },
+     {{{Speaker::Cabin, "_ife"}}}, nullptr, nullptr},
+    {MonitorLatch::Meals,
+     [](const CrewState& s) {
+       return within(altitude(s), 29000, 40000) && s.Token556 == 0 && climbing(s) && longFlight(s) &&
+              crewPhaseSet(s);
+     },
+     {{{Speaker::Cabin, "_meals"}}}, nullptr, nullptr},
+};
+
+constexpr Rule kArrivalAnnouncements[] = {
+    // P7, P8
+    {MonitorLatch::Arrival, [](const CrewState& s) { return descending(s) && heightAboveField(s, 4700, 5000); },
+     {{{Speaker::Cabin, "_arrival"}}}, nullptr, nullptr},
+    {kUnlatched, [](const CrewState& s) { return s.TaxiToGatePending == 1; }, {{{Speaker::Cabin, "_taxigate"}}},
+     [](CrewState& s) { s.TaxiToGatePending = 0; }, nullptr},
+};
+
+// ---- ground events -------------------------------------------------------
+
+constexpr Rule kStarterCutout[] = {
+    {kUnlatched,
+     [](const CrewState& s) { return s.EngineOneStartRequest == 2 && s.Aircraft.get(sdk::StateWord3408) == 0; },
+     {{{Speaker::FirstOfficer, "_fo_starter_cutout"}}}, [](CrewState& s) { s.EngineOneStartRequest = 0; },
+     nullptr},
+    {kUnlatched,
+     [](const CrewState& s) { return s.EngineTwoStartRequest == 2 && s.Aircraft.get(sdk::StateWord3412) == 0; },
+     {{{Speaker::FirstOfficer, "_fo_starter_cutout"}}}, [](CrewState& s) { s.EngineTwoStartRequest = 0; },
+     nullptr},
+};
+
+bool parkedAfterLanding(const CrewState& s) {
+  return !voiceEdition(s) && s.ChecklistLine > 61 && descending(s) && onGround(s);
+}
+
+constexpr Rule kArrivalEvents[] = {
+    // G8
+    {kUnlatched,
+     [](const CrewState& s) { return s.ApuOnlineReportPending == 1 && s.Aircraft.get(sdk::StateWord1384) == 1; },
+     {{{Speaker::FirstOfficer, "_fo_apu_is_online"}}}, [](CrewState& s) { s.ApuOnlineReportPending = 0; },
+     nullptr},
+    // G9: parking brake set, then engines stopped.
+    {kUnlatched,
+     [](const CrewState& s) { return parkedAfterLanding(s) && s.Token323 != 0 && s.ArrivalStage == 0; }, {},
+     [](CrewState& s) {
+       s.ParkingItemsRequest = 1;
+       s.ArrivalStage = 1;
+       s.CommandStep = 24;  // CONNECT GPU/AIR
+       s.CabinCallPending = 0;
+     },
+     nullptr},
+    {kUnlatched, [](const CrewState& s) { return parkedAfterLanding(s) && s.Token130 == 0 && s.ArrivalStage == 1; },
+     {}, [](CrewState& s) { s.ArrivalStage = 2; }, &CrewState::ShutdownFlowRequest},
+};
+
+// ---- departure timeline --------------------------------------------------
+
+enum class TimelineCue : unsigned char { None, Walkaround, RampCrew, RampAgent };
+
+struct TimelineRow {
+  int countdownBelow;
+  int fromStage;                       // `CabinState` the row advances; kOncePerDeparture: latched row
+  MonitorLatch latch;                  // for latched rows
+  bool (*also)(const CrewState&);      // further condition; may be null
+  int commandStep;                     // offered when the row fires; 0: none
+  Relaxed<int> CrewState::*request;    // raised to 1; may be null
+  TimelineCue cue;
+  std::string_view suffix;
+};
+constexpr int kOncePerDeparture = -1;
+
+bool deiceWeather(const CrewState& s) {
+  return s.DepartureCountdown >= 5 && s.AmbientTemperatureC < kDeiceBelowCelsius;
+}
+
+constexpr TimelineRow kTimeline[] = {
+    {25, 0, kUnlatched, nullptr, 0, nullptr, TimelineCue::Walkaround, "_fo_im_out_for_the_walkaround"},
+    {24, 1, kUnlatched, nullptr, 0, nullptr, TimelineCue::None, {}},
+    {23, 2, kUnlatched, nullptr, 0, nullptr, TimelineCue::None, {}},
+    {20, 3, kUnlatched, nullptr, 0, nullptr, TimelineCue::Walkaround, "_fo_back_from_walkaround_see_script"},
+    {19, 4, kUnlatched, nullptr, 1, nullptr, TimelineCue::RampCrew, "_boarding"},
+    {18, kOncePerDeparture, MonitorLatch::PreliminaryFlow, nullptr, 0, &CrewState::PreliminaryFlowRequest,
+     TimelineCue::None, {}},
+    {15, kOncePerDeparture, MonitorLatch::DeiceOffer, deiceWeather, 19, nullptr, TimelineCue::None, {}},
+    {9, 5, kUnlatched, nullptr, 2, &CrewState::RampDoorsRequest, TimelineCue::RampAgent, "_ramp"},
+    {3, 6, kUnlatched, nullptr, 0, &CrewState::DoorsCloseRequest, TimelineCue::None, {}},
+    {2, 7, kUnlatched, nullptr, 3, nullptr, TimelineCue::RampCrew, "_cabin_ready_pushback"},
+};
+
+void playTimelineCue(const CrewState& s, TimelineCue cue, std::string_view suffix) {
+  if (cue == TimelineCue::None || !s.EffectsStream) return;
+  audio::Voice ramp = audio::rampVoice(s.CrewVolume);
+  switch (cue) {
+    case TimelineCue::Walkaround:
+      audio::queueCue(s, audio::Stream::Effects, audio::crewCueName(s, suffix),
+                      audio::Voice{audio::emitterAt(0.0), s.CrewVolume});
+      break;
+    case TimelineCue::RampCrew:
+      audio::queueCue(s, audio::Stream::Effects, audio::crewCueName(s, suffix), ramp);
+      break;
+    case TimelineCue::RampAgent:
+      audio::queueCue(s, audio::Stream::Effects, audio::groundCueName(s, suffix), ramp);
+      break;
+    case TimelineCue::None: break;
+  }
+}
+
+bool rowDue(const CrewState& s, const TimelineRow& row) {
+  if (s.DepartureCountdown >= row.countdownBelow) return false;
+  if (row.also && !row.also(s)) return false;
+  if (row.fromStage == kOncePerDeparture) return !latched(s, row.latch);
+  return s.CabinState == row.fromStage;
+}
+
+void fireRow(CrewState& s, const TimelineRow& row) {
+  if (row.fromStage == kOncePerDeparture)
+    latchWord(s, row.latch) = 1;
+  else
+    s.CabinState = row.fromStage + 1;
+  if (row.commandStep != 0) offerCommandStep(s, row.commandStep);
+  if (row.request) (s.*row.request) = 1;
+  playTimelineCue(s, row.cue, row.suffix);
+}
+
+// ---- de-ice talk ---------------------------------------------------------
+
+// The captain's digits of the de-ice reference word: as many as it has, none for 0 or less.
+void captainReferenceDigits(ReadOut& list, const CrewState& s, audio::Voice voice) {
+  int value = s.Aircraft.get(sdk::StateWord3716);
+  if (value <= 0) return;
+  list.crewDigits("_capt_", value, digitCount(value) > 4 ? 4 : digitCount(value), voice);
+}
+
+// G5: the de-ice crew reports start and end times of the spray.
+void deiceFinished(CrewState& s) {
+  if (s.DeiceCompleteEvent != 1) return;
+  offerCommandStep(s, 23);  // DISC DE-ICE
+  audio::Voice voice = audio::captainVoice(s);
+  ReadOut list(s);
+  list.ground("_di_4_see_script", voice);
+  list.groundDigits("_di_", clockTime(s.Token6, s.Token7, -5), 4, voice);
+  list.ground("_di_zulu", voice);
+  list.ground("_di_5_see_script", voice);
+  list.groundDigits("_di_", clockTime(s.Token6, s.Token7, 0), 4, voice);
+  list.ground("_di_zulu", voice);
+  list.ground(s.Token130 == 0 ? "_di_6_see_script_gate" : "_di_6_see_script", voice);
+  list.queue();
+  s.DeiceCompleteEvent = 0;
+}
+
+// G6: the captain calls the de-ice crew with the departure time.
+void deiceCalled(CrewState& s) {
+  if (s.DeiceState != 1) return;
+  if (!voiceEdition(s)) {
+    audio::Voice voice = audio::captainVoice(s);
+    ReadOut list(s);
+    list.crew("_capt_deice1_see_script", voice);
+    captainReferenceDigits(list, s, voice);
+    list.ground("_di_1_see_script", voice);
+    list.crew("_capt_deice2_see_script", voice);
+    list.crewDigits("_capt_", clockTime(s.Token6, s.Token7, s.DepartureCountdown), 4, voice);
+    list.crew("_capt_zulu", voice);
+    list.ground("_di_2_see_script", voice);
+    list.queue();
+  }
+  s.DeiceState = 2;
+}
+
+// G7: ready for de-icing; the de-ice worker times the spray.
+void readyForDeicing(CrewState& s) {
+  if (voiceEdition(s) || s.DeiceReadyRequest != 1) return;
+  audio::Voice voice = audio::captainVoice(s);
+  ReadOut list(s);
+  list.crew("_capt_deice1_see_script", voice);
+  captainReferenceDigits(list, s, voice);
+  list.ground("_di_1_see_script", voice);
+  list.crew("_capt_deice3_see_script", voice);
+  list.ground("_di_3_see_script", voice);
+  list.queue();
+  s.DeiceSprayRequest = 1;
+  offerCommandStep(s, 22);
+  s.DeiceReadyRequest = 0;
+}
+
+}  // namespace
+
+// G1: the ground crew stops and removes the air cart over about 280 frames.
+void airCartRemoval(CrewState& s) {
+  if (s.ExternalAirDisconnectRequest != 1) return;
+  s.ExternalAirCount = s.ExternalAirCount + 1;
+  int count = s.ExternalAirCount;
+  if (count > 10 && s.ExternalAirStage == 0) s.ExternalAirStage = 1;
+  if (count > 250 && s.ExternalAirStage == 1) {
+    s.ExternalAirStage = 2;
+    aircraft::sendCommand(s, kCommandAirCartStop);
+  }
+  if (count > 280 && s.ExternalAirStage == 2) {
+    s.ExternalAirDisconnectRequest = 0;
+    s.ExternalAirCount = 0;
+    s.ExternalAirStage = 0;
+    aircraft::sendCommand(s, kCommandAirCartRemove);
+    bool cartRight = s.PushbackOption == 1 && s.PushbackArrow == 1;
+    speak(s, {Speaker::Ground, cartRight ? "_ext_air_removed2" : "_ext_air_removed3"});
+  }
+}
+
+void climbAnnouncements(CrewState& s) { runRules(s, kClimbAnnouncements); }
+void arrivalAnnouncements(CrewState& s) { runRules(s, kArrivalAnnouncements); }
+void starterCutout(CrewState& s) { runRules(s, kStarterCutout); }
+
+// G3: the tug has turned the aircraft onto the target heading.
+void pushbackComplete(CrewState& s) {
+  if (s.PushbackState != kPushbackTurning) return;
+  if (headingDegrees(aircraft::truncToInt(s.Token81)) != headingDegrees(s.PushTargetHeading)) return;
+  s.PushbackState = kPushbackStopped;
+  if (s.EffectsStream) audio::playEffect(s, "pushback_clank");
+  aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);
+  aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);
+  if (s.Token165 == 0) speak(s, {Speaker::Ground, "_start2"});
+}
+
+// G4: the captain reads the fuel in thousands with one decimal, then the FO
+// calls for the passenger signs.
+void fuelReadOut(CrewState& s) {
+  if (voiceEdition(s) || s.FuelReadoutRequest != 1) return;
+  int quantity = s.FuelQuantity > 0 ? s.FuelQuantity.get() : 0;
+  int tenThousands = quantity / 10000;
+  audio::Voice captain = audio::captainVoice(s);
+  ReadOut list(s);
+  if (tenThousands != 0) list.crewDigits("_capt_", tenThousands, digitCount(tenThousands), captain);
+  list.crewDigits("_capt_", quantity % 10000 / 1000, 1, captain);
+  list.crew("_capt_point", captain);
+  list.crewDigits("_capt_", quantity % 1000 / 100, 1, captain);
+  switch (s.Aircraft.get(sdk::WeightUnits)) {
+    case 0: list.crew("_capt_tons,_pumps_on", captain); break;
+    case 1: list.crew("_capt_pounds,_pumps_on", captain); break;
+    default: break;
+  }
+  list.crew("_fo_passenger_signs", audio::firstOfficerVoice(s));
+  list.queue();
+  s.FuelReadoutRequest = 0;
+}
+
+void deiceTalk(CrewState& s) {
+  deiceFinished(s);
+  deiceCalled(s);
+  readyForDeicing(s);
+}
+
+void arrivalEvents(CrewState& s) { runRules(s, kArrivalEvents); }
+
+// G10: one step a simulator minute while the countdown runs.
+void departureCountdown(CrewState& s) {
+  if (s.CountdownActive != 1) return;
+  int now = s.SimTimeSeconds;
+  // A simulator clock set back would otherwise hold the countdown until it
+  // caught up with the old reference.
+  if (now < s.CountdownReference) s.CountdownReference = now;
+  if (static_cast<long long>(now) - s.CountdownReference > kSecondsPerCountdownStep) {
+    s.DepartureCountdown = s.DepartureCountdown - 1;
+    s.CountdownReference = now;
+  }
+  if (s.DepartureCountdown < 1) {
+    s.CountdownActive = 0;
+    s.CountdownReference = 0;
+    s.PreliminaryDone = 0;
+  }
+}
+
+// G11: walkaround, boarding, preliminary flow, de-ice offer, ramp agent,
+// doors and cabin ready, by minutes to departure. A negative countdown stops it.
+void departureTimeline(CrewState& s) {
+  if (s.DepartureCountdown < 0) return;
+  if (s.DepartureCountdown < 25 && s.StartAirSource == 1 && s.Aircraft.get(sdk::StateWord0116) == 1)
+    s.StartAirSource = 0;
+  for (const TimelineRow& row : kTimeline)
+    if (rowDue(s, row)) fireRow(s, row);
+}
+
+}  // namespace crew::monitor

@@ -1,0 +1,135 @@
+// The rule engine of the flight-event monitor: a rule is data (condition,
+// once-only latch, callouts, extra effect, event raised), walked in table
+// order. Also the readings the rules share and the cue read-outs.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "audio/cues.h"
+#include "crew/monitor/monitor_state.h"
+#include "frame/crew_state.h"
+
+namespace crew::monitor {
+
+// ---- edition -------------------------------------------------------------
+
+inline bool voiceEdition(const CrewState& s) { return s.CrewEdition == frame::Edition::Voice; }
+
+// `CrewPhase` values the rules test or set.
+namespace phase {
+constexpr int kNone = 0;
+constexpr int kTakeoff = 6;  // button takeoff; voice "BEFORE T/O", set by a touch-and-go in both
+constexpr int kButtonClimbAfterTakeoff = 7;
+constexpr int kButtonGoAround = 8;
+constexpr int kButtonApproach = 11;
+constexpr int kButtonLanding = 12;
+constexpr int kButtonRollout = 13;
+constexpr int kVoiceTakeoffRoll = 9;
+constexpr int kVoiceInitialClimb = 10;
+constexpr int kVoiceApproach = 13;
+constexpr int kVoiceLanding = 14;
+constexpr int kVoiceRollout = 15;
+constexpr int kVoiceCleanUp = 16;
+constexpr int kVoicePreShutdown = 17;
+}  // namespace phase
+
+inline int takeoffRollPhase(const CrewState& s) {
+  return voiceEdition(s) ? phase::kVoiceTakeoffRoll : phase::kTakeoff;
+}
+inline int landingPhase(const CrewState& s) {
+  return voiceEdition(s) ? phase::kVoiceLanding : phase::kButtonLanding;
+}
+inline int rolloutPhase(const CrewState& s) {
+  return voiceEdition(s) ? phase::kVoiceRollout : phase::kButtonRollout;
+}
+inline bool approachPhase(const CrewState& s) {
+  int now = s.CrewPhase;
+  int first = voiceEdition(s) ? phase::kVoiceApproach : phase::kButtonApproach;
+  return now == first || now == first + 1;
+}
+
+// ---- readings ------------------------------------------------------------
+// Heights are widened so that offsets added to any value the aircraft or the
+// host reports cannot overflow.
+
+inline bool onGround(const CrewState& s) { return s.OnGround == 1; }
+inline bool airborne(const CrewState& s) { return s.OnGround == 0; }
+inline bool climbing(const CrewState& s) { return s.LandingCalloutsArmed == 0; }
+inline bool descending(const CrewState& s) { return s.LandingCalloutsArmed == 1; }
+inline bool crewPhaseSet(const CrewState& s) { return s.CrewPhase != phase::kNone; }
+inline int airspeed(const CrewState& s) { return s.Token61; }
+inline long long altitude(const CrewState& s) { return s.AltitudeFeet; }
+inline long long fieldElevation(const CrewState& s) {
+  return s.Aircraft.get(aircraft::sdk::DestinationElevation);
+}
+// Strictly between `low` and `high`.
+inline bool within(long long value, long long low, long long high) { return value > low && value < high; }
+inline bool heightAboveField(const CrewState& s, long long low, long long high) {
+  return within(altitude(s), fieldElevation(s) + low, fieldElevation(s) + high);
+}
+
+// ---- latches -------------------------------------------------------------
+
+constexpr MonitorLatch kUnlatched = MonitorLatch::Count;
+
+inline Relaxed<int>& latchWord(CrewState& s, MonitorLatch latch) {
+  return s.MonitorLatches[static_cast<std::size_t>(latch)];
+}
+inline bool latched(const CrewState& s, MonitorLatch latch) {
+  return s.MonitorLatches[static_cast<std::size_t>(latch)] != 0;
+}
+
+// ---- cues ----------------------------------------------------------------
+
+enum class Speaker : unsigned char { FirstOfficer, Captain, Cabin, Ground };
+
+struct Callout {
+  Speaker speaker = Speaker::FirstOfficer;
+  std::string_view suffix;  // empty: no callout
+};
+
+// One cue: `VoicePrefix` + suffix, or the ground-region prefix + suffix for the
+// ground crew. Silent while the speaker's stream does not exist; the voice
+// edition never voices the captain.
+void speak(const CrewState& s, Callout callout);
+inline void sayFo(const CrewState& s, std::string_view suffix) { speak(s, {Speaker::FirstOfficer, suffix}); }
+inline void sayCapt(const CrewState& s, std::string_view suffix) { speak(s, {Speaker::Captain, suffix}); }
+
+// A cue list on the crew stream, played back to back.
+class ReadOut {
+ public:
+  explicit ReadOut(const CrewState& s) : state_(s) {}
+  void crew(std::string_view suffix, audio::Voice voice);    // `VoicePrefix` + suffix
+  void ground(std::string_view suffix, audio::Voice voice);  // ground-region prefix + suffix
+  // The last `count` decimal digits of `value`, most significant first, as
+  // `VoicePrefix` + role + digit ("_fo_", "_capt_").
+  void crewDigits(std::string_view role, int value, int count, audio::Voice voice);
+  // The same with the ground-region prefix ("_di_").
+  void groundDigits(std::string_view role, int value, int count, audio::Voice voice);
+  void queue() const;
+
+ private:
+  void add(const audio::CueName& name, audio::Voice voice);
+  const CrewState& state_;
+  std::array<audio::ListEntry, 20> entries_{};
+  std::size_t count_ = 0;
+};
+
+// ---- rules ---------------------------------------------------------------
+
+struct Rule {
+  MonitorLatch latch;                        // kUnlatched: the rule's effect ends its condition
+  bool (*holds)(const CrewState&);
+  std::array<Callout, 2> callouts;           // queued in order when the rule fires
+  void (*effect)(CrewState&);                // after the callouts; may be null
+  Relaxed<int> CrewState::*event;            // raised to 1; may be null
+};
+
+// Tests each rule in order; a rule fires when its latch is clear and its
+// condition holds: latch set, callouts, effect, event.
+void runRules(CrewState& s, std::span<const Rule> rules);
+
+}  // namespace crew::monitor

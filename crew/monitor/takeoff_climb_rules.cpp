@@ -1,0 +1,253 @@
+// Takeoff and climb: the FO's takeoff calls, the 1000-to-go and 10,000 ft
+// calls, the transition altitude and level calls, and the events that start
+// the FO's pressurisation, FMC and gear items.
+#include <optional>
+
+#include "aircraft/sim_vars.h"
+#include "crew/monitor/monitor_engine.h"
+#include "crew/monitor/monitor_rules.h"
+
+namespace crew::monitor {
+namespace {
+
+namespace sdk = aircraft::sdk;
+
+constexpr int32_t kCommandBaroStandard = 675;
+constexpr uint32_t kKeyBaroStandard = 65584;
+constexpr int kTransitionReadBackFrames = 18;  // the read-back comes on the 19th frame
+constexpr double kButtonVeeOneMargin = 5.0;
+constexpr double kVoiceVeeOneMargin = 3.0;
+constexpr double kNoVrEntered = -1.0;
+constexpr int kCircuitTraining = 6;
+
+double veeOne(const CrewState& s) { return s.Aircraft.get(sdk::V1Speed); }
+double veeRotate(const CrewState& s) { return s.Aircraft.get(sdk::VrSpeed); }
+int vref(const CrewState& s) { return s.Aircraft.get(sdk::StateWord3364); }
+long long mcpAltitude(const CrewState& s) { return s.Aircraft.get(sdk::SelectedAltitude); }
+long long transitionAltitude(const CrewState& s) { return s.Aircraft.get(sdk::TransitionAltitude); }
+long long takeoffAltitude(const CrewState& s) { return s.TakeoffAltitude; }
+bool gearHandleDown(const CrewState& s) { return s.Token331 != 0; }
+
+// The roll after a touch-and-go in circuit training: the FMC's VR belongs to
+// the first takeoff, so the rotate call comes at VREF instead.
+bool touchAndGoRoll(const CrewState& s) { return s.ApproachTypeOption == kCircuitTraining && s.TouchAndGoMarker == 1; }
+
+bool positiveRateWindow(const CrewState& s) {
+  return within(altitude(s), takeoffAltitude(s) + 15, takeoffAltitude(s) + 100);
+}
+
+void callVeeOne(CrewState& s) {
+  if (s.Aircraft.get(sdk::StateWord3808) == 0) sayFo(s, "_fo_vee_1");
+}
+
+void afterRotateCall(CrewState& s) {
+  if (voiceEdition(s))
+    s.CrewPhase = phase::kVoiceInitialClimb;
+  else
+    s.CommandStep = 0;  // ABORT! is no longer offered
+}
+
+void noteGearAtPositiveRate(CrewState& s) { s.GearSeenExtended = s.Token334 != 0.0f ? 1 : 0; }
+
+void positiveRateAfterTakeoff(CrewState& s) {
+  if (!voiceEdition(s)) s.CrewPhase = phase::kButtonClimbAfterTakeoff;
+  noteGearAtPositiveRate(s);
+}
+
+void noteThousandToGo(CrewState& s) { s.LastThousandToGoAltitude = s.AltitudeFeet.get(); }
+
+void transitionAltitudeCall(CrewState& s) {
+  aircraft::sendCommand(s, kCommandBaroStandard);
+  switch (s.Aircraft.get(sdk::BaroUnits)) {
+    case 0:
+      sayFo(s, "_fo_transition_altitude,_altimeters_2992");
+      sayCapt(s, "_capt_transition_altitude,_atimeters_2992");
+      break;
+    case 1:
+      sayFo(s, "_fo_transition_altitude,_altimeters_1013");
+      sayCapt(s, "_capt_transition_altitude,_atimeters_1013");
+      break;
+    default: break;
+  }
+}
+
+void transitionLevelCrossed(CrewState& s) {
+  s.TransitionLevelState = 1;
+  aircraft::sendCommand(s, kCommandBaroStandard);
+  aircraft::triggerKeyEvent(s, kKeyBaroStandard, 0);
+}
+
+constexpr Rule kClimbFmcRule[] = {
+    {MonitorLatch::ClimbFmc,
+     [](const CrewState& s) {
+       return altitude(s) > 2000 && s.Aircraft.get(sdk::StateDouble3480) < 2.0 &&
+              s.Aircraft.get(sdk::StateByte3456) == 1 && crewPhaseSet(s);
+     },
+     {}, nullptr, &CrewState::ClimbFmcEvent},
+};
+
+constexpr Rule kTaxiTimerRule[] = {
+    {MonitorLatch::TaxiTimer,
+     [](const CrewState& s) {
+       if (!onGround(s)) return false;
+       if (voiceEdition(s)) return s.CrewPhase == phase::kTakeoff && s.SpeedKnots > 4;
+       int line = s.ChecklistLine;
+       return line >= 34 && line <= 36 && s.SpeedKnots > 3;
+     },
+     {}, [](CrewState& s) { s.CabinReadyTimer = 1; }, nullptr},
+};
+
+constexpr Rule kTakeoffRules[] = {
+    // T1
+    {MonitorLatch::EightyKnots,
+     [](const CrewState& s) { return s.CrewPhase == takeoffRollPhase(s) && airspeed(s) > 80 && onGround(s); },
+     {{{Speaker::FirstOfficer, "_fo_80_knots"}, {Speaker::Captain, "_capt_check"}}}, nullptr, nullptr},
+    // T2: the latch is set even when the aircraft inhibits the call.
+    {MonitorLatch::VeeOne,
+     [](const CrewState& s) {
+       double margin = voiceEdition(s) ? kVoiceVeeOneMargin : kButtonVeeOneMargin;
+       return s.CrewPhase == takeoffRollPhase(s) && airspeed(s) > veeOne(s) - margin && onGround(s);
+     },
+     {}, callVeeOne, nullptr},
+    // Circuit training: rotate at VREF on the roll after a touch-and-go.
+    {MonitorLatch::Rotate,
+     [](const CrewState& s) {
+       return s.CrewPhase == phase::kTakeoff && touchAndGoRoll(s) && onGround(s) && airspeed(s) > vref(s) &&
+              airspeed(s) > 70 && vref(s) > 75;
+     },
+     {{{Speaker::FirstOfficer, "_fo_rotate"}}}, afterRotateCall, nullptr},
+    // T3, and the voice edition's rotate without a VR entered.
+    {MonitorLatch::Rotate,
+     [](const CrewState& s) {
+       if (s.CrewPhase != takeoffRollPhase(s) || !onGround(s) || touchAndGoRoll(s)) return false;
+       bool atVr = airspeed(s) > veeRotate(s) && airspeed(s) > 70 && veeRotate(s) > 75.0;
+       bool noVr = voiceEdition(s) && airspeed(s) > 110 && veeRotate(s) == kNoVrEntered;
+       return atVr || noVr;
+     },
+     {{{Speaker::FirstOfficer, "_fo_rotate"}}}, afterRotateCall, nullptr},
+    // T4; in the voice edition T4 and T5 are this one rule.
+    {MonitorLatch::PositiveRate,
+     [](const CrewState& s) {
+       if (!airborne(s)) return false;
+       if (voiceEdition(s))
+         return s.CrewPhase == phase::kVoiceInitialClimb && (positiveRateWindow(s) || s.VerticalSpeedFpm > 100.0);
+       return s.CrewPhase == phase::kTakeoff && positiveRateWindow(s);
+     },
+     {{{Speaker::FirstOfficer, "_fo_positive_rate"}}}, positiveRateAfterTakeoff, nullptr},
+    // T5: positive rate in the go-around.
+    {MonitorLatch::PositiveRate,
+     [](const CrewState& s) {
+       return !voiceEdition(s) && s.CrewPhase == phase::kButtonGoAround && airborne(s) && s.VerticalSpeedFpm > 100.0;
+     },
+     {{{Speaker::FirstOfficer, "_fo_positive_rate"}}}, noteGearAtPositiveRate, nullptr},
+    // T6: the gear has come up after the FO raised the lever.
+    {kUnlatched,
+     [](const CrewState& s) { return s.GearUpRequest == 2 && s.Token334 == 0.0f && s.GearSeenExtended == 1; },
+     {}, [](CrewState& s) { s.GearUpRequest = 3; }, &CrewState::GearRetractedEvent},
+};
+
+constexpr Rule kThousandToGoRules[] = {
+    // C1
+    {MonitorLatch::ThousandToGoClimb,
+     [](const CrewState& s) {
+       return crewPhaseSet(s) && climbing(s) && airborne(s) && !gearHandleDown(s) && mcpAltitude(s) != 0 &&
+              altitude(s) > mcpAltitude(s) - 1000 && altitude(s) > 1999;
+     },
+     {{{Speaker::FirstOfficer, "_fo_1000_to_go"}}}, noteThousandToGo, nullptr},
+    // C2: only 1200 ft or more below the previous call.
+    {MonitorLatch::ThousandToGoDescent,
+     [](const CrewState& s) {
+       return crewPhaseSet(s) && descending(s) && airborne(s) && !gearHandleDown(s) && mcpAltitude(s) != 0 &&
+              within(altitude(s), mcpAltitude(s) + 700, mcpAltitude(s) + 1000) && altitude(s) > 1999 &&
+              altitude(s) < s.LastThousandToGoAltitude - 1200LL;
+     },
+     {{{Speaker::FirstOfficer, "_fo_1000_to_go"}}}, noteThousandToGo, nullptr},
+};
+
+constexpr Rule kTenThousandClimbRule[] = {
+    {MonitorLatch::TenThousandClimb,
+     [](const CrewState& s) {
+       if (!crewPhaseSet(s) || !climbing(s)) return false;
+       long long base = takeoffAltitude(s) < 5001 ? 0 : takeoffAltitude(s);
+       return within(altitude(s), base + 10000, base + 11000);
+     },
+     {}, nullptr, &CrewState::TenThousandClimbEvent},
+};
+
+constexpr Rule kTransitionRules[] = {
+    // C5
+    {MonitorLatch::TransitionAltitude,
+     [](const CrewState& s) {
+       bool armed = voiceEdition(s) ? crewPhaseSet(s) : s.ChecklistLine != 0;
+       return within(altitude(s), transitionAltitude(s), transitionAltitude(s) + 1000) && armed && climbing(s);
+     },
+     {}, transitionAltitudeCall, nullptr},
+    // C6: `TransitionLevelState` is the latch.
+    {kUnlatched,
+     [](const CrewState& s) {
+       return crewPhaseSet(s) && descending(s) &&
+              within(altitude(s), transitionAltitude(s) - 1000, transitionAltitude(s)) &&
+              s.TransitionLevelState == 0;
+     },
+     {}, transitionLevelCrossed, nullptr},
+};
+
+// The setting as the four digits the crew reads. The refresh stores inches of
+// mercury already as hundredths plus a half (29.92 as 2992.5) and hectopascals
+// as read, so truncating gives the digits; nothing for other units.
+std::optional<int> altimeterDigits(const CrewState& s) {
+  int units = s.Aircraft.get(sdk::BaroUnits);
+  if (units != 0 && units != 1) return std::nullopt;
+  int value = aircraft::truncToInt(s.AltimeterSetting.get());
+  if (value < 0 || value > 9999) return std::nullopt;
+  return value;
+}
+
+// C7: the FO calls the transition level, then FO and captain read the setting.
+void transitionLevelReadBack(CrewState& s) {
+  if (s.TransitionLevelState != 1) return;
+  s.TransitionLevelCount = s.TransitionLevelCount + 1;
+  if (s.TransitionLevelCount <= kTransitionReadBackFrames) return;
+  s.TransitionLevelState = 2;
+  s.TransitionLevelCount = 0;
+  sayFo(s, "_fo_transition_level,_altimeters");
+  std::optional<int> digits = altimeterDigits(s);
+  if (!digits) return;
+  ReadOut list(s);
+  list.crewDigits("_fo_", *digits, 4, audio::firstOfficerVoice(s));
+  if (!voiceEdition(s)) list.crewDigits("_capt_", *digits, 4, audio::captainVoice(s));
+  list.queue();
+}
+
+// C3: a latch re-arms once the aircraft is 1500 ft clear of the MCP altitude.
+void rearmThousandToGo(CrewState& s) {
+  if (altitude(s) + 1500 < mcpAltitude(s)) latchWord(s, MonitorLatch::ThousandToGoClimb) = 0;
+  if (mcpAltitude(s) < altitude(s) - 1500) latchWord(s, MonitorLatch::ThousandToGoDescent) = 0;
+}
+
+}  // namespace
+
+// M1: pressurisation items in the climb or descent; the flows set the event
+// to 2 when done, which also keeps this rule quiet.
+void pressurisationEvents(CrewState& s) {
+  if (s.Aircraft.get(sdk::StateWord2880) != 1 || s.Aircraft.get(sdk::StateWord2892) != 1 || !airborne(s)) return;
+  if (climbing(s) && s.PressureClimbEvent == 0) s.PressureClimbEvent = 1;
+  if (descending(s) && s.PressureDescentEvent == 0) s.PressureDescentEvent = 1;
+}
+
+void climbFmcRule(CrewState& s) { runRules(s, kClimbFmcRule); }
+void taxiTimerRule(CrewState& s) { runRules(s, kTaxiTimerRule); }
+void takeoffCallouts(CrewState& s) { runRules(s, kTakeoffRules); }
+
+void climbCalls(CrewState& s) {
+  runRules(s, kThousandToGoRules);
+  rearmThousandToGo(s);
+  runRules(s, kTenThousandClimbRule);
+}
+
+void transitionCalls(CrewState& s) {
+  runRules(s, kTransitionRules);
+  transitionLevelReadBack(s);
+}
+
+}  // namespace crew::monitor

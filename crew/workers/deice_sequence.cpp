@@ -1,0 +1,209 @@
+// The de-ice, bleed and ground-service sequence: bleeds around de-icing and
+// for a no-bleed landing, the de-icing time, ground power and air, the short
+// ground exchanges, the slides-disarmed exchange, command A and the pushback
+// tug. Each block clears its request before its first wait (the voice
+// edition's de-icing only after it).
+#include <algorithm>
+
+#include "crew/workers/flow_blocks.h"
+#include "frame/crew_state.h"
+
+namespace crew::flows {
+namespace {
+
+using S = CrewState;
+namespace sdk = aircraft::sdk;
+
+constexpr int kColdWeatherRunway = 3;
+constexpr uint32_t kDeicingMs = 180000;
+constexpr uint32_t kTugArrivesMs = 5000;
+constexpr uint32_t kTugConnectsMs = 2000;
+constexpr uint32_t kMaxPushMs = 100000;
+constexpr int kPushbackKey = 66483;
+constexpr int kTailLeftKey = 65538;
+constexpr int kTailRightKey = 65539;
+
+enum TailDirection { kTailLeft = 0, kStraight = 1, kTailRight = 2 };
+
+int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(field); }
+
+bool commandADue(const S& s) { return s.CommandARequest == 1; }
+bool groundAirDue(const S& s) { return s.GroundAirConnectRequest == 1; }
+bool deiceSprayDue(const S& s) { return s.DeiceSprayRequest == 1; }
+bool deiceDisconnectDue(const S& s) { return s.DeiceDisconnectRequest == 1; }
+bool deiceChecksDue(const S& s) { return s.DeiceChecksRequest == 1; }
+bool landingBleedsOffDue(const S& s) { return s.LandingBleedsOffRequest == 1; }
+bool loadSheetDue(const S& s) { return s.LoadSheetRequest == 1; }
+bool arrivalGoAheadDue(const S& s) { return s.ArrivalGoAheadRequest == 1; }
+bool slidesDisarmedDue(const S& s) { return s.SlidesDisarmedReportRequest == 1; }
+bool pushbackDue(const S& s) {
+  float stage = s.PushbackState;
+  return stage == 1.0f || stage == 2.0f || stage == 3.0f;
+}
+
+bool apuBleedAfterDeicing(const S& s) { return word(s, sdk::StateWord1500) == 1; }
+bool packsBeforeDeiceChecks(const S& s) { return word(s, sdk::StateWord0404) == 1; }
+bool apuBleedOffForDeicing(const S& s) { return word(s, sdk::StateWord0116) == 1; }
+bool coldWeatherLanding(const S& s) { return s.LandingRunwayConditionOption == kColdWeatherRunway; }
+bool normalLanding(const S& s) { return !coldWeatherLanding(s); }
+
+void playTugEffect(const S& s, std::string_view name) {
+  audio::queueCue(s, audio::Stream::Effects, audio::fixedCueName(name), audio::effectVoice());
+}
+
+// The heading at which the turn ends, 0 to 360; false for an unknown direction.
+bool pushTarget(const S& s, int& target) {
+  double heading = s.Token81;
+  double angle = s.PushTurnAngle;
+  double raw;
+  switch (s.PushTailDirection) {
+    case kTailLeft: raw = heading + angle; break;
+    case kStraight: raw = heading; break;
+    case kTailRight: raw = heading - angle; break;
+    default: return false;
+  }
+  target = aircraft::truncToInt(raw);
+  if (target < 0) target += 360;
+  else if (target > 360) target -= 360;
+  return true;
+}
+
+// Brakes released: the tug arrives, connects, pushes straight back, then turns.
+// Each stage advances only after its wait, so a stopped push resumes there.
+bool pushbackTug(S& s) {
+  if (s.PushbackState == 1.0f) {
+    int target = 0;
+    if (pushTarget(s, target)) s.PushTargetHeading = target;
+    if (!pause(s, kTugArrivesMs)) return false;
+    s.PushbackState = 2.0f;
+    playTugEffect(s, "tug_sound");
+  }
+  if (s.PushbackState == 2.0f) {
+    if (!pause(s, kTugConnectsMs)) return false;
+    s.PushbackState = 3.0f;
+    playTugEffect(s, "pushback_clank");
+    aircraft::triggerKeyEvent(s, kPushbackKey, 0);
+  }
+  if (s.PushbackState == 3.0f) {
+    double lengthMs = static_cast<double>(s.PushbackLength) * 1000.0;
+    int pushMs = std::clamp(aircraft::truncToInt(lengthMs), 0, static_cast<int>(kMaxPushMs));
+    if (!pause(s, static_cast<uint32_t>(pushMs))) return false;
+    s.PushbackState = 4.0f;
+    playTugEffect(s, "pushback_clank");
+    aircraft::triggerKeyEvent(s, kPushbackKey, 0);
+    aircraft::triggerKeyEvent(s, kPushbackKey, 0);
+    if (s.PushTailDirection == kTailLeft) aircraft::triggerKeyEvent(s, kTailLeftKey, 0);
+    if (s.PushTailDirection == kTailRight) aircraft::triggerKeyEvent(s, kTailRightKey, 0);
+  }
+  return true;
+}
+
+constexpr Step groundToCaptain(std::string_view suffix, audio::Stream stream = audio::Stream::Crew) {
+  return cue(Speaker::GroundToCaptain, suffix, stream);
+}
+
+constexpr Step kCommandA[] = {set(&S::CommandARequest, 0), cmd(184)};
+constexpr Step kGroundAir[] = {
+    set(&S::GroundAirConnectRequest, 0), wait(29000), cmd(1215, 1000), cmd(1213, 1000),
+    groundToCaptain("_connectgpuext"), wait(3000), captain("_capt_thanks"), wait(1000), cmd(461, 1000),
+};
+constexpr Step kDeicing[] = {set(&S::DeiceSprayRequest, 0), wait(kDeicingMs), set(&S::DeiceCompleteEvent, 1)};
+constexpr Step kBleedsAfterDeicing[] = {
+    set(&S::DeiceDisconnectRequest, 0), wait(60000), fo("_fo_engine_bleeds_coming_on"), wait(1000),
+    cmd(54, 1000), cmd(51, 1000),
+    when(apuBleedAfterDeicing), cmd(57, 1000), fo("_fo_apu_bleed_on"), end(),
+};
+constexpr Step kDeiceChecks[] = {
+    set(&S::DeiceChecksRequest, 0),
+    when(packsBeforeDeiceChecks), cmd(170, 1000), end(),
+    wait(1000), fo("_fo_engine_bleeds_coming_off"), wait(1000), cmd(53, 1000), cmd(50, 1000),
+    when(apuBleedOffForDeicing), cmd(56, 1000), fo("_fo_apu_bleed_off"), end(),
+    wait(1500), fo("_fo_deice_checks"), fo("_fo_completed"), set(&S::CommandStep, 21),
+};
+constexpr Step kLandingBleedsOff[] = {
+    set(&S::LandingBleedsOffRequest, 0), wait(10000), cmd(519, 180000), cmd(170, 1000), cmd(108, 1000),
+    cmd(46, 1000), cmd(103, 1000), cmd(50, 1000), cmd(57, 1000), cmd(53, 1000), fo("_fo_engine_bleeds_off"),
+};
+constexpr Step kLoadSheet[] = {
+    set(&S::LoadSheetRequest, 0), cue(Speaker::CrewToCaptain, "_capt_thank_you", audio::Stream::Effects),
+    groundToCaptain("_ramp1", audio::Stream::Effects),
+};
+constexpr Step kArrivalGoAhead[] = {
+    set(&S::ArrivalGoAheadRequest, 0), captain("_capt_yes"),
+    when(coldWeatherLanding), groundToCaptain("_eng_deice2"), end(),
+    when(normalLanding), groundToCaptain("_eng_chocks_in"), end(),
+    captain("_capt_thank_you"),
+};
+constexpr Step kSlidesDisarmed[] = {
+    set(&S::SlidesDisarmedReportRequest, 0), captain("_capt_yes"), cue(Speaker::CrewToCaptain, "_slides_disarmed"),
+    captain("_capt_thanks"),
+};
+constexpr Step kPushback[] = {call(pushbackTug)};
+
+// The voice edition: the captain speaks his own lines, and the main panel
+// shows the FO's longer actions while they run.
+constexpr Step kVoiceGroundAir[] = {
+    set(&S::GroundAirConnectRequest, 0), wait(29000), cmd(1215, 1000), cmd(1213, 1000),
+    groundToCaptain("_connectgpuext"), wait(3000), wait(1000), cmd(461, 1000),
+};
+constexpr Step kVoiceDeicing[] = {wait(kDeicingMs), set(&S::DeiceSprayRequest, 0), set(&S::DeiceCompleteEvent, 1)};
+constexpr Step kVoiceBleedsAfterDeicing[] = {
+    set(&S::FoActionShown, 1), set(&S::DeiceDisconnectRequest, 0), wait(60000), fo("_fo_engine_bleeds_coming_on"),
+    wait(1000), cmd(54, 1000), cmd(51, 1000),
+    when(apuBleedAfterDeicing), cmd(57, 1000), fo("_fo_apu_bleed_on"), end(),
+    set(&S::FoActionShown, 0),
+};
+constexpr Step kVoiceDeiceChecks[] = {
+    set(&S::FoActionShown, 1), set(&S::DeiceChecksRequest, 0),
+    when(packsBeforeDeiceChecks), cmd(170, 1000), end(),
+    wait(1000), fo("_fo_engine_bleeds_coming_off"), wait(1000), cmd(53, 1000), cmd(50, 1000),
+    when(apuBleedOffForDeicing), cmd(56, 1000), fo("_fo_apu_bleed_off"), end(),
+    wait(1500), fo("_fo_deice_checks"), fo("_fo_completed"), set(&S::FoActionShown, 0),
+};
+constexpr Step kVoiceLandingBleedsOff[] = {
+    set(&S::FoActionShown, 1), set(&S::LandingBleedsOffRequest, 0), wait(10000), cmd(519, 180000), cmd(170, 1000),
+    cmd(108, 1000), cmd(46, 1000), cmd(103, 1000), cmd(50, 1000), cmd(57, 1000), cmd(53, 1000),
+    fo("_fo_engine_bleeds_off"), set(&S::FoActionShown, 0),
+};
+constexpr Step kVoiceLoadSheet[] = {
+    set(&S::LoadSheetRequest, 0), groundToCaptain("_ramp1", audio::Stream::Effects)};
+constexpr Step kVoiceArrivalGoAhead[] = {
+    set(&S::ArrivalGoAheadRequest, 0),
+    when(coldWeatherLanding), groundToCaptain("_eng_deice2"), end(),
+    when(normalLanding), groundToCaptain("_eng_chocks_in"), end(),
+};
+
+static_assert(groupsBalanced(kGroundAir) && groupsBalanced(kBleedsAfterDeicing) && groupsBalanced(kDeiceChecks) &&
+              groupsBalanced(kArrivalGoAhead) && groupsBalanced(kVoiceBleedsAfterDeicing) &&
+              groupsBalanced(kVoiceDeiceChecks) && groupsBalanced(kVoiceArrivalGoAhead) &&
+              groupsBalanced(kPushback));
+
+constexpr Block kButtonBlocks[] = {
+    {commandADue, kCommandA},
+    {groundAirDue, kGroundAir},
+    {deiceSprayDue, kDeicing},
+    {deiceDisconnectDue, kBleedsAfterDeicing},
+    {deiceChecksDue, kDeiceChecks},
+    {landingBleedsOffDue, kLandingBleedsOff},
+    {loadSheetDue, kLoadSheet},
+    {arrivalGoAheadDue, kArrivalGoAhead},
+    {slidesDisarmedDue, kSlidesDisarmed},
+    {pushbackDue, kPushback},
+};
+constexpr Block kVoiceBlocks[] = {
+    {groundAirDue, kVoiceGroundAir},
+    {deiceSprayDue, kVoiceDeicing},
+    {deiceDisconnectDue, kVoiceBleedsAfterDeicing},
+    {deiceChecksDue, kVoiceDeiceChecks},
+    {landingBleedsOffDue, kVoiceLandingBleedsOff},
+    {loadSheetDue, kVoiceLoadSheet},
+    {arrivalGoAheadDue, kVoiceArrivalGoAhead},
+    {pushbackDue, kPushback},
+};
+
+}  // namespace
+
+std::span<const Block> buttonDeiceBlocks() { return kButtonBlocks; }
+std::span<const Block> voiceDeiceBlocks() { return kVoiceBlocks; }
+
+}  // namespace crew::flows

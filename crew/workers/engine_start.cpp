@@ -1,0 +1,79 @@
+// The engine-start sequence: when the captain calls for a start the FO checks
+// that the aircraft is configured, announces the start and moves the start
+// switch; the monitor calls the starter cutout later.
+#include "crew/workers/flow_blocks.h"
+#include "frame/crew_state.h"
+
+namespace crew::flows {
+namespace {
+
+using S = CrewState;
+namespace sdk = aircraft::sdk;
+
+constexpr int kStartRequested = 1;
+constexpr int kStarterEngaged = 2;
+constexpr int kEngineOneStartSwitch = 486;
+constexpr int kEngineTwoStartSwitch = 492;
+
+int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(field); }
+bool voiceEdition(const S& s) { return s.CrewEdition == frame::Edition::Voice; }
+bool apuSideItemsNeeded(const S& s) { return apuAir(s) && word(s, sdk::StateWord0076) != 0; }
+
+constexpr Step kEngineOneAir[] = {
+    when(apuSideItemsNeeded), cmd(102, 500), cmd(107, 500), end(),
+    when(externalAir), cmd(56, 500), cmd(102, 500), cmd(107, 1000), cmd(47, 2000), end(),
+};
+constexpr Step kEngineTwoAir[] = {
+    when(apuSideItemsNeeded), cmd(102, 500), cmd(107, 500), end(),
+};
+static_assert(groupsBalanced(kEngineOneAir) && groupsBalanced(kEngineTwoAir));
+
+void showFoAction(S& s, int shown) {
+  if (voiceEdition(s)) s.FoActionShown = shown;
+}
+
+void reportNotConfigured(const S& s) { audio::sayFirstOfficer(s, "_fo_were_not_configured_properly_for_engine_start"); }
+
+}  // namespace
+
+bool startEngineOne(CrewState& s) {
+  if (s.EngineOneStartRequest != kStartRequested) return true;
+  showFoAction(s, 1);
+  if (!runSteps(s, kEngineOneAir)) return false;
+  int notReady = word(s, sdk::StateWord3396);
+  if (notReady == 1) reportNotConfigured(s);
+  if (notReady != 0) {
+    showFoAction(s, 0);
+    return true;  // asked again on the next pass
+  }
+  audio::sayFirstOfficer(s, "_fo_starting_number_one");
+  if (!pause(s, 1000)) return false;
+  aircraft::sendCommand(s, kEngineOneStartSwitch);
+  // The start switch has moved: once both seconds have begun the request
+  // moves on even if the crew stops meanwhile.
+  for (int second = 0; second < 2; ++second) {
+    if (s.WorkerStop) return false;
+    s.CrewClock->sleepMs(1000);
+  }
+  s.EngineOneStartRequest = kStarterEngaged;
+  showFoAction(s, 0);
+  return true;
+}
+
+bool startEngineTwo(CrewState& s) {
+  if (s.EngineTwoStartRequest != kStartRequested) return true;
+  showFoAction(s, 1);
+  if (!runSteps(s, kEngineTwoAir)) return false;
+  int notReady = word(s, sdk::StateWord3400);
+  if (notReady == 1 || (notReady != 0 && voiceEdition(s))) reportNotConfigured(s);
+  if (notReady != 0) return true;
+  audio::sayFirstOfficer(s, "_fo_starting_number_two");
+  if (!pause(s, 1000)) return false;
+  aircraft::sendCommand(s, kEngineTwoStartSwitch);
+  if (!pause(s, 2000)) return false;
+  s.EngineTwoStartRequest = kStarterEngaged;
+  showFoAction(s, 0);
+  return true;
+}
+
+}  // namespace crew::flows

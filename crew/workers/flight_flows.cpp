@@ -1,0 +1,289 @@
+// The first officer's actions in flight: pressure and FMC events, gear,
+// autopilot modes, after-takeoff flow and checklist, the 10,000 ft items, the
+// descent and approach checklists, approach flaps and the landing checklist.
+#include <algorithm>
+#include <string_view>
+
+#include "crew/workers/flow_blocks.h"
+#include "frame/crew_state.h"
+
+namespace crew::flows {
+namespace {
+
+using S = CrewState;
+namespace sdk = aircraft::sdk;
+
+constexpr int kCircuitTraining = 6;
+constexpr int kRnavApproach = 5;
+constexpr int kVorApproach = 3;
+constexpr int kFirstApproachLine = 47;  // the descent checklist's line
+constexpr uint32_t kReadOutSpacingMs = 1000;
+
+int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(field); }
+
+bool pressureClimbDue(const S& s) { return s.PressureClimbEvent == 1; }
+bool pressureDescentDue(const S& s) { return s.PressureDescentEvent == 1; }
+bool bleedsAfterTakeoffDue(const S& s) { return s.BleedsOnAfterTakeoffRequest == 1; }
+bool climbFmcDue(const S& s) { return s.ClimbFmcEvent == 1; }
+bool approachBriefDue(const S& s) { return s.ApproachBriefDone == 1; }
+bool gearUpDue(const S& s) { return s.GearUpRequest == 1; }
+bool gearRetractedDue(const S& s) { return s.GearRetractedEvent == 1; }
+bool headingSelect(const S& s) { return s.HeadingSelectRequest == 1; }
+bool flapsUpSpeed(const S& s) { return s.FlapsUpSpeedRequest == 1; }
+bool lnav(const S& s) { return s.LnavRequest == 1; }
+bool vnav(const S& s) { return s.VnavRequest == 1; }
+bool levelChange(const S& s) { return s.LevelChangeRequest == 1; }
+bool modeRequestDue(const S& s) {
+  return headingSelect(s) || flapsUpSpeed(s) || lnav(s) || vnav(s) || levelChange(s);
+}
+bool afterTakeoffFlowDue(const S& s) { return s.AfterTakeoffFlowRequest == 1; }
+bool afterTakeoffChecklistDue(const S& s) { return s.AfterTakeoffChecklistRequest == 1; }
+bool tenThousandClimbDue(const S& s) { return s.TenThousandClimbEvent == 1; }
+bool descentChecklistDue(const S& s) { return s.DescentChecklistRequest == 1; }
+bool approachChecklistDue(const S& s) { return s.ApproachChecklistRequest == 1; }
+bool tenThousandDescentDue(const S& s) { return s.TenThousandDescentEvent == 1; }
+bool flapsOneDue(const S& s) { return s.FlapsOneRequest == 1; }
+bool flapsFive(const S& s) { return s.FlapsFiveRequest == 1; }
+bool flapsTen(const S& s) { return s.FlapsTenRequest == 1; }
+bool flapsFifteen(const S& s) { return s.FlapsFifteenRequest == 1; }
+bool approachFlapsDue(const S& s) { return flapsFive(s) || flapsTen(s) || flapsFifteen(s); }
+bool gearDownDue(const S& s) { return s.GearDownRequest == 1; }
+bool flapsThirtyDue(const S& s) { return s.FlapsThirtyRequest == 1; }
+bool flapsFortyDue(const S& s) { return s.FlapsFortyRequest == 1; }
+
+bool antiIceWingToo(const S& s) { return s.AntiIceOption == 2; }
+bool notCircuitTraining(const S& s) { return s.ApproachTypeOption != kCircuitTraining; }
+bool packsAuto(const S& s) { return word(s, sdk::StateWord0408) == 0; }
+bool lowTakeoffField(const S& s) { return s.TakeoffAltitude < 5001; }
+bool tenThousandCall(const S& s) { return word(s, sdk::StateWord2092) == 0; }
+bool flightLevelCall(const S& s) { return word(s, sdk::StateWord2092) == 1; }
+bool vorApproach(const S& s) { return s.ApproachTypeOption == kVorApproach; }
+bool notVorApproach(const S& s) { return !vorApproach(s); }
+bool rnavApproach(const S& s) { return s.ApproachTypeOption == kRnavApproach; }
+bool highLandingField(const S& s) { return word(s, sdk::DestinationElevation) > 8399; }
+bool landingBleedsOff(const S& s) { return s.LandingBleedsOption < 1; }
+bool cabinCallOnApproach(const S& s) { return s.ChecklistLine > kFirstApproachLine && notCircuitTraining(s); }
+bool rnavOnApproach(const S& s) { return rnavApproach(s) && s.ChecklistLine > kFirstApproachLine; }
+bool landingFlapsFifteen(const S& s) { return word(s, sdk::LandingFlaps) == 15; }
+bool landingFlapsForty(const S& s) { return word(s, sdk::LandingFlaps) == 40; }
+bool landingFlapsNotForty(const S& s) { return !landingFlapsForty(s); }
+
+int digitAt(int value, int place) { return value / place % 10; }
+
+// Challenges and responses, one second apart, heard as one piece at the end.
+bool readAfterTakeoffChecklist(S& s) {
+  const std::string_view items[] = {
+      "_fo_engine_bleeds", "_fo_on", "_fo_packs", "_fo_auto", "_fo_landing_gear",
+      s.Token331 != 0 ? "_fo_down" : "_fo_up_and_off", "_fo_flaps",
+      s.Token329 == 0 ? "_fo_up_no_lights" : "_fo_down", "_fo_after_takeoff_checklist_complete"};
+  ReadOut readOut(s);
+  for (std::string_view item : items) {
+    readOut.fo(item);
+    if (!pause(s, kReadOutSpacingMs)) return false;
+  }
+  readOut.queue();
+  return true;
+}
+
+void readLandingAltitude(ReadOut& readOut, const S& s) {
+  int elevation = word(s, sdk::DestinationElevation);
+  int spoken = elevation < 100 ? 0 : elevation > 9999 ? elevation / 10 : elevation;
+  audio::Voice voice = audio::firstOfficerVoice(s);
+  if (elevation > 999) readOut.digit("_fo_", digitAt(spoken, 1000), voice);
+  if (elevation > 99) readOut.digit("_fo_", digitAt(spoken, 100), voice);
+  if (elevation > 9) readOut.digit("_fo_", digitAt(spoken, 10), voice);
+  readOut.digit("_fo_", digitAt(spoken, 1), voice);
+  if (elevation != 0) readOut.fo("_fo_feet");
+}
+
+void readMinimums(ReadOut& readOut, const S& s) {
+  int minimums = s.MinimumsAltitude;
+  if (minimums == 0) return;
+  audio::Voice voice = audio::firstOfficerVoice(s);
+  readOut.fo("_fo_minimums");
+  if (minimums > 0) {
+    if (minimums > 999) readOut.digit("_fo_", digitAt(minimums, 1000), voice);
+    if (minimums > 99) readOut.digit("_fo_", digitAt(minimums, 100), voice);
+    if (minimums > 9) readOut.digit("_fo_", digitAt(minimums, 10), voice);
+    readOut.digit("_fo_", digitAt(minimums, 1), voice);
+  }
+  readOut.fo("_fo_feet");
+}
+
+bool readDescentChecklist(S& s) {
+  static constexpr std::string_view kAutobrake[] = {"_fo_rto",     "_fo_off",     "_fo_level_1",
+                                                    "_fo_level_2", "_fo_level_3", "_fo_maximum"};
+  ReadOut readOut(s);
+  readOut.fo("_fo_pressurization");
+  readOut.fo("_fo_landing_altitude");
+  readLandingAltitude(readOut, s);
+  readOut.fo("_fo_recall");
+  readOut.fo("_fo_checked");
+  readOut.fo("_fo_autobrake");
+  int autobrake = word(s, sdk::AutobrakeSelector);
+  if (autobrake >= 0 && autobrake < static_cast<int>(std::size(kAutobrake))) readOut.fo(kAutobrake[autobrake]);
+  readOut.fo("_fo_landing_data");
+  readOut.fo("_fo_vref");
+  int vref = word(s, sdk::StateWord3364);
+  if (vref >= 101) {
+    audio::Voice voice = audio::firstOfficerVoice(s);
+    for (int place : {100, 10, 1}) readOut.digit("_fo_", digitAt(vref, place), voice);
+  } else {
+    readOut.fo("_fo_double_check_that_please");
+  }
+  readMinimums(readOut, s);
+  readOut.fo("_fo_approach_briefing");
+  readOut.fo(s.ApproachBriefReported == 1 ? "_fo_completed" : "_fo_not_completed");
+  readOut.fo("_fo_descent_checklist_complete");
+  readOut.queue();
+  return true;
+}
+
+// The FO reads the altimeter setting, the captain repeats it.
+bool readAltimeters(S& s) {
+  int setting = std::clamp(aircraft::truncToInt(s.AltimeterSetting), 0, 9999);
+  ReadOut readOut(s);
+  for (int place : {1000, 100, 10, 1}) readOut.digit("_fo_", digitAt(setting, place), audio::firstOfficerVoice(s));
+  for (int place : {1000, 100, 10, 1}) readOut.digit("_capt_", digitAt(setting, place), audio::captainVoice(s));
+  readOut.fo("_fo_approach_checklist_complete");
+  readOut.queue();
+  return true;
+}
+
+constexpr Step kPressureClimb[] = {
+    set(&S::PressureClimbEvent, 2), cmd(1121, 700), cmd(1124, 1000), fo("_fo_cfp_off")};
+constexpr Step kPressureDescent[] = {
+    set(&S::PressureDescentEvent, 2), cmd(1121, 700), cmd(1124, 1000), fo("_fo_cfp_off")};
+constexpr Step kBleedsAfterTakeoff[] = {
+    set(&S::BleedsOnAfterTakeoffRequest, 0), wait(5000), cmd(54, 1000), cmd(56, 15000), cmd(51, 1000),
+    fo("_fo_engine_bleeds_on"), wait(1000), cmd(47, 1000), cmd(517, 1000),
+    when(antiIceWingToo), cmd(171), end(),
+};
+constexpr Step kClimbFmc[] = {
+    set(&S::ClimbFmcEvent, 0), wait(25000), cmd(693, 3000), cmd(1066, 10000), cmd(1069, 10000),
+    cmd(1063, 10000), cmd(1066, 10000),
+};
+constexpr Step kApproachBrief[] = {
+    set(&S::ApproachBriefDone, 0), wait(10000), cmd(1060, 10000), cmd(1066, 10000),
+};
+constexpr Step kGearUp[] = {key(66079), fo("_fo_gear_up"), set(&S::GearUpRequest, 2)};
+constexpr Step kGearRetracted[] = {
+    set(&S::GearUpRequest, 0), wait(2000), fo("_fo_gear_up_lights_out"), wait(2000), cmd(5, 1000), cmd(8, 1000),
+    set(&S::GearRetractedEvent, 0),
+};
+constexpr Step kModeRequests[] = {
+    when(headingSelect), set(&S::HeadingSelectRequest, 0), cmd(222), end(),
+    when(flapsUpSpeed), set(&S::FlapsUpSpeedRequest, 0), cmd(1204), end(),
+    when(lnav), set(&S::LnavRequest, 0), cmd(220), end(),
+    when(vnav), set(&S::VnavRequest, 0), cmd(210), end(),
+    when(levelChange), set(&S::LevelChangeRequest, 0), cmd(211), end(),
+};
+constexpr Step kAfterTakeoffFlow[] = {
+    wait(1000),
+    when(notCircuitTraining), cmd(606, 5000), end(),
+    when(packsAuto), cmd(487, 1000), cmd(493, 1000), end(),
+    cmd(8, 1000), message1199(), wait(1000), wait(1000), cmd(1172, 1000),
+    set(&S::AfterTakeoffFlowRequest, 0),
+};
+constexpr Step kAfterTakeoffChecklist[] = {
+    call(readAfterTakeoffChecklist), set(&S::AfterTakeoffChecklistRequest, 0)};
+constexpr Step kTenThousandClimb[] = {
+    when(lowTakeoffField),
+        when(tenThousandCall), fo("_fo_ten_thousand"), end(),
+        when(flightLevelCall), fo("_fo_flight_level_100"), end(),
+    end(),
+    wait(2000), cmd(2, 1000),
+    when(notDay), cmd(11, 1000), end(),
+    cmd(39, 2000), set(&S::TenThousandClimbEvent, 0),
+};
+constexpr Step kDescentChecklist[] = {
+    set(&S::DescentChecklistRequest, 0),
+    when(vorApproach), cmd(665), end(),
+    wait(1000),
+    when(notVorApproach), cmd(666), end(),
+    wait(1000), cmd(1066, 2000),
+    when(rnavApproach), cmd(1060, 500), cmd(1051, 500), cmd(1052, 500), cmd(1057, 1000), cmd(1049, 2000),
+        cmd(1066, 2000), end(),
+    cmd(691, 1000), cmd(693, 500), cmd(693, 1000),
+    when(highLandingField), cmd(127, 1000), end(),
+    cmd(1180, 1500), call(readDescentChecklist),
+};
+constexpr Step kApproachChecklist[] = {
+    fo("_fo_altimeters"), call(readAltimeters), set(&S::ApproachChecklistRequest, 0)};
+constexpr Step kTenThousandDescent[] = {
+    wait(2000), cmd(1, 2000),
+    when(notDay), cmd(10, 1000), end(),
+    wait(4000), cmd(40, 1000), cmd(1069, 500), cmd(1057, 500), cmd(1057, 3000), cmd(1066, 3000), cmd(348, 1000),
+    fo("_fo_cabin_crew_prepare_for_landing"), wait(2000), cmd(338, 3000),
+    set(&S::TenThousandDescentEvent, 0),
+    when(landingBleedsOff), set(&S::LandingBleedsOffRequest, 1), end(),
+};
+constexpr Step kFlapsOne[] = {
+    set(&S::FlapsOneRequest, 0), cmd(607, 3000),
+    when(cabinCallOnApproach), wait(1000), cmd(348), fo("_fo_cabin_crew_take_your_seats"), wait(2000), cmd(338), end(),
+    when(rnavOnApproach), wait(1000), cmd(1069, 500), cmd(1057, 500), cmd(1057, 500), end(),
+};
+constexpr Step kApproachFlaps[] = {
+    when(flapsFive), set(&S::FlapsFiveRequest, 0), cmd(609), end(),
+    when(flapsTen), set(&S::FlapsTenRequest, 0), cmd(610), end(),
+    when(flapsFifteen), set(&S::FlapsFifteenRequest, 0), cmd(611), end(),
+};
+constexpr Step kGearDown[] = {
+    key(66080),
+    when(notLongFuselage), wait(1000), cmd(488, 1000), cmd(494, 1000), end(),
+    wait(1000), cmd(4, 1000),
+    when(landingFlapsFifteen), cmd(1183), fo("_fo_gpws_flap_inhibit_to_inhibit"), end(),
+    set(&S::GearDownRequest, 0),
+};
+constexpr Step kFlapsThirty[] = {
+    cmd(613), set(&S::FlapsThirtyRequest, 0), wait(8000),
+    when(landingFlapsNotForty), fo("_fo_landing_checklist_complete"), end(),
+};
+constexpr Step kFlapsForty[] = {
+    cmd(614), set(&S::FlapsFortyRequest, 0), wait(6000),
+    when(landingFlapsForty), fo("_fo_landing_checklist_complete"), end(),
+};
+
+static_assert(groupsBalanced(kBleedsAfterTakeoff) && groupsBalanced(kModeRequests) &&
+              groupsBalanced(kAfterTakeoffFlow) && groupsBalanced(kTenThousandClimb) &&
+              groupsBalanced(kDescentChecklist) && groupsBalanced(kTenThousandDescent) &&
+              groupsBalanced(kFlapsOne) && groupsBalanced(kApproachFlaps) && groupsBalanced(kGearDown) &&
+              groupsBalanced(kFlapsThirty) && groupsBalanced(kFlapsForty) &&
+              groupsBalanced(kAfterTakeoffChecklist) && groupsBalanced(kApproachChecklist));
+
+constexpr Block kClimbEvents[] = {
+    {pressureClimbDue, kPressureClimb}, {pressureDescentDue, kPressureDescent},
+    {bleedsAfterTakeoffDue, kBleedsAfterTakeoff}, {climbFmcDue, kClimbFmc}, {approachBriefDue, kApproachBrief},
+};
+constexpr Block kAfterTakeoff[] = {
+    {gearUpDue, kGearUp},
+    {gearRetractedDue, kGearRetracted},
+    {modeRequestDue, kModeRequests},
+    {afterTakeoffFlowDue, kAfterTakeoffFlow},
+    {afterTakeoffChecklistDue, kAfterTakeoffChecklist},
+    {tenThousandClimbDue, kTenThousandClimb},
+};
+constexpr Block kApproach[] = {
+    {descentChecklistDue, kDescentChecklist}, {approachChecklistDue, kApproachChecklist},
+    {tenThousandDescentDue, kTenThousandDescent}, {flapsOneDue, kFlapsOne},
+    {approachFlapsDue, kApproachFlaps}, {gearDownDue, kGearDown},
+    {flapsThirtyDue, kFlapsThirty}, {flapsFortyDue, kFlapsForty},
+};
+
+}  // namespace
+
+std::span<const Block> climbEventBlocks() { return kClimbEvents; }
+std::span<const Block> afterTakeoffBlocks() { return kAfterTakeoff; }
+std::span<const Block> approachBlocks() { return kApproach; }
+
+void updateMinimums(CrewState& state) {
+  int mode = word(state, sdk::MinimumsMode);
+  if (mode == 0) {
+    state.MinimumsAltitude = word(state, sdk::MinimumsValue1);
+  } else if (mode == 1) {
+    int second = word(state, sdk::MinimumsValue2);
+    if (second > 0) state.MinimumsAltitude = second;
+  }
+}
+
+}  // namespace crew::flows

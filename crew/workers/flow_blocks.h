@@ -1,0 +1,35 @@
+// The blocks of the worker passes, grouped in the order the passes run them.
+// Worker threads only.
+#pragma once
+
+#include <span>
+
+#include "crew/workers/flow_steps.h"
+
+struct CrewState;
+
+namespace crew::flows {
+
+// First-officer flow pass.
+std::span<const Block> cabinReportBlocks();       // cabin-ready report, ramp doors
+std::span<const Block> climbEventBlocks();        // pressure, bleeds after takeoff, FMC events
+std::span<const Block> departureServiceBlocks();  // doors, cabin call, pushback, tow pin
+std::span<const Block> departureFlowBlocks();     // power-up to the before-takeoff flow
+std::span<const Block> afterTakeoffBlocks();      // gear up to the 10,000 ft climb items
+std::span<const Block> approachBlocks();          // descent checklist to landing flaps
+std::span<const Block> arrivalBlocks();           // after landing to securing
+
+// Takes the minimums from the aircraft's minimums selector.
+void updateMinimums(CrewState& state);
+// Readies the crew for the next sector at the end of the shutdown flow.
+void endOfFlightReset(CrewState& state);
+
+// De-ice, bleed and ground-service pass of each edition.
+std::span<const Block> buttonDeiceBlocks();
+std::span<const Block> voiceDeiceBlocks();
+
+// Engine-start pass: false when a pause was abandoned.
+bool startEngineOne(CrewState& state);
+bool startEngineTwo(CrewState& state);
+
+}  // namespace crew::flows

@@ -1,0 +1,164 @@
+#include "crewsim/flight.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "crewsim/host.h"
+
+namespace crewsim {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSettingsFolder = "Pelkin2010/Versions/IFLY737/SavedData";
+constexpr const char* kSettingsFile = "PelkinData.ini";
+constexpr const char* kSettingsSection = "PelkinData";
+constexpr const char* kEngineLibrary = "Pelkin2010/Versions/IFLY737/DLLs/x64/PKNAUDIO64.so";
+
+// The settings folder of the run; a private one is removed at the end.
+class AppData {
+ public:
+  explicit AppData(const std::string& given) : folder_(given) {
+    if (!folder_.empty()) return;
+    std::string pattern = (fs::temp_directory_path() / "crewsim-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+      folder_ = pattern;
+      owned_ = true;
+    }
+  }
+  ~AppData() {
+    std::error_code ignored;
+    if (owned_) fs::remove_all(folder_, ignored);
+  }
+  AppData(const AppData&) = delete;
+  AppData& operator=(const AppData&) = delete;
+  const std::string& folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+  bool owned_ = false;
+};
+
+std::string settingsPath(const std::string& folder) { return folder + "/" + kSettingsFolder + "/" + kSettingsFile; }
+
+bool writeSettings(const Scenario& scenario, const std::string& folder) {
+  std::error_code error;
+  fs::create_directories(folder + "/" + kSettingsFolder, error);
+  if (error) return false;
+  if (scenario.ini.empty()) return true;
+  std::ofstream file(settingsPath(folder), std::ios::trunc);
+  file << "[" << kSettingsSection << "]\n";
+  for (const IniEntry& entry : scenario.ini) file << entry.key << "=" << entry.value << "\n";
+  return static_cast<bool>(file);
+}
+
+std::string readFile(const std::string& path, bool& exists) {
+  std::ifstream file(path, std::ios::binary);
+  exists = static_cast<bool>(file);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return exists ? content.str() : std::string();
+}
+
+bool dataOnly(const Action& action) {
+  return action.kind == Action::Kind::Set || action.kind == Action::Kind::Window ||
+         action.kind == Action::Kind::Registry;
+}
+
+// Gauge names that clicks and snapshots use must be gauges of the module.
+bool checkGaugeNames(const Scenario& scenario, Host& host) {
+  for (const Action& action : scenario.actions) {
+    bool usesGauge = action.kind == Action::Kind::Click || action.kind == Action::Kind::Snapshot;
+    if (usesGauge && !host.panels().find(action.gauge)) {
+      std::fprintf(stderr, "crewsim: %s:%d: the module has no gauge named \"%s\"\n", scenario.path.c_str(),
+                   action.line, action.gauge.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcript& transcript) {
+  AppData appData(options.appDataFolder);
+  if (appData.folder().empty() || !writeSettings(scenario, appData.folder())) {
+    std::fprintf(stderr, "crewsim: cannot prepare the settings folder\n");
+    return kExitNoModule;
+  }
+  setenv("APPDATA", appData.folder().c_str(), 1);
+  std::string scope = "crewsim" + std::to_string(getpid()) + "_";
+  setenv("CREWSIM_SHM_SCOPE", scope.c_str(), 1);
+
+  Host host(transcript, options.realtime, appData.folder());
+  std::string error;
+  if (!host.createAircraft(scope, error)) {
+    std::fprintf(stderr, "crewsim: %s\n", error.c_str());
+    return kExitNoModule;
+  }
+  if (chdir(options.rootFolder.c_str()) != 0) {
+    std::fprintf(stderr, "crewsim: no simulator folder %s\n", options.rootFolder.c_str());
+    return kExitNoModule;
+  }
+  host.linkAudio(options.rootFolder + "/" + kEngineLibrary, scenario.audioError);
+  for (const SdkRule& rule : scenario.rules) host.addRule(rule);
+  if (!host.loadModule(options.modulePath, error)) {
+    std::fprintf(stderr, "crewsim: cannot load the module: %s\n", error.c_str());
+    return kExitNoModule;
+  }
+  if (!checkGaugeNames(scenario, host)) return kExitBadScenario;
+
+  std::vector<const Action*> timeline;
+  for (const Action& action : scenario.actions) timeline.push_back(&action);
+  std::stable_sort(timeline.begin(), timeline.end(),
+                   [](const Action* a, const Action* b) { return a->dueUs < b->dueUs; });
+  std::size_t next = 0;
+  // What the aircraft and desktop are at load is in place before the module starts.
+  std::vector<const Action*> later;
+  while (next < timeline.size() && timeline[next]->dueUs == 0) {
+    if (dataOnly(*timeline[next])) host.apply(*timeline[next], scenario.path);
+    else later.push_back(timeline[next]);
+    ++next;
+  }
+  timeline.erase(timeline.begin(), timeline.begin() + static_cast<std::ptrdiff_t>(next));
+  timeline.insert(timeline.begin(), later.begin(), later.end());
+  next = 0;
+
+  host.initializeModule();
+  std::vector<const Action*> snapshots;
+  for (uint64_t frame = 0;; ++frame) {
+    uint64_t at = frame * 1'000'000 / static_cast<uint64_t>(scenario.rate);
+    if (at > scenario.endUs) break;
+    host.advanceTo(at);
+    host.applyDueReactions();
+    for (; next < timeline.size() && timeline[next]->dueUs <= at; ++next) {
+      if (timeline[next]->kind == Action::Kind::Snapshot) snapshots.push_back(timeline[next]);
+      else host.apply(*timeline[next], scenario.path);
+    }
+    host.updateRamps();
+    host.runFrame();
+    for (const Action* snapshot : snapshots) host.apply(*snapshot, scenario.path);
+    snapshots.clear();
+  }
+  host.advanceTo(scenario.endUs);
+  for (; next < timeline.size(); ++next) host.apply(*timeline[next], scenario.path);
+
+  host.deinitializeModule();
+  bool exists = false;
+  std::string content = readFile(settingsPath(appData.folder()), exists);
+  host.emit(Event(host.nowMs(), "settings")
+                .text("path", std::string("$APPDATA/") + kSettingsFolder + "/" + kSettingsFile)
+                .boolean("exists", exists)
+                .text("content", content));
+  host.reportAudioCounts();
+  transcript.flush();
+  return kExitRan;
+}
+
+}  // namespace crewsim

@@ -1,0 +1,26 @@
+// Flies a scenario: prepares the simulator folder, the settings folder and the
+// aircraft, loads the module, plays the timeline frame by frame and unloads.
+#pragma once
+
+#include <string>
+
+#include "crewsim/scenario.h"
+#include "crewsim/transcript.h"
+
+namespace crewsim {
+
+constexpr int kExitRan = 0;
+constexpr int kExitNoModule = 1;
+constexpr int kExitBadScenario = 2;
+
+struct FlightOptions {
+  std::string modulePath;     // absolute
+  std::string rootFolder;     // absolute: the simulator folder the module runs in
+  std::string appDataFolder;  // empty: a private folder, removed afterwards
+  bool realtime = false;
+};
+
+// The process's exit status: kExitRan, kExitNoModule or kExitBadScenario.
+int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcript& transcript);
+
+}  // namespace crewsim

@@ -1,0 +1,164 @@
+// crewsim's side of the seam: the gauge-API table a module calls, the
+// `CrewHostApi` handed to `CrewHostAttach` (clock, desktop, phrases, HTTP,
+// panel text) and the stand-in audio engine's report callbacks. It keeps the
+// simulator's state (values, windows, key handlers, declared desktop windows)
+// and records what the module does as transcript events.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "audio-standin/standin_host.h"
+#include "crewsim/aircraft_memory.h"
+#include "crewsim/fields.h"
+#include "crewsim/panels.h"
+#include "crewsim/scenario.h"
+#include "crewsim/transcript.h"
+#include "crewsim/virtual_time.h"
+#include "platform/gauge_abi.h"
+#include "platform/host_api.h"
+
+namespace crewsim {
+
+class Host final : public TimeObserver {
+ public:
+  Host(Transcript& transcript, bool realtime, std::string appDataFolder);
+  ~Host() override;
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // The one host of the process (the gauge API carries no context).
+  static Host& current();
+
+  bool createAircraft(const std::string& scope, std::string& error) { return memory_.create(scope, error); }
+  // Links the stand-in engine at `library` if it is there, reporting the
+  // start-up error `startupError` when given.
+  void linkAudio(const std::string& library, const std::optional<StartupError>& startupError);
+  // Loads the module, fills its import table and attaches crewsim; false with
+  // `error` filled when the file is no gauge module.
+  bool loadModule(const std::string& path, std::string& error);
+  Panels& panels() { return panels_; }
+
+  void initializeModule();
+  void runFrame();
+  // Gauges' goodbye, de-initialisation, then the workers' last turns.
+  void deinitializeModule();
+
+  // Scenario actions.
+  void apply(const Action& action, const std::string& scenarioPath);
+  void assign(const std::vector<Assignment>& assignments);
+  void startRamp(const Action& action);
+  void updateRamps();
+  void addRule(const SdkRule& rule) { rules_.push_back(rule); }
+  void applyDueReactions();
+
+  uint64_t nowUs() const;
+  uint64_t nowMs() const { return nowUs() / 1000; }
+  // Virtual time: runs the workers up to `targetUs`; real time: sleeps until then.
+  void advanceTo(uint64_t targetUs);
+  void emit(const Event& event) { transcript_.emit(event); }
+  void reportAudioCounts();
+
+  // TimeObserver
+  void timeAdvanced(uint64_t nowUs) override;
+  void sliceEnded() override;
+
+  // Gauge API.
+  int32_t isPanelWindowVisible(uint32_t window);
+  void triggerKeyEvent(uint32_t id, uint32_t param);
+  void lookupVar(gauge::ModuleVar* var);
+  int32_t executeCalculatorCode(const char* code, double* number, int32_t* integer, const char** text);
+  void registerKeyHandler(gauge::KeyEventHandler handler, void* userData);
+  void unregisterKeyHandler(gauge::KeyEventHandler handler, void* userData);
+
+  // Desktop hooks of `CrewHostApi`.
+  void messageBox(const char* caption, const char* text);
+  uintptr_t findWindow(const char* windowClass, const char* title, uintptr_t parent);
+  uint32_t registerWindowMessage(const char* name);
+  void postMessage(uintptr_t window, uint32_t message, uintptr_t wparam, intptr_t lparam);
+  void sendCopyData(uintptr_t window, const void* data, uint32_t length);
+  int launchProcess(const char* file, const char* verb, const char* parameters);
+  int registryKeyExists(const char* path);
+  void screenText(const char* text);
+  void appendLog(const char* file, const char* line);
+  int nextPhrase(char* buffer, int capacity);
+  int httpPost(const char* host, int port, const char* path, const char* body);
+  void panelText(const char* gauge, int x, int y, int w, int h, const char* text, uint32_t argb);
+  uint64_t clockNowMs() const { return nowMs(); }
+  VirtualTime* virtualTime() { return virtualTime_.get(); }
+
+  // Stand-in audio engine reports.
+  void audioCall(int op, uintptr_t stream, const char* name, float x, float y, float z, float volume);
+  void audioEdge(uint64_t atMs, int edge, uintptr_t stream, const char* name);
+  void audioStream(int event, uintptr_t stream);
+
+ private:
+  struct DesktopWindow {
+    uintptr_t handle;
+    std::string windowClass, title, parentClass;
+  };
+  struct Ramp {
+    FieldRef field;
+    double from, to;
+    uint64_t startUs, durationUs;
+  };
+  struct Reaction {
+    uint64_t dueUs;
+    uint64_t order;
+    const SdkRule* rule;
+  };
+
+  void setWindow(uint32_t window, bool visible);
+  void pressKey(uint32_t id, uint32_t param);
+  void readCommandSlot();
+  std::string windowName(uintptr_t handle) const;
+  std::string shownPath(const std::string& path) const;
+  const char* streamRole(uintptr_t stream) const;
+  void declareWindow(const std::string& windowClass, const std::string& title, const std::string& parentClass);
+
+  Transcript& transcript_;
+  bool realtime_;
+  std::string appDataFolder_;
+  std::chrono::steady_clock::time_point startedAt_;
+  std::unique_ptr<VirtualTime> virtualTime_;
+  mutable std::recursive_mutex lock_;  // the state below, for the threads of --realtime
+
+  SimState values_;
+  AircraftMemory memory_;
+  Panels panels_;
+  uint64_t frames_ = 0;
+  std::vector<std::pair<gauge::KeyEventHandler, void*>> keyHandlers_;
+  std::vector<Ramp> ramps_;
+  std::vector<SdkRule> rules_;
+  std::vector<Reaction> reactions_;
+  uint64_t nextReaction_ = 0;
+
+  std::vector<DesktopWindow> windows_;
+  std::map<std::string, uint32_t> messages_;
+  std::set<std::string> registryKeys_;
+  std::deque<std::string> phrases_;
+  std::map<std::tuple<std::string, int, int, int, int>, std::pair<std::string, uint32_t>> panelTexts_;
+
+  gauge::GaugeApi gaugeApi_{};
+  CrewHostApi hostApi_{};
+  StandinHost standinHost_{};
+  void* module_ = nullptr;
+  gauge::Linkage* linkage_ = nullptr;
+  StandinAttachFn standinAttach_ = nullptr;
+  StandinTickFn standinTick_ = nullptr;
+  StandinLiveCountsFn standinCounts_ = nullptr;
+  std::unordered_map<uintptr_t, const char*> streamRoles_;
+  int streamsSinceEngineStart_ = 0;
+};
+
+}  // namespace crewsim

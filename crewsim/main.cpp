@@ -1,0 +1,124 @@
+// crewsim: plays the simulator and the aircraft for a crew module, flying a
+// scenario and writing what the crew does as a transcript.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "crewsim/fields.h"
+#include "crewsim/flight.h"
+#include "crewsim/scenario.h"
+#include "crewsim/transcript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace crewsim;
+
+constexpr const char* kUsage =
+    "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text] [--realtime] [--module FILE]\n"
+    "                            [--root FOLDER] [--appdata FOLDER]\n"
+    "       crewsim fields\n";
+
+struct Arguments {
+  std::string scenario, transcript, module, root, appData;
+  bool text = false, realtime = false;
+};
+
+bool parseArguments(int argc, char** argv, Arguments& args) {
+  if (argc < 3 || std::strcmp(argv[1], "run") != 0) return false;
+  args.scenario = argv[2];
+  for (int i = 3; i < argc; ++i) {
+    std::string option = argv[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= argc) return false;
+      target = argv[++i];
+      return true;
+    };
+    if (option == "--text") args.text = true;
+    else if (option == "--realtime") args.realtime = true;
+    else if (option == "--transcript") { if (!value(args.transcript)) return false; }
+    else if (option == "--module") { if (!value(args.module)) return false; }
+    else if (option == "--root") { if (!value(args.root)) return false; }
+    else if (option == "--appdata") { if (!value(args.appData)) return false; }
+    else return false;
+  }
+  return true;
+}
+
+fs::path executableFolder() {
+  std::error_code error;
+  fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::current_path() : self.parent_path();
+}
+
+// A module name ("orvanta") is the module of that name built beside crewsim;
+// anything else is a path.
+std::string modulePath(const std::string& given) {
+  static constexpr struct {
+    const char* name;
+    const char* file;
+  } kModules[] = {{"orvanta", "orvanta/Orvanta.so"}, {"orvelle", "orvelle/Orvelle.so"}, {"bayvo", "bayvo/Bayvo.so"}};
+  for (const auto& module : kModules)
+    if (given == module.name) return (executableFolder().parent_path() / "modules" / module.file).string();
+  return fs::absolute(given).string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "fields") == 0) {
+    std::fputs(fieldList().c_str(), stdout);
+    return kExitRan;
+  }
+  Arguments args;
+  if (!parseArguments(argc, argv, args)) {
+    std::fputs(kUsage, stderr);
+    return kExitBadScenario;
+  }
+
+  std::ifstream file(args.scenario, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "crewsim: cannot read %s\n", args.scenario.c_str());
+    return kExitBadScenario;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  ScenarioError error;
+  std::optional<Scenario> scenario = parseScenario(args.scenario, text.str(), error);
+  if (!scenario) {
+    std::fprintf(stderr, "crewsim: %s:%d: %s\n", args.scenario.c_str(), error.line, error.message.c_str());
+    return kExitBadScenario;
+  }
+  std::string module = args.module.empty() ? scenario->module : args.module;
+  if (module.empty()) {
+    std::fprintf(stderr, "crewsim: %s: no `module` line and no --module\n", args.scenario.c_str());
+    return kExitBadScenario;
+  }
+  // Files the scenario names are taken from where crewsim was started.
+  for (Action& action : scenario->actions)
+    if (action.kind == Action::Kind::Snapshot) action.text = fs::absolute(action.text).string();
+
+  FlightOptions options;
+  options.modulePath = modulePath(module);
+  options.rootFolder = fs::absolute(args.root.empty() ? executableFolder() / "root" : fs::path(args.root)).string();
+  if (!args.appData.empty()) options.appDataFolder = fs::absolute(args.appData).string();
+  options.realtime = args.realtime;
+
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> jsonFile(nullptr, &std::fclose);
+  if (!args.transcript.empty()) {
+    jsonFile.reset(std::fopen(args.transcript.c_str(), "w"));
+    if (!jsonFile) {
+      std::fprintf(stderr, "crewsim: cannot write %s\n", args.transcript.c_str());
+      return kExitBadScenario;
+    }
+  }
+  std::FILE* jsonSink = jsonFile ? jsonFile.get() : (args.text ? nullptr : stdout);
+  Transcript transcript(jsonSink, args.text ? stdout : nullptr);
+  return flyScenario(*scenario, options, transcript);
+}

@@ -1,0 +1,168 @@
+#include "crewsim/panels.h"
+
+#include <cairo.h>
+
+#include <cstring>
+
+namespace crewsim {
+namespace {
+
+struct Placement {
+  const char* gauge;
+  uint32_t window;
+};
+
+constexpr Placement kPanelConfiguration[] = {
+    {"Pelkin_Audio", kAlwaysShown},     {"Pelkin_Icon", kAlwaysShown},      {"Pelkin_VoiceMain", kAlwaysShown},
+    {"Icon", kAlwaysShown},             {"Pelkin_MainPanel", 1000},         {"Pelkin_AudioSetup", 1001},
+    {"Pelkin_Preflight", 1002},         {"Pelkin_Pushback", 1002},          {"Pelkin_FlightData", 1002},
+    {"Pelkin_PAPanel", 1003},           {"Pelkin_FADialog", 1004},          {"Pelkin_BriefPanel", 1005},
+    {"Marshaller", 2777},
+};
+
+constexpr uint32_t kInitiallyOpen = 1000;
+constexpr uint32_t kPopupWindows[] = {1000, 1001, 1002, 1003, 1004, 1005, 2777};
+constexpr int kMaxMouseRects = 4096;
+constexpr int kMaxSurfaceSide = 8192;
+
+bool contains(const gauge::PixBox& box, int32_t x, int32_t y) {
+  return x >= box.x && y >= box.y && x < box.x + box.w && y < box.y + box.h;
+}
+
+// The image of the first element stacked on the gauge's background: the
+// surface the gauge draws its text on.
+gauge::ElementImage* textImageOf(const gauge::GaugeHeader& header) {
+  gauge::Element** list = header.elements_list;
+  if (!list || !list[0] || !list[0]->next_elements || !list[0]->next_elements[0]) return nullptr;
+  return list[0]->next_elements[0]->image;
+}
+
+}  // namespace
+
+uint32_t windowOfGauge(const std::string& name) {
+  for (const Placement& placement : kPanelConfiguration)
+    if (name == placement.gauge) return placement.window;
+  return kNotPlaced;
+}
+
+Panels::Panels() {
+  for (uint32_t window : kPopupWindows) visible_[window] = window == kInitiallyOpen;
+}
+
+void Panels::adopt(const gauge::Linkage& linkage) {
+  gauges_.clear();
+  for (gauge::GaugeHeader* header : linkage.gauges) {
+    if (!header) break;
+    Gauge& placed = gauges_.emplace_back();
+    placed.header = header;
+    placed.name = header->gauge_name ? header->gauge_name : "";
+    placed.window = windowOfGauge(placed.name);
+  }
+  // The surfaces are set up once the list is complete: each holds a pointer
+  // into its own entry.
+  for (Gauge& placed : gauges_) {
+    placed.textImage = textImageOf(*placed.header);
+    if (!placed.textImage) continue;
+    int32_t width = placed.textImage->width > 0 ? placed.textImage->width : placed.header->background_size.x;
+    int32_t height = placed.textImage->height > 0 ? placed.textImage->height : placed.header->background_size.y;
+    if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) continue;
+    int32_t stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    placed.pixels.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
+    placed.surface = {placed.pixels.data(), width, height, stride};
+    placed.textImage->width = width;
+    placed.textImage->height = height;
+    placed.textImage->device_context = &placed.surface;
+  }
+}
+
+Panels::Gauge* Panels::find(const std::string& name) {
+  for (Gauge& placed : gauges_)
+    if (placed.name == name) return &placed;
+  return nullptr;
+}
+
+bool Panels::isVisible(uint32_t window) const {
+  auto found = visible_.find(window);
+  return found != visible_.end() && found->second;
+}
+
+bool Panels::setVisible(uint32_t window, bool visible) {
+  bool& current = visible_[window];
+  if (current == visible) return false;
+  current = visible;
+  return true;
+}
+
+bool Panels::shown(const Gauge& placed) const {
+  return placed.window == kAlwaysShown || (placed.window != kNotPlaced && isVisible(placed.window));
+}
+
+void Panels::serviceShown(int32_t service) {
+  for (Gauge& placed : gauges_) {
+    if (!shown(placed) || !placed.header->gauge_callback) continue;
+    if (service == gauge::kPreDraw && placed.textImage) placed.textImage->flags |= gauge::kImageDirtyBit;
+    placed.header->gauge_callback(placed.header, service, 0);
+  }
+}
+
+void Panels::servicePlaced(int32_t service) {
+  for (Gauge& placed : gauges_)
+    if (placed.window != kNotPlaced && placed.header->gauge_callback)
+      placed.header->gauge_callback(placed.header, service, 0);
+}
+
+void Panels::serviceWindow(uint32_t window, int32_t service) {
+  for (Gauge& placed : gauges_)
+    if (placed.window == window && window != kAlwaysShown && placed.header->gauge_callback)
+      placed.header->gauge_callback(placed.header, service, 0);
+}
+
+bool Panels::click(const std::string& gaugeName, int32_t x, int32_t y, uint32_t flags, std::string& problem) {
+  Gauge* placed = find(gaugeName);
+  if (!placed) {
+    problem = "no gauge named " + gaugeName;
+    return false;
+  }
+  if (!shown(*placed)) {
+    problem = "the window of " + gaugeName + " is closed";
+    return false;
+  }
+  gauge::MouseRect* rects = placed->header->mouse_rect;
+  for (int i = 0; rects && i < kMaxMouseRects && rects[i].rect_type != gauge::kMouseRectEnd; ++i) {
+    const gauge::MouseRect& rect = rects[i];
+    if (rect.rect_type != gauge::kMouseRectChild || !contains(rect.box, x, y)) continue;
+    if (!(rect.event_types & flags) || !rect.mouse_function) continue;
+    gauge::PixPoint relative{x - rect.box.x, y - rect.box.y};
+    rect.mouse_function(&relative, flags);
+    return true;
+  }
+  problem = "no mouse area of " + gaugeName + " at " + std::to_string(x) + "," + std::to_string(y);
+  return false;
+}
+
+bool Panels::snapshot(const std::string& gaugeName, const std::string& file, std::string& problem) {
+  Gauge* placed = find(gaugeName);
+  if (!placed || !placed->surface.pixels) {
+    problem = placed ? gaugeName + " has no drawing surface" : "no gauge named " + gaugeName;
+    return false;
+  }
+  const gauge::PixelSurface& s = placed->surface;
+  cairo_surface_t* drawn = cairo_image_surface_create_for_data(s.pixels, CAIRO_FORMAT_ARGB32, s.width, s.height, s.stride);
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.width, s.height);
+  cairo_t* cr = cairo_create(picture);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  cairo_set_source_surface(cr, drawn, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_status_t status = cairo_surface_write_to_png(picture, file.c_str());
+  cairo_surface_destroy(picture);
+  cairo_surface_destroy(drawn);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    problem = "cannot write " + file + ": " + cairo_status_to_string(status);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace crewsim

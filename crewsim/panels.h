@@ -1,0 +1,60 @@
+// The aircraft's panel configuration as crewsim plays it: which window holds
+// which gauge, which windows are open, the drawing surface of each gauge, and
+// mouse clicks delivered through the gauges' mouse rectangles.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/gauge_abi.h"
+
+namespace crewsim {
+
+constexpr uint32_t kAlwaysShown = 0;  // on the aircraft's main panel
+constexpr uint32_t kNotPlaced = UINT32_MAX;
+
+// The window that holds the gauge `name`, kAlwaysShown or kNotPlaced.
+uint32_t windowOfGauge(const std::string& name);
+
+class Panels {
+ public:
+  struct Gauge {
+    gauge::GaugeHeader* header = nullptr;
+    std::string name;
+    uint32_t window = kNotPlaced;
+    gauge::ElementImage* textImage = nullptr;
+    gauge::PixelSurface surface{};
+    std::vector<uint8_t> pixels;
+  };
+
+  Panels();
+  // Takes the gauges of the module's linkage and gives each its drawing surface.
+  void adopt(const gauge::Linkage& linkage);
+  Gauge* find(const std::string& name);
+
+  bool isVisible(uint32_t window) const;
+  // True when the visibility changed.
+  bool setVisible(uint32_t window, bool visible);
+  bool shown(const Gauge& gauge) const;
+
+  // Calls every shown gauge (or every placed one) with `service`.
+  void serviceShown(int32_t service);
+  void servicePlaced(int32_t service);
+  // Calls the gauges of `window` with `service` (window opened or closed).
+  void serviceWindow(uint32_t window, int32_t service);
+
+  // Delivers a mouse event at gauge pixel (x, y) to the first child rectangle
+  // that holds the point and takes the event; false with `problem` filled when
+  // nothing could receive it.
+  bool click(const std::string& gaugeName, int32_t x, int32_t y, uint32_t flags, std::string& problem);
+  // Writes the gauge's drawn surface over black as PNG.
+  bool snapshot(const std::string& gaugeName, const std::string& file, std::string& problem);
+
+ private:
+  std::vector<Gauge> gauges_;
+  std::map<uint32_t, bool> visible_;
+};
+
+}  // namespace crewsim

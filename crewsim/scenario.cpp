@@ -1,0 +1,328 @@
+#include "crewsim/scenario.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+#include <string_view>
+
+#include "platform/gauge_abi.h"
+
+namespace crewsim {
+namespace {
+
+constexpr double kMaxSeconds = 1e7;  // about 115 days of flight
+
+constexpr const char* kIniKeys[] = {"Accent", "Volume", "USBDevice", "AES", "Doors", "GateDep", "GateArr"};
+
+struct MouseKind {
+  const char* word;
+  uint32_t flags;
+};
+constexpr MouseKind kMouseKinds[] = {
+    {"left", gauge::kLeftSingle},     {"right", gauge::kRightSingle},  {"middle", gauge::kMiddleSingle},
+    {"release", gauge::kLeftRelease}, {"wheelup", gauge::kWheelUp},    {"wheeldown", gauge::kWheelDown},
+};
+
+struct Failure {
+  std::string message;
+};
+
+// Splits a line into words at blanks outside double quotes; `#` outside quotes
+// ends the line. Quotes stay in the words.
+std::vector<std::string> splitWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, inWord = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted) {
+      word.push_back(c);
+      if (c == '\\' && i + 1 < line.size()) word.push_back(line[++i]);
+      else if (c == '"') quoted = false;
+      continue;
+    }
+    if (c == '#') break;
+    if (c == ' ' || c == '\t' || c == '\r') {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+      continue;
+    }
+    inWord = true;
+    word.push_back(c);
+    if (c == '"') quoted = true;
+  }
+  if (quoted) throw Failure{"unterminated quote"};
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+bool isQuoted(std::string_view word) { return word.size() >= 2 && word.front() == '"' && word.back() == '"'; }
+
+std::string unquote(std::string_view word) {
+  if (!isQuoted(word)) return std::string(word);
+  std::string text;
+  for (std::size_t i = 1; i + 1 < word.size(); ++i) {
+    if (word[i] == '\\' && i + 2 < word.size()) ++i;
+    text.push_back(word[i]);
+  }
+  return text;
+}
+
+double number(const std::string& word, const char* what) {
+  const char* begin = word.c_str();
+  char* end = nullptr;
+  double value = std::strtod(begin, &end);
+  if (word.empty() || *end != '\0' || !std::isfinite(value))
+    throw Failure{std::string("bad number \"") + word + "\" for " + what};
+  return value;
+}
+
+long long whole(const std::string& word, const char* what, long long low, long long high) {
+  const char* begin = word.c_str();
+  char* end = nullptr;
+  errno = 0;
+  long long value = std::strtoll(begin, &end, 0);
+  if (word.empty() || *end != '\0' || errno != 0 || value < low || value > high)
+    throw Failure{std::string("bad number \"") + word + "\" for " + what + " (" + std::to_string(low) + " to " +
+                  std::to_string(high) + ")"};
+  return value;
+}
+
+uint64_t seconds(const std::string& word, const char* what) {
+  double value = number(word, what);
+  if (value < 0 || value > kMaxSeconds) throw Failure{std::string("bad time \"") + word + "\" for " + what};
+  return static_cast<uint64_t>(std::llround(value * 1e6));
+}
+
+FieldRef field(const std::string& name) {
+  std::string error;
+  std::optional<FieldRef> parsed = parseField(name, error);
+  if (!parsed) throw Failure{error};
+  return *parsed;
+}
+
+// "NAME=VALUE", the value a number or a quoted text.
+Assignment assignment(const std::string& word) {
+  bool quoted = false;
+  std::size_t split = std::string::npos;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] == '"') quoted = !quoted;
+    else if (word[i] == '\\' && quoted) ++i;
+    else if (word[i] == '=' && !quoted) split = i;
+  }
+  if (split == std::string::npos) throw Failure{"expected NAME=VALUE, got \"" + word + "\""};
+  Assignment result{field(word.substr(0, split)), {}};
+  std::string value = word.substr(split + 1);
+  if (isQuoted(value)) {
+    result.value.isText = true;
+    result.value.text = unquote(value);
+  } else {
+    result.value.number = number(value, result.field.name.c_str());
+  }
+  std::string error;
+  if (!checkValue(result.field, result.value, error)) throw Failure{error};
+  return result;
+}
+
+void needWords(const std::vector<std::string>& words, std::size_t low, std::size_t high, const char* usage) {
+  if (words.size() < low || words.size() > high) throw Failure{std::string("usage: ") + usage};
+}
+
+class Parser {
+ public:
+  explicit Parser(Scenario& scenario) : s_(scenario) {}
+
+  void line(std::string_view text, int number) {
+    std::vector<std::string> words = splitWords(text);
+    if (words.empty()) return;
+    if (unloaded_) throw Failure{"nothing may follow `unload`"};
+    std::optional<uint64_t> at;
+    if (words[0] == "at") {
+      if (words.size() < 3) throw Failure{"usage: at SECONDS COMMAND ..."};
+      at = seconds(words[1], "at");
+      if (*at < nowUs_) throw Failure{"time " + words[1] + " lies before the current time of the scenario"};
+      words.erase(words.begin(), words.begin() + 2);
+    }
+    const std::string& command = words[0];
+    if (command == "module" || command == "rate" || command == "ini" || command == "audioerror") {
+      if (at || ran_) throw Failure{"`" + command + "` acts before the module loads: put it before the first `run`, without `at`"};
+      loadTime(words);
+      return;
+    }
+    if (command == "on") return rule(words, at);
+    if (command == "run") {
+      if (at) throw Failure{"`run` takes no `at`"};
+      needWords(words, 2, 2, "run SECONDS");
+      uint64_t end = seconds(words[1], "run");
+      if (end < nowUs_) throw Failure{"run " + words[1] + " goes back in time"};
+      nowUs_ = s_.endUs = end;
+      ran_ = true;
+      return;
+    }
+    if (command == "unload") {
+      if (at || words.size() != 1) throw Failure{"usage: unload (at the end of the scenario, without `at`)"};
+      unloaded_ = true;
+      return;
+    }
+    Action action;
+    action.line = number;
+    action.dueUs = at.value_or(nowUs_);
+    timed(words, action);
+    s_.actions.push_back(std::move(action));
+  }
+
+ private:
+  void loadTime(const std::vector<std::string>& words) {
+    const std::string& command = words[0];
+    if (command == "module") {
+      needWords(words, 2, 2, "module NAME|PATH");
+      s_.module = unquote(words[1]);
+    } else if (command == "rate") {
+      needWords(words, 2, 2, "rate FRAMES_PER_SECOND");
+      s_.rate = static_cast<int>(whole(words[1], "rate", 1, kMaxRate));
+    } else if (command == "ini") {
+      needWords(words, 2, 64, "ini KEY=VALUE ...");
+      for (std::size_t i = 1; i < words.size(); ++i) iniEntry(words[i]);
+    } else {
+      needWords(words, 2, 3, "audioerror TYPE [CODE]");
+      StartupError error;
+      error.type = static_cast<int>(whole(words[1], "audioerror type", 0, std::numeric_limits<int32_t>::max()));
+      if (words.size() == 3)
+        error.code = static_cast<int>(whole(words[2], "audioerror code", std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<uint32_t>::max()));
+      s_.audioError = error;
+    }
+  }
+
+  void iniEntry(const std::string& word) {
+    std::size_t split = word.find('=');
+    if (split == std::string::npos) throw Failure{"expected KEY=VALUE, got \"" + word + "\""};
+    std::string key = word.substr(0, split);
+    bool known = false;
+    for (const char* name : kIniKeys) known = known || key == name;
+    if (!known) throw Failure{"unknown settings key \"" + key + "\" (Accent Volume USBDevice AES Doors GateDep GateArr)"};
+    long long value = whole(word.substr(split + 1), key.c_str(), std::numeric_limits<int32_t>::min(),
+                            std::numeric_limits<int32_t>::max());
+    for (IniEntry& entry : s_.ini)
+      if (entry.key == key) {
+        entry.value = value;
+        return;
+      }
+    s_.ini.push_back({key, value});
+  }
+
+  void rule(const std::vector<std::string>& words, std::optional<uint64_t> at) {
+    const char* usage = "on sdk ID set NAME=VALUE ... [after SECONDS]";
+    if (at) throw Failure{"`on` takes no `at`: it holds for the whole scenario"};
+    if (words.size() < 5 || words[1] != "sdk" || words[3] != "set") throw Failure{std::string("usage: ") + usage};
+    SdkRule rule;
+    rule.command = static_cast<int32_t>(whole(words[2], "sdk command", 1, std::numeric_limits<int32_t>::max()));
+    std::size_t end = words.size();
+    if (end >= 2 && words[end - 2] == "after") {
+      rule.delayUs = seconds(words[end - 1], "after");
+      end -= 2;
+    }
+    for (std::size_t i = 4; i < end; ++i) rule.assignments.push_back(assignment(words[i]));
+    if (rule.assignments.empty()) throw Failure{std::string("usage: ") + usage};
+    s_.rules.push_back(std::move(rule));
+  }
+
+  void timed(const std::vector<std::string>& words, Action& action) {
+    const std::string& command = words[0];
+    using Kind = Action::Kind;
+    if (command == "set") {
+      needWords(words, 2, 256, "set NAME=VALUE ...");
+      action.kind = Kind::Set;
+      for (std::size_t i = 1; i < words.size(); ++i) action.assignments.push_back(assignment(words[i]));
+    } else if (command == "ramp") {
+      needWords(words, 5, 5, "ramp NAME FROM TO SECONDS");
+      action.kind = Kind::Ramp;
+      action.field = field(words[1]);
+      if (action.field.kind == FieldKind::Sdk && action.field.sdk->type == aircraft::sdk::FieldType::Text)
+        throw Failure{"cannot ramp the text field " + action.field.name};
+      action.from = number(words[2], "ramp");
+      action.to = number(words[3], "ramp");
+      action.durationUs = seconds(words[4], "ramp");
+    } else if (command == "click") {
+      needWords(words, 4, 5, "click GAUGE X Y [left|right|middle|release|wheelup|wheeldown]");
+      action.kind = Kind::Click;
+      action.gauge = unquote(words[1]);
+      action.x = static_cast<int32_t>(whole(words[2], "click x", -100000, 100000));
+      action.y = static_cast<int32_t>(whole(words[3], "click y", -100000, 100000));
+      action.mouseFlags = gauge::kLeftSingle;
+      if (words.size() == 5) {
+        action.mouseFlags = 0;
+        for (const MouseKind& kind : kMouseKinds)
+          if (words[4] == kind.word) action.mouseFlags = kind.flags;
+        if (!action.mouseFlags) throw Failure{"unknown mouse event \"" + words[4] + "\""};
+      }
+    } else if (command == "key") {
+      needWords(words, 2, 3, "key EVENT [PARAMETER]");
+      action.kind = Kind::Key;
+      action.id = static_cast<uint32_t>(whole(words[1], "key event", 0, std::numeric_limits<uint32_t>::max()));
+      if (words.size() == 3)
+        action.param = static_cast<uint32_t>(whole(words[2], "key parameter", std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<uint32_t>::max()));
+    } else if (command == "say") {
+      needWords(words, 2, 2, "say \"PHRASE\"");
+      action.kind = Kind::Say;
+      action.text = unquote(words[1]);
+    } else if (command == "hostclose" || command == "hostopen") {
+      needWords(words, 2, 2, "hostopen|hostclose WINDOW");
+      action.kind = command == "hostopen" ? Kind::HostOpen : Kind::HostClose;
+      action.id = static_cast<uint32_t>(whole(words[1], "window", 0, std::numeric_limits<uint32_t>::max()));
+    } else if (command == "snapshot") {
+      needWords(words, 3, 3, "snapshot GAUGE FILE.png");
+      action.kind = Kind::Snapshot;
+      action.gauge = unquote(words[1]);
+      action.text = unquote(words[2]);
+    } else if (command == "window") {
+      needWords(words, 3, 4, "window CLASS TITLE [PARENT_CLASS]   (- for none)");
+      action.kind = Kind::Window;
+      action.text = unquote(words[1]);
+      action.title = unquote(words[2]);
+      if (words.size() == 4) action.parent = unquote(words[3]);
+    } else if (command == "registry") {
+      needWords(words, 2, 2, "registry KEY_PATH");
+      action.kind = Kind::Registry;
+      action.text = unquote(words[1]);
+    } else {
+      throw Failure{"unknown command \"" + command + "\""};
+    }
+  }
+
+  Scenario& s_;
+  uint64_t nowUs_ = 0;
+  bool ran_ = false;
+  bool unloaded_ = false;
+};
+
+}  // namespace
+
+std::optional<Scenario> parseScenario(const std::string& path, const std::string& text, ScenarioError& error) {
+  Scenario scenario;
+  scenario.path = path;
+  Parser parser(scenario);
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  try {
+    while (std::getline(lines, line)) {
+      ++number;
+      parser.line(line, number);
+    }
+  } catch (const Failure& failure) {
+    error = {number, failure.message};
+    return std::nullopt;
+  }
+  for (const Action& action : scenario.actions)
+    if (action.dueUs > scenario.endUs) {
+      error = {action.line, "this acts after the scenario's last `run` and would never happen"};
+      return std::nullopt;
+    }
+  return scenario;
+}
+
+}  // namespace crewsim

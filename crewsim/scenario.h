@@ -1,0 +1,78 @@
+// A flight scenario: the module to load, the frame rate, the settings file
+// written before load, the aircraft's reactions to commands, and the timeline
+// of actions up to the scenario's end. Parsing stops at the first bad line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "crewsim/fields.h"
+
+namespace crewsim {
+
+constexpr int kDefaultRate = 18;
+constexpr int kMaxRate = 1000;
+
+struct Assignment {
+  FieldRef field;
+  Value value;
+};
+
+struct Action {
+  enum class Kind { Set, Ramp, Click, Key, Say, HostClose, HostOpen, Snapshot, Window, Registry };
+  Kind kind = Kind::Set;
+  int line = 0;
+  uint64_t dueUs = 0;
+  std::vector<Assignment> assignments;  // Set
+  FieldRef field;                       // Ramp
+  double from = 0, to = 0;
+  uint64_t durationUs = 0;
+  std::string gauge;  // Click, Snapshot
+  int32_t x = 0, y = 0;
+  uint32_t mouseFlags = 0;
+  uint32_t id = 0, param = 0;  // Key; HostOpen and HostClose use `id`
+  std::string text;            // Say phrase, Snapshot file, Window class, Registry path
+  std::string title;           // Window title
+  std::string parent;          // Window parent class
+};
+
+// "on sdk ID set ... after S": the aircraft's reaction to a command.
+struct SdkRule {
+  int32_t command = 0;
+  std::vector<Assignment> assignments;
+  uint64_t delayUs = 0;
+};
+
+struct IniEntry {
+  std::string key;
+  long long value = 0;
+};
+
+struct StartupError {
+  int type = 0;
+  int code = 0;
+};
+
+struct Scenario {
+  std::string path;
+  std::string module;  // name or path, empty when not given
+  int rate = kDefaultRate;
+  std::vector<IniEntry> ini;
+  std::optional<StartupError> audioError;
+  std::vector<Action> actions;  // in file order
+  std::vector<SdkRule> rules;
+  uint64_t endUs = 0;  // the last `run`
+};
+
+struct ScenarioError {
+  int line = 0;
+  std::string message;
+};
+
+// Parses `text` (the content of the file `path`); nullopt with `error` filled
+// at the first bad line.
+std::optional<Scenario> parseScenario(const std::string& path, const std::string& text, ScenarioError& error);
+
+}  // namespace crewsim

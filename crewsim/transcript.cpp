@@ -1,0 +1,188 @@
+#include "crewsim/transcript.h"
+
+#include <cinttypes>
+
+namespace crewsim {
+namespace {
+
+std::string seconds(uint64_t ms) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%" PRIu64 ".%03" PRIu64, ms / 1000, ms % 1000);
+  return text;
+}
+
+std::string realText(double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  return text;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+std::string jsonString(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (byte < 0x20 || byte >= 0x7f) {
+          // Bytes outside ASCII are shown as the Latin-1 characters they are.
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+          out += escape;
+        } else {
+          out.push_back(c);
+        }
+    }
+  }
+  out.push_back('"');
+  return out;
+}
+
+Event& Event::text(std::string_view key, std::string_view value) {
+  fields_.push_back({std::string(key), jsonString(value), std::string(value)});
+  return *this;
+}
+
+Event& Event::integer(std::string_view key, long long value) {
+  std::string text = std::to_string(value);
+  fields_.push_back({std::string(key), text, text});
+  return *this;
+}
+
+Event& Event::real(std::string_view key, double value) {
+  std::string text = realText(value);
+  fields_.push_back({std::string(key), text, text});
+  return *this;
+}
+
+Event& Event::boolean(std::string_view key, bool value) {
+  fields_.push_back({std::string(key), value ? "true" : "false", value ? "true" : "false"});
+  return *this;
+}
+
+Event& Event::box(std::string_view key, int x, int y, int w, int h) {
+  std::string plain = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) + "," + std::to_string(h);
+  fields_.push_back({std::string(key), "[" + plain + "]", plain});
+  return *this;
+}
+
+std::string_view Event::field(std::string_view key) const {
+  for (const Field& f : fields_)
+    if (f.key == key) return f.plain;
+  return {};
+}
+
+std::string Event::json() const {
+  std::string line = "{\"t\":" + seconds(atMs_) + ",\"ev\":" + jsonString(ev_);
+  for (const Field& f : fields_) {
+    line += ",";
+    line += jsonString(f.key);
+    line += ":";
+    line += f.json;
+  }
+  line += "}\n";
+  return line;
+}
+
+std::string_view speakerOf(std::string_view cue, std::string_view stream) {
+  if (cue.find("_fo_") != std::string_view::npos) return "First officer";
+  if (cue.find("_capt_") != std::string_view::npos) return "Captain";
+  if (stream == "cabin") return "Cabin";
+  if (startsWith(cue, "us_") || startsWith(cue, "uk_") || startsWith(cue, "eu_")) return "Ground";
+  if (stream == "effects") return "Effects";
+  return "Cabin";
+}
+
+std::string readableLine(const Event& event) {
+  const std::string& ev = event.ev();
+  std::string detail;
+  std::string who = "crewsim";
+  if (ev == "cue") {
+    std::string_view stream = event.field("stream");
+    who = std::string(speakerOf(event.field("name"), stream));
+    detail = std::string(event.field("name")) + "  [" + std::string(stream) + ", " + std::string(event.field("op")) + "]";
+  } else if (ev == "audio") {
+    return {};
+  } else if (ev == "window") {
+    who = "Host";
+    detail = "window " + std::string(event.field("id")) + (event.field("visible") == "true" ? " opens" : " closes");
+  } else if (ev == "key") {
+    who = "Crew";
+    detail = "key event " + std::string(event.field("id")) + " (" + std::string(event.field("param")) + ")";
+  } else if (ev == "sdk") {
+    who = "Aircraft";
+    detail = "command " + std::string(event.field("id"));
+  } else if (ev == "sdkmsg") {
+    who = "Aircraft";
+    detail = "message " + std::string(event.field("id")) + " value " + std::string(event.field("value"));
+  } else if (ev == "text") {
+    who = std::string(event.field("panel"));
+    detail = "shows \"" + std::string(event.field("text")) + "\"";
+  } else if (ev == "msgbox") {
+    who = "Message box";
+    detail = std::string(event.field("caption")) + ": " + std::string(event.field("text"));
+  } else if (ev == "screen") {
+    who = "Screen";
+    detail = std::string(event.field("text"));
+  } else if (ev == "lvar") {
+    detail = "L:" + std::string(event.field("name")) + " = " + std::string(event.field("value"));
+  } else if (ev == "settings") {
+    detail = "settings saved to " + std::string(event.field("path"));
+  } else {
+    detail = ev;
+    for (const char* key : {"file", "path", "window", "text", "name"})
+      if (!event.field(key).empty()) detail += " " + std::string(event.field(key));
+  }
+  char prefix[64];
+  std::snprintf(prefix, sizeof prefix, "%9s  %-14s ", seconds(event.atMs()).c_str(), who.c_str());
+  for (char& c : detail)
+    if (c == '\n' || c == '\r') c = ' ';
+  return prefix + detail + "\n";
+}
+
+// People read a panel field when its words change, not at every step of a fade.
+bool Transcript::showReadable(const Event& event) {
+  if (event.ev() != "text") return true;
+  std::string field = std::string(event.field("panel")) + " " + std::string(event.field("field"));
+  std::string text(event.field("text"));
+  std::string& shown = shownTexts_[field];
+  if (shown == text) return false;
+  shown = text;
+  return text.find_first_not_of(' ') != std::string::npos;
+}
+
+void Transcript::emit(const Event& event) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (jsonLines_) jsonBuffer_ += event.json();
+  if (readable_ && showReadable(event)) readableBuffer_ += readableLine(event);
+  if (jsonBuffer_.size() > kFlushBytes || readableBuffer_.size() > kFlushBytes) {
+    if (jsonLines_) std::fwrite(jsonBuffer_.data(), 1, jsonBuffer_.size(), jsonLines_);
+    if (readable_) std::fwrite(readableBuffer_.data(), 1, readableBuffer_.size(), readable_);
+    jsonBuffer_.clear();
+    readableBuffer_.clear();
+  }
+}
+
+void Transcript::flush() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (jsonLines_) {
+    std::fwrite(jsonBuffer_.data(), 1, jsonBuffer_.size(), jsonLines_);
+    std::fflush(jsonLines_);
+  }
+  if (readable_) {
+    std::fwrite(readableBuffer_.data(), 1, readableBuffer_.size(), readable_);
+    std::fflush(readable_);
+  }
+  jsonBuffer_.clear();
+  readableBuffer_.clear();
+}
+
+}  // namespace crewsim

@@ -1,0 +1,70 @@
+// The record of a run: JSON Lines for tools (one event a line, `t` in simulated
+// seconds with three decimals) and, on request, a readable cockpit transcript.
+// Any thread may emit; events keep the order they are emitted in.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crewsim {
+
+class Event {
+ public:
+  Event(uint64_t atMs, std::string_view ev) : atMs_(atMs), ev_(ev) {}
+  Event& text(std::string_view key, std::string_view value);
+  Event& integer(std::string_view key, long long value);
+  Event& real(std::string_view key, double value);
+  Event& boolean(std::string_view key, bool value);
+  Event& box(std::string_view key, int x, int y, int w, int h);
+
+  uint64_t atMs() const { return atMs_; }
+  const std::string& ev() const { return ev_; }
+  // The plain value of a field, empty when absent.
+  std::string_view field(std::string_view key) const;
+  std::string json() const;
+
+ private:
+  struct Field {
+    std::string key;
+    std::string json;
+    std::string plain;
+  };
+  uint64_t atMs_;
+  std::string ev_;
+  std::vector<Field> fields_;
+};
+
+// "First officer", "Captain", "Ground", "Cabin" or "Effects" for a cue.
+std::string_view speakerOf(std::string_view cue, std::string_view stream);
+// One readable line for an event, empty for events people need not read.
+std::string readableLine(const Event& event);
+std::string jsonString(std::string_view text);
+
+class Transcript {
+ public:
+  // Either sink may be null.
+  Transcript(std::FILE* jsonLines, std::FILE* readable) : jsonLines_(jsonLines), readable_(readable) {}
+  ~Transcript() { flush(); }
+  Transcript(const Transcript&) = delete;
+  Transcript& operator=(const Transcript&) = delete;
+
+  void emit(const Event& event);
+  void flush();
+
+ private:
+  static constexpr std::size_t kFlushBytes = 1 << 16;
+  bool showReadable(const Event& event);
+  std::mutex lock_;
+  std::FILE* jsonLines_;
+  std::FILE* readable_;
+  std::map<std::string, std::string> shownTexts_;  // readable form: panel field -> text
+  std::string jsonBuffer_;
+  std::string readableBuffer_;
+};
+
+}  // namespace crewsim

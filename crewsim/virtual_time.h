@@ -1,0 +1,67 @@
+// Virtual time for a module: crewsim's gauge thread and the module's workers
+// run one at a time, each until it sleeps again, in a fixed order (wake time,
+// then start order), so a scenario gives the same run every time. Workers are
+// real threads that wait for their turn; the gauge thread hands out the turns.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <semaphore>
+#include <thread>
+#include <vector>
+
+namespace crewsim {
+
+class TimeObserver {
+ public:
+  virtual ~TimeObserver() = default;
+  // Time moved forward to `nowUs`, before anything runs at that time.
+  virtual void timeAdvanced(uint64_t nowUs) = 0;
+  // A worker slept or finished.
+  virtual void sliceEnded() = 0;
+};
+
+class VirtualTime {
+ public:
+  explicit VirtualTime(TimeObserver& observer);
+  ~VirtualTime();
+  VirtualTime(const VirtualTime&) = delete;
+  VirtualTime& operator=(const VirtualTime&) = delete;
+
+  uint64_t nowUs() const { return nowUs_.load(std::memory_order_relaxed); }
+
+  // Gauge thread: runs every worker due up to `targetUs`, then sets the time to it.
+  void advanceTo(uint64_t targetUs);
+  // The module's sleep: on the gauge thread it lets the workers run meanwhile;
+  // on a worker it ends the worker's slice.
+  void sleepMs(uint32_t ms);
+  // Registers a worker before returning; it first runs at the next turn.
+  bool startThread(void (*entry)(void*), void* arg);
+  // Gauge thread, after unload: lets the workers run until they have all
+  // finished or the time reaches `limitUs`. True when all have finished.
+  bool settle(uint64_t limitUs);
+
+ private:
+  struct Task {
+    std::thread thread;
+    std::binary_semaphore resume{0};
+    uint64_t wakeUs = 0;
+    uint64_t order = 0;
+    bool finished = false;
+    void (*entry)(void*) = nullptr;
+    void* arg = nullptr;
+  };
+
+  Task* nextDue(uint64_t limitUs) const;
+  void setNow(uint64_t nowUs);
+
+  TimeObserver& observer_;
+  std::atomic<uint64_t> nowUs_{0};
+  std::vector<std::unique_ptr<Task>> tasks_;
+  std::binary_semaphore yielded_{0};
+  std::thread::id gaugeThread_;
+  uint64_t nextOrder_ = 0;
+};
+
+}  // namespace crewsim

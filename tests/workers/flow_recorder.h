@@ -1,0 +1,78 @@
+// Runs worker bodies on the test thread in virtual time and writes down what
+// the crew did and when. Each sleep first collects what happened since the
+// previous one (the command slot, as the aircraft and crewsim read it, the
+// 1199 message, key events and cues), stamped with the current virtual time,
+// then advances the time. Within one instant the order is: command, message,
+// key events, cues.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/crew_state.h"
+#include "platform/clock.h"
+#include "tests/support/fake_host.h"
+
+namespace workers_test {
+
+using Lines = std::vector<std::string>;
+
+class RecordingClock final : public platform::Clock {
+ public:
+  RecordingClock(CrewState& state, testing_support::FakeHost& host, unsigned char* slot)
+      : state_(state), host_(host), slot_(slot) {}
+
+  uint64_t nowMs() override { return now_; }
+  void sleepMs(uint32_t ms) override;
+  bool startThread(void (*)(void*), void*) override { return false; }
+
+  // `WorkerStop` becomes 1 once virtual time reaches `ms`.
+  void stopAt(uint64_t ms) { stopAt_ = ms; }
+  void collect();
+
+  // Lines "<ms> <event>": "sdk 25", "msg 1199 0", "key 66079 0", "queue crew us_fo_gear_up".
+  Lines lines() {
+    collect();
+    return lines_;
+  }
+  // The command identifiers in the order sent.
+  std::vector<int> commands() {
+    collect();
+    return commands_;
+  }
+  // Times of the lines ending in `event`, e.g. "sdk 609".
+  std::vector<uint64_t> timesOf(const std::string& event);
+  void clear() {
+    collect();
+    lines_.clear();
+    commands_.clear();
+  }
+
+ private:
+  std::string streamName(void* stream) const;
+
+  CrewState& state_;
+  testing_support::FakeHost& host_;
+  unsigned char* slot_;
+  uint64_t now_ = 0;
+  uint64_t stopAt_ = UINT64_MAX;
+  std::size_t audioSeen_ = 0;
+  std::size_t keysSeen_ = 0;
+  std::size_t postedSeen_ = 0;
+  Lines lines_;
+  std::vector<int> commands_;
+};
+
+// A crew state wired to a fake host, a 17-byte command slot and a recording
+// clock, with the three streams created and the US accent.
+class FlowFixture {
+ public:
+  FlowFixture();
+  testing_support::FakeHost host;
+  CrewState state;
+  unsigned char slot[aircraft::kCommandViewBytes] = {};
+  RecordingClock clock{state, host, slot};
+};
+
+}  // namespace workers_test

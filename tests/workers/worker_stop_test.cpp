@@ -1,0 +1,101 @@
+// The worker bodies on real worker threads in virtual time: what a module
+// unload (stop and await the workers) does to a flow in progress.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "frame/crew_state.h"
+#include "frame/crew_workers.h"
+#include "frame/workers.h"
+#include "tests/support/manual_clock.h"
+
+namespace {
+
+using testing_support::ManualClock;
+
+class WorkerStop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.CrewClock = &clock;
+    state.CommandSlot = slot;
+  }
+  // Lets the clock's end run every worker out.
+  void TearDown() override { state.WorkerStop = 1; }
+  int32_t slotCommand() {
+    int32_t command;
+    std::memcpy(&command, slot, sizeof command);
+    return command;
+  }
+  // Stops the workers as an unload does; true when all ended within a second.
+  bool unload() {
+    uint64_t stopAt = clock.nowMs();
+    bool finished = frame::stopAndAwaitWorkers(state);
+    return finished && clock.nowMs() - stopAt <= 1000 + frame::kWorkerAwaitPollMs;
+  }
+  void restart(const frame::WorkerKind& kind) {
+    state.WorkerStop = 0;
+    frame::startWorker(state, kind);
+  }
+  // The state outlives the clock, whose end lets every worker run out.
+  CrewState state;
+  ManualClock clock;
+  unsigned char slot[aircraft::kCommandViewBytes] = {};
+};
+
+TEST_F(WorkerStop, UnloadDuringThePreliminaryProcedureAbandonsItAndTheRestartBeginsAgain) {
+  state.PreliminaryFlowRequest = 1;
+  state.AmbientTemperatureC = 15.0;
+  frame::startWorker(state, frame::kFoFlowWorker);
+  clock.advance(100000);  // inside the 50 s wait
+  EXPECT_EQ(slotCommand(), 1191);
+  EXPECT_TRUE(unload());
+  EXPECT_EQ(state.PreliminaryFlowRequest, 1);
+  EXPECT_EQ(state.PreliminaryDone, 0);
+  clock.advance(60000);
+  EXPECT_EQ(slotCommand(), 1191);  // nothing more was sent
+
+  restart(frame::kFoFlowWorker);
+  clock.advance(0);
+  EXPECT_EQ(slotCommand(), 583);
+}
+
+TEST_F(WorkerStop, UnloadDuringDeicingNeverReportsItComplete) {
+  state.DeiceSprayRequest = 1;
+  frame::startWorker(state, frame::kDeiceWorker);
+  clock.advance(60000);
+  EXPECT_TRUE(unload());
+  restart(frame::kDeiceWorker);
+  clock.advance(200000);
+  EXPECT_EQ(state.DeiceSprayRequest, 0);
+  EXPECT_EQ(state.DeiceCompleteEvent, 0);
+  EXPECT_TRUE(unload());
+}
+
+TEST_F(WorkerStop, UnloadDuringAnEngineStartEndsWithinHalfASecond) {
+  state.EngineOneStartRequest = 1;
+  state.StartAirSource = 1;
+  frame::startWorker(state, frame::kEngineStartWorker);
+  clock.advance(700);  // between 102 and 107
+  EXPECT_EQ(slotCommand(), 102);
+  uint64_t stopAt = clock.nowMs();
+  EXPECT_TRUE(frame::stopAndAwaitWorkers(state));
+  EXPECT_LE(clock.nowMs() - stopAt, 500 + frame::kWorkerAwaitPollMs);
+  EXPECT_EQ(state.EngineOneStartRequest, 1);
+}
+
+TEST_F(WorkerStop, PushbackContinuesFromItsStageAfterARestart) {
+  state.PushbackState = 1.0f;
+  state.PushbackLength = 30.0f;
+  frame::startWorker(state, frame::kDeiceWorker);
+  clock.advance(20000);
+  EXPECT_EQ(state.PushbackState, 3.0f);
+  EXPECT_TRUE(unload());
+  EXPECT_EQ(state.PushbackState, 3.0f);
+
+  restart(frame::kDeiceWorker);
+  clock.advance(31000);
+  EXPECT_EQ(state.PushbackState, 4.0f);
+  EXPECT_TRUE(unload());
+}
+
+}  // namespace
