@@ -94,6 +94,16 @@ Host::Host(Transcript& transcript, bool realtime, std::string appDataFolder)
   g_host = this;
   if (!realtime_) virtualTime_ = std::make_unique<VirtualTime>(*this);
   declareWindow(aircraft::kHostWindowClass, "Prepar3D", "");
+  for (int32_t detent = 0; detent < kFlapLeverDetents; ++detent) {
+    SdkRule rule;
+    for (const char* field : {"sdk.FlapLeverPosition", "token.329"}) {
+      std::string unused;
+      Assignment assignment{*parseField(field, unused), {}};
+      assignment.value.number = detent;
+      rule.assignments.push_back(assignment);
+    }
+    flapDetentRules_.push_back(rule);
+  }
 
   gaugeApi_ = {&apiIsPanelWindowVisible, &apiTriggerKeyEvent,    &apiLookupVar,
                &apiExecuteCalculatorCode, &apiRegisterKeyHandler, &apiUnregisterKeyHandler};
@@ -226,8 +236,18 @@ void Host::readCommandSlot() {
   std::optional<int32_t> command = memory_.takeCommand();
   if (!command) return;
   emit(Event(nowMs(), "sdk").integer("id", *command));
+  reactToFlapLever(*command);
   for (const SdkRule& rule : rules_)
     if (rule.command == *command) reactions_.push_back({nowUs() + rule.delayUs, nextReaction_++, &rule});
+}
+
+// Built in, so a scenario's own rule for the same command and time acts after it.
+void Host::reactToFlapLever(int32_t command) {
+  int32_t current = 0;
+  std::memcpy(&current, values_.stateBlock() + aircraft::sdk::FlapLeverPosition.offset, sizeof current);
+  std::optional<FlapTravel> travel = flapLever_.command(command, current);
+  if (!travel) return;
+  reactions_.push_back({nowUs() + travel->travelUs, nextReaction_++, &flapDetentRules_[travel->detent]});
 }
 
 void Host::applyDueReactions() {
@@ -295,6 +315,7 @@ void Host::apply(const Action& action, const std::string& scenarioPath) {
       if (panels_.snapshot(action.gauge, action.text, problem)) return;
       break;
     case Kind::Window: declareWindow(action.text, action.title, action.parent); return;
+    case Kind::AudioLive: reportAudioCounts(); return;
     case Kind::Registry: {
       std::lock_guard<std::recursive_mutex> guard(lock_);
       std::string key = action.text;

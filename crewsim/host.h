@@ -21,6 +21,7 @@
 #include "audio-standin/standin_host.h"
 #include "crewsim/aircraft_memory.h"
 #include "crewsim/fields.h"
+#include "crewsim/flap_lever.h"
 #include "crewsim/panels.h"
 #include "crewsim/scenario.h"
 #include "crewsim/transcript.h"
@@ -121,6 +122,7 @@ class Host final : public TimeObserver {
   void setWindow(uint32_t window, bool visible);
   void pressKey(uint32_t id, uint32_t param);
   void readCommandSlot();
+  void reactToFlapLever(int32_t command);
   std::string windowName(uintptr_t handle) const;
   std::string shownPath(const std::string& path) const;
   const char* streamRole(uintptr_t stream) const;
@@ -140,6 +142,8 @@ class Host final : public TimeObserver {
   std::vector<std::pair<gauge::KeyEventHandler, void*>> keyHandlers_;
   std::vector<Ramp> ramps_;
   std::vector<SdkRule> rules_;
+  FlapLever flapLever_;
+  std::vector<SdkRule> flapDetentRules_;  // by detent
   std::vector<Reaction> reactions_;
   uint64_t nextReaction_ = 0;
 

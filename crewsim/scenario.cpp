@@ -288,6 +288,10 @@ class Parser {
       needWords(words, 2, 2, "registry KEY_PATH");
       action.kind = Kind::Registry;
       action.text = unquote(words[1]);
+    } else if (command == "audiolive") {
+      // The stand-in engine's live stream and list counts, as an `audio` `live` event.
+      needWords(words, 1, 1, "audiolive");
+      action.kind = Kind::AudioLive;
     } else {
       throw Failure{"unknown command \"" + command + "\""};
     }

@@ -21,7 +21,8 @@ struct Assignment {
 };
 
 struct Action {
-  enum class Kind { Set, Ramp, Click, Key, Say, HostClose, HostOpen, Snapshot, Window, Registry };
+  // AudioLive: `audiolive`, the stand-in engine's live stream and list counts now.
+  enum class Kind { Set, Ramp, Click, Key, Say, HostClose, HostOpen, Snapshot, Window, Registry, AudioLive };
   Kind kind = Kind::Set;
   int line = 0;
   uint64_t dueUs = 0;
