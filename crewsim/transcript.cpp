@@ -153,6 +153,8 @@ bool Transcript::showReadable(const Event& event) {
   if (event.ev() != "text") return true;
   std::string field = std::string(event.field("panel")) + " " + std::string(event.field("field"));
   std::string text(event.field("text"));
+  // A text drawn fully transparent (crew off, fade not begun) is not seen.
+  if ((std::stoul(std::string(event.field("argb"))) >> 24) == 0) text.clear();
   std::string& shown = shownTexts_[field];
   if (shown == text) return false;
   shown = text;
