@@ -143,7 +143,7 @@ constexpr TextRow kLineTexts[] = {
 };
 
 constexpr TextRow kStepTexts[] = {
-    showsWhen(0, Cond::Initializing, "VERSION 2.6", kWhite),
+    showsWhen(0, Cond::Initializing, "VERSION 2.6"),
     shows(0, "------", kWhite),
     shows(1, "RDY BOARDING - YES"),
     shows(2, "L. SHEET - THANKS"),

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, PanelTextTest,
-    ::testing::Values(TextCase{"Version", false, 0, initializing, "VERSION 2.6", W},
+    ::testing::Values(TextCase{"Version", false, 0, initializing, "VERSION 2.6", Y},
                       TextCase{"NoStep", false, 0, asIs, "------", W},
                       TextCase{"GroundNoPushback", false, 4, noPushback, "CTC GROUND", Y},
                       TextCase{"GroundPushbackApu", false, 4, asIs, "CTC GROUND P/B", Y},
