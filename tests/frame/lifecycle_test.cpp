@@ -147,6 +147,26 @@ TEST_F(Lifecycle, ALateWorkerKeepsTheAircraftViewsItMayStillWriteTo) {
   shm_unlink(name.c_str());
 }
 
+TEST_F(Lifecycle, UnloadTellsTheMarshallersPlayerToQuitOnlyUnderFsx) {
+  host.windowsByTitle = {{"Bayvista", 0x77}, {"FS98Main", 0x55}};
+  frame::initializeModule(state, &keyHandler);
+  frame::deinitializeModule(state, &keyHandler);  // Prepar3D: neither fsx.exe nor fs9.exe
+  EXPECT_TRUE(host.copied.empty());
+
+  std::ofstream("fsx.exe") << "";
+  CrewState fsx;
+  fsx.CrewClock = &clock;
+  fsx.GaugeApi = host.gaugeApi();
+  host.installAudio(fsx.Audio.Tables.front());
+  frame::initializeModule(fsx, &keyHandler);
+  frame::deinitializeModule(fsx, &keyHandler);
+  ASSERT_EQ(host.copied.size(), 1u);
+  EXPECT_EQ(host.copied[0].window, 0x77u);
+  EXPECT_EQ(host.copied[0].wparam, 0x55u);
+  EXPECT_EQ(host.copied[0].type, 1u);
+  EXPECT_EQ(host.copied[0].data, "quit:");  // five bytes, no terminator
+}
+
 TEST_F(Lifecycle, HostProcessPrefersFsx) {
   frame::determineHostProcess(state);
   EXPECT_EQ(state.HostProcess, -1);

@@ -78,8 +78,14 @@ struct FakeHostAccess {
   static void messageBox(void*, const char* caption, const char* text) {
     active->messageBoxes.push_back({caption, text});
   }
-  static uintptr_t findWindow(void*, const char* window_class, const char*) {
-    return window_class && std::strcmp(window_class, "FS98MAIN") == 0 ? active->hostWindow : 0;
+  static uintptr_t findWindow(void*, const char* window_class, const char* title) {
+    if (window_class && std::strcmp(window_class, "FS98MAIN") == 0) return active->hostWindow;
+    auto found = title ? active->windowsByTitle.find(title) : active->windowsByTitle.end();
+    return found == active->windowsByTitle.end() ? 0 : found->second;
+  }
+  static void sendCopyData(void*, uintptr_t window, uintptr_t wparam, uint32_t type, const void* data,
+                           uint32_t length) {
+    active->copied.push_back({window, wparam, type, std::string(static_cast<const char*>(data), length)});
   }
   static uint32_t registerMessage(void*, const char*) { return active->sdkMessage; }
   static void postMessage(void*, uintptr_t window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
@@ -100,6 +106,7 @@ FakeHost::FakeHost() {
   desktop_.size = sizeof desktop_;
   desktop_.message_box = &FakeHostAccess::messageBox;
   desktop_.find_window = &FakeHostAccess::findWindow;
+  desktop_.send_copydata = &FakeHostAccess::sendCopyData;
   desktop_.register_window_message = &FakeHostAccess::registerMessage;
   desktop_.post_message = &FakeHostAccess::postMessage;
   platform::attachHost(&desktop_);

@@ -39,6 +39,13 @@ struct MessageBoxCall {
   std::string text;
 };
 
+struct CopyData {
+  uintptr_t window;
+  uintptr_t wparam;
+  uint32_t type;
+  std::string data;
+};
+
 struct PostedMessage {
   uintptr_t window;
   uint32_t message;
@@ -69,7 +76,10 @@ class FakeHost {
   std::vector<MessageBoxCall> messageBoxes;
   std::vector<PostedMessage> posted;
   int registeredHandlers = 0;
+  std::vector<CopyData> copied;
   uintptr_t hostWindow = 0x1234;
+  // Windows found by title (the marshaller's player, the simulator's frame).
+  std::map<std::string, uintptr_t> windowsByTitle;
   uint32_t sdkMessage = 0xC100;
 
   // Names of queued, listed and played cues, in order.
