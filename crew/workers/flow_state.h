@@ -4,9 +4,13 @@
 // clear them, so every word is `Relaxed`.
 #pragma once
 
+#include <cstdint>
+
 #include "frame/relaxed.h"
 
 namespace crew {
+
+constexpr std::uint64_t kNoFlowCommandYet = UINT64_MAX;
 
 struct FlowState {
   // First-officer flows on the ground.
@@ -38,6 +42,9 @@ struct FlowState {
   Relaxed<int> LandingBleedsOffRequest{0};
   // Whole degrees; the monitor ends the pushback turn at this heading.
   Relaxed<int> PushTargetHeading{0};
+
+  // Clock time of the flows' last command, for spacing the next one.
+  Relaxed<std::uint64_t> FlowCommandAtMs{kNoFlowCommandYet};
 
   // Voice edition: the main panel shows an FO action in progress.
   Relaxed<int> FoActionShown{0};

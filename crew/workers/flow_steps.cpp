@@ -9,7 +9,7 @@ namespace {
 constexpr uint32_t kNoParameter = 0;
 // The aircraft reads its one command slot at its own pace, so a command
 // written right after another would overwrite it unread.
-constexpr uint32_t kCommandSpacingMs = 100;
+constexpr uint64_t kCommandSpacingMs = 100;
 constexpr double kCommandMessageValue = 0.0;
 
 audio::Voice placeOf(const CrewState& state, Speaker speaker) {
@@ -72,15 +72,21 @@ bool pause(CrewState& state, uint32_t ms) {
   return state.WorkerStop == 0;
 }
 
+bool sendSpacedCommand(CrewState& state, int32_t command) {
+  const uint64_t now = state.CrewClock->nowMs();
+  const uint64_t last = state.FlowCommandAtMs;
+  if (last != kNoFlowCommandYet && now - last < kCommandSpacingMs && !pause(state, kCommandSpacingMs)) return false;
+  aircraft::sendCommand(state, command);
+  state.FlowCommandAtMs = state.CrewClock->nowMs();
+  return true;
+}
+
 bool runSteps(CrewState& state, std::span<const Step> steps) {
-  bool slotUnread = false;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     switch (step.op) {
       case Op::Command:
-        if (slotUnread && !pause(state, kCommandSpacingMs)) return false;
-        aircraft::sendCommand(state, step.value);
-        slotUnread = true;
+        if (!sendSpacedCommand(state, step.value)) return false;
         break;
       case Op::Message: aircraft::postCommandMessage(state, kCommandMessageValue); break;
       case Op::Key: aircraft::triggerKeyEvent(state, static_cast<uint32_t>(step.value), kNoParameter); break;
@@ -93,13 +99,11 @@ bool runSteps(CrewState& state, std::span<const Step> steps) {
       case Op::End: continue;
       case Op::Call:
         if (!step.call(state)) return false;
-        slotUnread = false;
         break;
       case Op::Pause: break;
     }
     if (step.pauseMs == 0) continue;
     if (!pause(state, step.pauseMs)) return false;
-    slotUnread = false;
   }
   return true;
 }

@@ -105,9 +105,12 @@ struct Block {
 // Sleeps `ms` through the crew clock as the steps do; false when the pause
 // found `WorkerStop` set.
 bool pause(CrewState& state, std::uint32_t ms);
+// Writes a flow's command into the aircraft's slot. A command that would follow
+// the flows' previous one within 100 ms waits 100 ms first, so that the
+// aircraft reads both, whichever flow, block or step wrote the previous one.
+// False when that wait found `WorkerStop` set.
+bool sendSpacedCommand(CrewState& state, std::int32_t command);
 // Runs the steps in order; false as soon as a pause finds `WorkerStop` set.
-// A command that would follow another with no pause between them waits
-// 100 ms first, so that the aircraft reads both.
 bool runSteps(CrewState& state, std::span<const Step> steps);
 // Runs every due block in order; false when one was abandoned.
 bool runBlocks(CrewState& state, std::span<const Block> blocks);

@@ -292,3 +292,43 @@ TEST(FlightFlowMinimums, FollowTheAircraftsMinimumsSelector) {
 }
 
 }  // namespace
+
+// A block that ends on a command and the next due block of the same pass that
+// starts with one: the aircraft must read both, in order, 100 ms apart.
+TEST(FlightFlowCommandSlot, ACommandEndingOneBlockIsNotOverwrittenByTheNext) {
+  struct Case {
+    const char* trace;
+    void (*arrange)(CrewState&);
+    Commands expected;
+    int first, second;
+  };
+  const Case cases[] = {
+      {"flaps 1 with the cabin call, then flaps 5",
+       [](CrewState& s) {
+         s.FlapsOneRequest = 1;
+         s.FlapsFiveRequest = 1;
+         s.ChecklistLine = 48;
+       },
+       {607, 348, 338, 609}, 338, 609},
+      {"bleeds on with wing anti-ice, then flaps-up speed and level change",
+       [](CrewState& s) {
+         s.BleedsOnAfterTakeoffRequest = 1;
+         s.AntiIceOption = 2;
+         s.FlapsUpSpeedRequest = 1;
+         s.LevelChangeRequest = 1;
+       },
+       {54, 56, 51, 47, 517, 171, 1204, 211}, 171, 1204},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trace);
+    FlowFixture run;
+    c.arrange(run.state);
+    crew::foFlowPass(run.state);
+    EXPECT_EQ(run.clock.commands(), c.expected);
+    auto first = run.clock.timesOf("sdk " + std::to_string(c.first));
+    auto second = run.clock.timesOf("sdk " + std::to_string(c.second));
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0] - first[0], 100u);
+  }
+}
