@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 #include "platform/gauge_abi.h"
 
 namespace aircraft {

@@ -46,7 +46,7 @@ void postCommandMessage(const SdkLinkState& link, double value) {
   if (!window || !message) return;
   if (value > 0.0 && value < 1.0) value *= 100.0;
   if (!(value > -2147483648.0 && value < 2147483648.0)) value = 0.0;  // NaN or out of range
-  platform::postMessage(window, message, static_cast<uintptr_t>(kMessageCommand),
+  platform::postMessage(window, message, static_cast<uintptr_t>(cmd::kMessageCommand),
                         static_cast<intptr_t>(static_cast<int32_t>(value)));
 }
 

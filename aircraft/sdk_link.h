@@ -5,8 +5,9 @@
 #include <atomic>
 #include <cstdint>
 
+#include "aircraft/sdk_commands.h"
 #include "aircraft/sdk_view.h"
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 #include "platform/desktop.h"
 #include "platform/shared_memory.h"
 
@@ -16,7 +17,6 @@ inline constexpr const char* kStateMappingName = "iFly737NG_SDK_FileMappingObjec
 inline constexpr const char* kCommandMappingName = "iFly737NG_SDK1_FileMappingObject";
 inline constexpr const char* kSdkMessageName = "iFly737NG_MSG_SDK";
 inline constexpr const char* kHostWindowClass = "FS98MAIN";
-constexpr int32_t kMessageCommand = 1199;
 
 struct SdkLinkState {
   Relaxed<platform::WindowHandle> HostWindow{0};

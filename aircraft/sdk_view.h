@@ -98,15 +98,15 @@ constexpr Field<int32_t> StateWord0116{116};
 constexpr Field<int32_t> StateWord0196{196};
 constexpr Field<int32_t> StateWord0320{320};
 constexpr Field<int32_t> StateWord0368{368};
-constexpr Field<int32_t> StateWord0404{404};
-constexpr Field<int32_t> StateWord0408{408};
+constexpr Field<int32_t> WingAntiIceSwitch{404};  // 1 on
+constexpr Field<int32_t> EngineAntiIceSwitch{408};  // 1 on
 constexpr Field<int32_t> StateWord0412{412};
 constexpr Field<int32_t> StateWord0448{448};
 constexpr Field<int32_t> StateWord0460{460};
 constexpr Field<int32_t> StateWord0476{476};
 constexpr Field<int32_t> AutopilotCmdA{520};
 constexpr Field<int32_t> StateWord1316{1316};
-constexpr Field<int32_t> StateWord1384{1384};
+constexpr Field<int32_t> ApuOnline{1384};  // 1 once the APU is running
 constexpr Field<int32_t> StateWord1448{1448};
 constexpr Field<int32_t> StateWord1484{1484};
 constexpr Field<int32_t> StateWord1488{1488};
@@ -161,7 +161,8 @@ struct FieldInfo {
   std::size_t offset;
   FieldType type;
 };
-// Every field by name, for hosts and tools that set the aircraft state by name.
+// Every field by the name the aircraft's field table gives it, for hosts and
+// tools that set the aircraft state by name.
 inline constexpr FieldInfo kFields[] = {
     {"StateWord0076", 76, FieldType::Int32},   {"StateWord0112", 112, FieldType::Int32},
     {"StateWord0116", 116, FieldType::Int32},  {"StateWord0196", 196, FieldType::Int32},

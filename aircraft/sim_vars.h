@@ -7,7 +7,7 @@
 
 #include "aircraft/gauge_api.h"
 #include "aircraft/sdk_view.h"
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 #include "platform/gauge_abi.h"
 
 namespace aircraft {

@@ -9,7 +9,7 @@
 #include <forward_list>
 
 #include "audio/audio_engine_abi.h"
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 
 namespace audio {
 

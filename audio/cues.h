@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "audio/audio_engine.h"
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 
 struct CrewState;
 

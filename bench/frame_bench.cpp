@@ -6,6 +6,7 @@
 
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
+#include "modules/common/module_lifecycle.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void BM_PerFrameDriver(benchmark::State& bench) {
   state.KeepPanelsOpen = 1;
 
   for (auto _ : bench) {
-    frame::perFrameDriver(state);
+    modules::perFrameDriver(state);
     benchmark::ClobberMemory();
   }
   state.StateMapping = {};

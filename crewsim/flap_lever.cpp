@@ -2,10 +2,12 @@
 
 #include <iterator>
 
+#include "aircraft/sdk_commands.h"
+
 namespace crewsim {
 namespace {
 
-constexpr int32_t kFlapsUpCommand = 606;
+constexpr int32_t kFlapsUpCommand = aircraft::cmd::kFlapsUp;
 // Seconds of flap travel from UP to each detent, UP to 40.
 constexpr uint64_t kSecondsFromUp[] = {0, 3, 5, 7, 10, 13, 16, 19, 22};
 constexpr int32_t kDetents = kFlapLeverDetents;

@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "aircraft/sdk_commands.h"
+
 namespace crewsim {
 
-constexpr int32_t kFlapLeverDetents = 9;  // UP to 40
+constexpr int32_t kFlapLeverDetents = aircraft::cmd::kFlapDetentCount;  // UP to 40
 
 struct FlapTravel {
   int32_t detent;

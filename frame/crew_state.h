@@ -8,17 +8,17 @@
 #include "aircraft/sdk_link.h"
 #include "aircraft/sim_vars.h"
 #include "audio/cues.h"
+#include "core/worker_runtime.h"
 #include "crew/checklists/checklist_state.h"
 #include "crew/monitor/monitor_state.h"
 #include "crew/workers/flow_state.h"
 #include "frame/frame_state.h"
 #include "frame/settings.h"
-#include "frame/workers.h"
 #include "panels/panel_state.h"
 
 struct CrewState : frame::FrameState,
                    frame::SettingsState,
-                   frame::WorkerRegistry,
+                   core::WorkerRuntime,
                    aircraft::GaugeApiLink,
                    aircraft::SdkLinkState,
                    aircraft::SimVars,

@@ -1,9 +1,19 @@
-// The four workers of the button edition, in the order the power button starts them.
+// The crew's kinds of worker: a body and its running flag. The button edition
+// starts the four below, in this order, at the first press of the power button.
 #pragma once
 
-#include "frame/workers.h"
+#include "core/worker_runtime.h"
+#include "frame/frame_state.h"
 
 namespace frame {
+
+struct WorkerKind {
+  core::WorkerBody body;
+  Relaxed<int> FrameState::*running;
+};
+
+// Starts a worker of `kind` with the crew state as its argument.
+void startWorker(CrewState& state, const WorkerKind& kind);
 
 extern const WorkerKind kFoFlowWorker;
 extern const WorkerKind kDeiceWorker;

@@ -2,22 +2,27 @@
 // panel windows, the panel text fade and the drawing library.
 #pragma once
 
-#include "frame/relaxed.h"
+#include <cstdint>
+
+#include "core/relaxed.h"
 #include "platform/gauge_abi.h"
-#include "platform/clock.h"
 
 namespace frame {
 
 enum class Edition { Button, Voice };
 
+// `HostProcess`: which simulator executable is in the host's current folder.
+enum class HostProcess : int32_t { Other = -1, Fs9 = 9, Fsx = 10 };
+
+// `CrewPower`.
+constexpr int kCrewOff = 0;
+constexpr int kCrewOn = 1;
+
 struct FrameState {
   Edition CrewEdition = Edition::Button;
-  // Every sleep and wait of the module goes through this clock.
-  platform::Clock* CrewClock = &platform::realClock();
 
-  Relaxed<int> CrewPower{0};
+  Relaxed<int> CrewPower{kCrewOff};
   Relaxed<int> PowerPressed{0};
-  Relaxed<int> WorkerStop{0};
   Relaxed<int> FoFlowWorkerRunning{0};
   Relaxed<int> DeiceWorkerRunning{0};
   Relaxed<int> EngineStartWorkerRunning{0};
@@ -43,7 +48,7 @@ struct FrameState {
   int DrawingRefCount = 0;
   int DrawingStarted = 0;
 
-  Relaxed<int> HostProcess{-1};
+  Relaxed<frame::HostProcess> HostProcess{frame::HostProcess::Other};
   Relaxed<float> TrackerSessionId{0.0f};
   bool FirstFrameDone = false;
   bool KeyHandlerRegistered = false;

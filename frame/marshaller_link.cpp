@@ -7,8 +7,6 @@
 namespace frame {
 namespace {
 
-constexpr int kHostFs9 = 9;
-constexpr int kHostFsx = 10;
 constexpr char kQuitCommand[] = "quit:";
 constexpr uint32_t kTextDataType = 1;
 
@@ -16,11 +14,11 @@ constexpr uint32_t kTextDataType = 1;
 
 void determineHostProcess(CrewState& state) {
   if (platform::fileExists(platform::nativePath("fsx.exe")))
-    state.HostProcess = kHostFsx;
+    state.HostProcess = HostProcess::Fsx;
   else if (platform::fileExists(platform::nativePath("fs9.exe")))
-    state.HostProcess = kHostFs9;
+    state.HostProcess = HostProcess::Fs9;
   else
-    state.HostProcess = -1;
+    state.HostProcess = HostProcess::Other;
 }
 
 void sendMarshallerQuit(CrewState& state) {
@@ -29,11 +27,11 @@ void sendMarshallerQuit(CrewState& state) {
 
   platform::WindowHandle player = 0;
   uintptr_t sender = 0;
-  if (state.HostProcess == kHostFs9) {
+  if (state.HostProcess == HostProcess::Fs9) {
     if (platform::WindowHandle frame = platform::findWindow("BayvistaWND$", nullptr))
       player = platform::findChildWindow(frame, nullptr, "Bayvista");
     if (!player) player = platform::findWindow(nullptr, "Bayvista");
-  } else if (state.HostProcess == kHostFsx) {
+  } else if (state.HostProcess == HostProcess::Fsx) {
     player = platform::findWindow(nullptr, "Bayvista");
     sender = platform::findWindow(nullptr, "FS98Main");
   } else {

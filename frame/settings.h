@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 
 namespace frame {
 

@@ -4,6 +4,7 @@
 
 #include "audio/cues.h"
 #include "crew/checklists/panel_texts.h"
+#include "crew/vocabulary.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
 #include "panels/drawing_library.h"
@@ -12,12 +13,19 @@
 namespace panels {
 namespace {
 
+namespace line = crew::line;
+
 // The checklist starts the next-checklist button walks through.
-constexpr int kChecklistStarts[] = {8, 9, 20, 22, 34, 38, 46, 47, 48, 49, 54, 62, 63, 71};
-constexpr int kLastMovableLine = 72;  // the line buttons do not move past it
-constexpr int kLastListedLine = 71;   // line up wraps from here to 0
+constexpr int kChecklistStarts[] = {
+    line::kBeforeStartProcedure, line::kBeforeStartChecklist, line::kEngineStart,
+    line::kTakeoffFlaps,         line::kBeforeTakeoffChecklist, line::kTakeoff,
+    line::kAfterTakeoffChecklist, line::kDescentChecklist,    line::kApproachChecklist,
+    line::kApproachFlapsOne,     line::kLandingChecklist,      line::kCleanUp,
+    line::kShutdownChecklist,    line::kSecuringChecklist};
+constexpr int kLastMovableLine = line::kLastWithAction;  // the line buttons do not move past it
+constexpr int kLastListedLine = line::kSecuringChecklist;  // line up wraps from here to 0
 constexpr int kHighestPanelStep = 18;
-constexpr int kLastCabinCallLine = 60;
+constexpr int kLastCabinCallLine = line::kLandingCleared;
 constexpr float kVolumeStep = 0.25f;
 constexpr float kCrewVolumeFloor = 0.0f;
 constexpr float kCrewVolumeCeiling = 10.0f;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 #include "platform/drawing.h"
 
 namespace panels {

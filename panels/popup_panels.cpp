@@ -21,8 +21,7 @@ const FaRequest kFaRequestCues[kFaRequests] = {
 void noAction(CrewState&, uint32_t) {}
 
 void closeAudioSetup(CrewState& state, uint32_t) {
-  aircraft::closePanelWindow(state, frame::window::kAudioSetup);
-  state.AudioSetupOpen = 0;
+  frame::closeCrewWindow(state, frame::window::kAudioSetup);
 }
 
 void announce(CrewState& state, std::size_t announcement) {
@@ -31,8 +30,7 @@ void announce(CrewState& state, std::size_t announcement) {
 }
 
 void closePaPanel(CrewState& state, uint32_t) {
-  aircraft::closePanelWindow(state, frame::window::kPaPanel);
-  state.PaPanelOpen = 0;
+  frame::closeCrewWindow(state, frame::window::kPaPanel);
 }
 
 void askCabinCrew(CrewState& state, std::size_t request) {
@@ -44,16 +42,14 @@ void askCabinCrew(CrewState& state, std::size_t request) {
 }
 
 void closeFaDialog(CrewState& state, uint32_t) {
-  aircraft::closePanelWindow(state, frame::window::kFaDialog);
-  state.FaDialogOpen = 0;
+  frame::closeCrewWindow(state, frame::window::kFaDialog);
 }
 
 void iconClick(CrewState& state, uint32_t mouse_flags) {
   if (mouse_flags == gauge::kLeftSingle) {
     frame::toggleWindow(state, frame::window::kMainPanel, nullptr);
   } else if (mouse_flags == gauge::kRightSingle) {
-    aircraft::closePanelWindow(state, frame::window::kAudioSetup);
-    state.AudioSetupOpen = 0;
+    frame::closeCrewWindow(state, frame::window::kAudioSetup);
   } else if (mouse_flags == gauge::kMiddleSingle) {
     frame::toggleWindow(state, frame::window::kAuxiliary, &state.AuxWindowOpen);
   }

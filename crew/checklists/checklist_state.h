@@ -3,7 +3,7 @@
 // and cleared by whoever serves them.
 #pragma once
 
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 
 namespace crew {
 

@@ -88,42 +88,9 @@ constexpr Action kSteps[] = {
      .next = to(25), .raises = {{{&C::GroundAirConnectRequest}}}},
 };
 
-// The FO requests a rejected takeoff withdraws, so that no flow started for
-// the departure goes on.
-constexpr Flag kRejectedTakeoffClears[] = {
-    &C::BeforeStartFlowRequest,  &C::BeforeTaxiFlowRequest,        &C::BeforeTakeoffFlowRequest,
-    &C::BeforeTakeoffChecklistDone, &C::GearUpRequest,             &C::AfterTakeoffFlowRequest,
-    &C::AfterTakeoffChecklistRequest, &C::DescentChecklistRequest, &C::ApproachChecklistRequest,
-    &C::AfterLandingFlowRequest, &C::FlapsOneRequest,              &C::FlapsFiveRequest,
-    &C::FlapsTenRequest,         &C::FlapsFifteenRequest,          &C::FlapsThirtyRequest,
-    &C::FlapsFortyRequest,       &C::GearDownRequest,              &C::EngineOneStartRequest,
-    &C::EngineTwoStartRequest,   &C::ElecPowerUpRequest,           &C::PreliminaryFlowRequest,
-    &C::DeiceState,
-};
-
-// A missed approach withdraws the same and the climb and taxi commands, and
-// resets the approach briefing (rows 7 to 12; the landing bleeds stay).
-constexpr Flag kMissedApproachAlsoClears[] = {
-    &C::HeadingSelectRequest, &C::LevelChangeRequest,   &C::FlapsUpSpeedRequest,
-    &C::LnavRequest,          &C::VnavRequest,          &C::CommandARequest,
-    &C::TaxiLightOffRequest,  &C::SlidesDisarmedReportRequest,
-    &C::ArrivalRouteOption,   &C::ApproachTypeOption,   &C::LandingRunwayConditionOption,
-    &C::LandingAntiIceOption, &C::LandingFlapsOption,   &C::AutobrakeOption,
-    &C::ApproachBriefRequest, &C::ApproachBriefReported,
-};
-
-constexpr auto kMissedApproachClears = [] {
-  std::array<Flag, std::size(kRejectedTakeoffClears) + std::size(kMissedApproachAlsoClears)> all{};
-  std::size_t at = 0;
-  for (Flag flag : kRejectedTakeoffClears) all[at++] = flag;
-  for (Flag flag : kMissedApproachAlsoClears) all[at++] = flag;
-  return all;
-}();
 
 }  // namespace
 
 std::span<const Action> commandSteps() { return kSteps; }
-std::span<const Flag> rejectedTakeoffClears() { return kRejectedTakeoffClears; }
-std::span<const Flag> missedApproachClears() { return kMissedApproachClears; }
 
 }  // namespace crew::steps

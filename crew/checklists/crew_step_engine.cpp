@@ -1,6 +1,7 @@
 #include "crew/checklists/crew_step_engine.h"
 
 #include "crew/checklists/step_table.h"
+#include "crew/handoffs.h"
 #include "crew/monitor/flight_event_monitor.h"
 #include "frame/crew_state.h"
 
@@ -12,10 +13,6 @@ using steps::Extra;
 
 enum class Machine { Line, Step };
 
-void clearAll(CrewState& state, std::span<const steps::Flag> flags) {
-  for (steps::Flag flag : flags) (state.*flag) = 0;
-}
-
 void applyExtra(CrewState& state, Extra extra) {
   switch (extra) {
     case Extra::None:
@@ -25,11 +22,11 @@ void applyExtra(CrewState& state, Extra extra) {
     case Extra::DescentStarted: state.TouchAndGoMarker = 0; return;
     case Extra::RejectedTakeoff:
       resetMonitor(state, MonitorReset::RejectedTakeoff);
-      clearAll(state, steps::rejectedTakeoffClears());
+      withdrawRequests(state, Interruption::RejectedTakeoff);
       return;
     case Extra::MissedApproach:
       resetMonitor(state, MonitorReset::MissedApproach);
-      clearAll(state, steps::missedApproachClears());
+      withdrawRequests(state, Interruption::MissedApproach);
       return;
     case Extra::DeiceCalledNow:
       state.DeiceCalled = 1;

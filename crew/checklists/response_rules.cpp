@@ -5,6 +5,7 @@
 
 #include "aircraft/sdk_view.h"
 #include "crew/checklists/step_table.h"
+#include "crew/vocabulary.h"
 #include "frame/crew_state.h"
 
 namespace crew::steps {
@@ -14,8 +15,6 @@ namespace sdk = aircraft::sdk;
 
 int sdkWord(const CrewState& state, aircraft::Field<int32_t> field) { return state.Aircraft.get(field); }
 
-constexpr int kCircuitTraining = 6;
-constexpr int kDeferredFlapsCondition = 3;
 
 // Isolation valves by takeoff bleeds and anti-ice option; `kAnyAntiIce` matches every value.
 constexpr int kAnyAntiIce = -100;
@@ -43,9 +42,6 @@ constexpr AntiIceRule kAntiIceRules[] = {
     {1, 1, "_capt_engine_and_wing_anti_ice_on"},
     {1, 0, nullptr},
 };
-
-// Aircraft variants with auto-ignition start switches (737-800, 737-900, BBJ3).
-constexpr int kAutoStartSwitchVariants[] = {5, 6, 10};
 
 struct ValueCue {
   int value;
@@ -116,7 +112,7 @@ const RetractionRule& retractionFor(const CrewState& state) {
 
 int afterGearUp(const CrewState& state) {
   int next = 40;
-  if (state.ApproachTypeOption == kCircuitTraining) {
+  if (state.ApproachTypeOption == approach::kCircuitTraining) {
     if (state.TouchAndGoMarker == 0) next = 46;
     else if (state.TouchAndGoMarker == 1) next = 43;
   }
@@ -125,8 +121,8 @@ int afterGearUp(const CrewState& state) {
 }
 
 const char* antiIceResponse(const CrewState& state) {
-  int wing = sdkWord(state, sdk::StateWord0404);
-  int engine = sdkWord(state, sdk::StateWord0408);
+  int wing = sdkWord(state, sdk::WingAntiIceSwitch);
+  int engine = sdkWord(state, sdk::EngineAntiIceSwitch);
   for (const AntiIceRule& rule : kAntiIceRules)
     if (rule.wing == wing && rule.engine == engine) return rule.cue;
   return nullptr;
@@ -141,10 +137,7 @@ const char* isolationValveResponse(const CrewState& state) {
 }
 
 const char* startSwitchResponse(const CrewState& state) {
-  int variant = sdkWord(state, sdk::AircraftVariant);
-  for (int automatic : kAutoStartSwitchVariants)
-    if (variant == automatic) return "_capt_auto";
-  return "_capt_continuous";
+  return reading::longFuselage(state.Aircraft) ? "_capt_auto" : "_capt_continuous";
 }
 
 const char* stabTrimResponse(const CrewState& state) {
@@ -186,16 +179,16 @@ bool holds(const CrewState& state, Cond cond) {
     case Cond::TailLeftOrStraight: return state.PushTailDirection == 0 || state.PushTailDirection == 1;
     case Cond::TailRight: return state.PushTailDirection == 2;
     case Cond::Token165Set: return state.Token165 != 0;
-    case Cond::DeferredTakeoffFlaps: return state.RunwayConditionOption == kDeferredFlapsCondition;
+    case Cond::DeferredTakeoffFlaps: return state.RunwayConditionOption == runway::kColdWeatherProcedure;
     case Cond::UndeferredTakeoffFlaps:
-      return state.RunwayConditionOption >= 0 && state.RunwayConditionOption < kDeferredFlapsCondition;
-    case Cond::TakeoffFlapsBelowDeferred: return state.RunwayConditionOption < kDeferredFlapsCondition;
+      return state.RunwayConditionOption >= 0 && state.RunwayConditionOption < runway::kColdWeatherProcedure;
+    case Cond::TakeoffFlapsBelowDeferred: return state.RunwayConditionOption < runway::kColdWeatherProcedure;
     case Cond::DepartureProfileA: return state.DepartureProfileOption == 0;
     case Cond::DepartureProfileB: return state.DepartureProfileOption == 1;
-    case Cond::CircuitTraining: return state.ApproachTypeOption == kCircuitTraining;
-    case Cond::NotCircuitTraining: return state.ApproachTypeOption != kCircuitTraining;
+    case Cond::CircuitTraining: return state.ApproachTypeOption == approach::kCircuitTraining;
+    case Cond::NotCircuitTraining: return state.ApproachTypeOption != approach::kCircuitTraining;
     case Cond::LevelChangeDeparture:
-      return state.DepartureProfileOption == 0 && state.ApproachTypeOption != kCircuitTraining;
+      return state.DepartureProfileOption == 0 && state.ApproachTypeOption != approach::kCircuitTraining;
     case Cond::BleedsOffTakeoff: return state.TakeoffBleedsOption <= 0;
     case Cond::ContaminatedLanding: return state.LandingRunwayConditionOption == 3;
     case Cond::ParkingBrakeSet: return state.Token323 != 0;

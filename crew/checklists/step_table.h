@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 
 struct CrewState;
 
@@ -188,9 +188,5 @@ const Action* findAction(const CrewState& state, std::span<const Action> table, 
 
 // Queues one cue as its speaker says it.
 void say(CrewState& state, const Say& line);
-
-// The flag words cleared by the rejected-takeoff and missed-approach resets.
-std::span<const Flag> rejectedTakeoffClears();
-std::span<const Flag> missedApproachClears();
 
 }  // namespace crew::steps

@@ -11,12 +11,7 @@ namespace {
 
 namespace sdk = aircraft::sdk;
 
-constexpr int kMonitoredIls = 2;
-constexpr int kCircuitTraining = 6;
 constexpr int kPrecisionApproachKind = 0;  // flight data panel "PR"
-constexpr int32_t kCommandFlapsFifteen = 611;
-constexpr int kGearUpLine = 39;
-constexpr int kAbortStep = 9;
 
 bool approachWatch(const CrewState& s) {
   return approachPhase(s) && airborne(s) && s.ApproachKind == kPrecisionApproachKind;
@@ -46,21 +41,6 @@ void speedbrakeCall(CrewState& s) {
   sayFo(s, s.Token325 != 0 ? "_fo_speedbrakes_up" : "_fo_speedbrakes_not_up");
 }
 
-// The FO-flow requests a takeoff and an approach raise; a touch-and-go drops
-// them so that no flow of the landing runs into the next circuit.
-constexpr Relaxed<int> CrewState::*kTouchAndGoDrops[] = {
-    &CrewState::BeforeStartFlowRequest,   &CrewState::BeforeTaxiFlowRequest,
-    &CrewState::BeforeTakeoffFlowRequest, &CrewState::FlapsOneRequest,
-    &CrewState::FlapsFiveRequest,         &CrewState::FlapsTenRequest,
-    &CrewState::FlapsFifteenRequest,      &CrewState::FlapsThirtyRequest,
-    &CrewState::FlapsFortyRequest,        &CrewState::AfterTakeoffFlowRequest,
-    &CrewState::AfterTakeoffChecklistRequest, &CrewState::DescentChecklistRequest,
-    &CrewState::ApproachChecklistRequest, &CrewState::GearDownRequest,
-    &CrewState::AfterLandingFlowRequest,  &CrewState::BeforeTakeoffChecklistDone,
-    &CrewState::EngineOneStartRequest,    &CrewState::EngineTwoStartRequest,
-    &CrewState::GearUpRequest,            &CrewState::TenThousandDescentEvent,
-    &CrewState::RolloutCallDone,          &CrewState::CabinReadyTimer,
-};
 
 // Latches re-armed for the next takeoff roll: positive rate, the taxi timer,
 // the reverse call and the rotate call at VREF.
@@ -73,13 +53,13 @@ void touchAndGo(CrewState& s) {
   sayFo(s, "_fo_flaps_fifteen");
   s.ChecklistStepRequest = 0;
   s.CommandStepRequest = 0;
-  aircraft::sendCommand(s, kCommandFlapsFifteen);
-  if (!voiceEdition(s)) s.ChecklistLine = kGearUpLine;
+  aircraft::sendCommand(s, aircraft::cmd::kFlaps15);
+  returnToChecklistLine(s, line::kGearUp);
   s.LandingCalloutsArmed = 0;
   s.TakeoffAltitude = s.AltitudeFeet.get();
   s.CrewPhase = phase::kTakeoff;
-  if (!voiceEdition(s)) s.CommandStep = kAbortStep;
-  for (Relaxed<int> CrewState::*word : kTouchAndGoDrops) (s.*word) = 0;
+  offerCommandStep(s, command_step::kAbort, PendingPress::Kept);
+  withdrawRequests(s, Interruption::TouchAndGo);
   for (MonitorLatch latch : kTouchAndGoRearms) latchWord(s, latch) = 0;
 }
 
@@ -94,7 +74,7 @@ struct SelectedMinimums {
 std::optional<SelectedMinimums> selectedMinimums(const CrewState& s) {
   int type = s.ApproachTypeOption;
   int selector = s.Aircraft.get(sdk::MinimumsMode);
-  if (type == kMonitoredIls && selector == 1) {
+  if (type == approach::kMonitoredIls && selector == 1) {
     long long b = s.Aircraft.get(sdk::MinimumsValue2);
     if (b != 0) return SelectedMinimums{b, b + 1};
   }
@@ -159,13 +139,13 @@ constexpr Rule kDescentRules[] = {
      [](const CrewState& s) { return descending(s) && heightAboveField(s, 450, 500); },
      {{{Speaker::FirstOfficer, "_fo_500_feet"}}},
      [](CrewState& s) {
-       if (s.ApproachTypeOption == kMonitoredIls) sayFo(s, "_fo_flare_armed");
+       if (s.ApproachTypeOption == approach::kMonitoredIls) sayFo(s, "_fo_flare_armed");
      },
      nullptr},
     // A2
     {MonitorLatch::AlertHeight,
      [](const CrewState& s) {
-       return descending(s) && heightAboveField(s, 150, 200) && s.ApproachTypeOption == kMonitoredIls;
+       return descending(s) && heightAboveField(s, 150, 200) && s.ApproachTypeOption == approach::kMonitoredIls;
      },
      {{{Speaker::FirstOfficer, "_fo_alert_height"}}}, nullptr, nullptr},
 };
@@ -207,7 +187,7 @@ constexpr Rule kDeviationRules[] = {
        long long speed = airspeed(s);
        long long reference = s.ApproachSpeedRef;
        return approachWatch(s) && s.Token334 == 0.0f && (speed > reference + 5 || speed < reference - 5) &&
-              s.ApproachTypeOption != kCircuitTraining && altitude(s) < s.MinimumsAltitude + 1000LL;
+              s.ApproachTypeOption != approach::kCircuitTraining && altitude(s) < s.MinimumsAltitude + 1000LL;
      },
      {{{Speaker::FirstOfficer, "_fo_were_not_stabilized"}}}, nullptr, nullptr},
     // W1 to W3
@@ -230,13 +210,13 @@ constexpr Rule kLandingRules[] = {
     // R2, R3 share `RolloutCallDone`.
     {kUnlatched,
      [](const CrewState& s) {
-       return rollingOut(s) && s.RolloutCallDone == 0 && s.ApproachTypeOption != kCircuitTraining &&
+       return rollingOut(s) && s.RolloutCallDone == 0 && s.ApproachTypeOption != approach::kCircuitTraining &&
               airspeed(s) > 80 && airspeed(s) < s.TouchdownSpeed - 5LL;
      },
      {}, speedbrakeCall, nullptr},
     {kUnlatched,
      [](const CrewState& s) {
-       return rollingOut(s) && s.RolloutCallDone == 0 && s.ApproachTypeOption == kCircuitTraining &&
+       return rollingOut(s) && s.RolloutCallDone == 0 && s.ApproachTypeOption == approach::kCircuitTraining &&
               airspeed(s) > 80 && airspeed(s) < s.TouchdownSpeed - 1LL;
      },
      {}, touchAndGo, nullptr},
@@ -244,7 +224,7 @@ constexpr Rule kLandingRules[] = {
     {MonitorLatch::ReverseGreen,
      [](const CrewState& s) {
        return rollingOut(s) && airspeed(s) >= 31 && airspeed(s) <= 119 && s.Token128 <= 0 &&
-              s.ApproachTypeOption != kCircuitTraining;
+              s.ApproachTypeOption != approach::kCircuitTraining;
      },
      {{{Speaker::FirstOfficer, "_fo_reverse_green"}}}, nullptr, nullptr},
     // R5

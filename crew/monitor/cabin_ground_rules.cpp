@@ -11,24 +11,12 @@ namespace {
 
 namespace sdk = aircraft::sdk;
 
-constexpr int32_t kCommandAirCartStop = 1214;
-constexpr int32_t kCommandAirCartRemove = 1216;
 constexpr uint32_t kKeyPushbackTug = 66483;
-constexpr float kPushbackTurning = 4.0f;
-constexpr float kPushbackStopped = 5.0f;
 constexpr int kSecondsPerCountdownStep = 60;
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr double kDeiceBelowCelsius = 6.0;
 
 // ---- shared helpers ------------------------------------------------------
-
-// The button edition offers a command step with any pending press dropped; the
-// voice edition has no command steps.
-void offerCommandStep(CrewState& s, int step) {
-  if (voiceEdition(s)) return;
-  s.CommandStepRequest = 0;
-  s.CommandStep = step;
-}
 
 int headingDegrees(long long heading) { return static_cast<int>(((heading % 360) + 360) % 360); }
 
@@ -58,7 +46,7 @@ constexpr Rule kClimbAnnouncements[] = {
     {MonitorLatch::Welcome,
      [](const CrewState& s) { return s.DepartureCountdown >= 1 && s.DepartureCountdown <= 5; },
      {{{Speaker::Cabin, "_welcome"}}}, nullptr, nullptr},
-    {MonitorLatch::TaxiAnnouncement, [](const CrewState& s) { return s.EngineOneStartRequest == 1; },
+    {MonitorLatch::TaxiAnnouncement, [](const CrewState& s) { return s.EngineOneStartRequest == engine_start::kRequested; },
      {{{Speaker::Cabin, "_taxi"}}}, nullptr, nullptr},
     {MonitorLatch::PedOk,
      [](const CrewState& s) { return within(altitude(s), 11000, 21000) && climbing(s) && crewPhaseSet(s); },
@@ -94,12 +82,12 @@ constexpr Rule kArrivalAnnouncements[] = {
 
 constexpr Rule kStarterCutout[] = {
     {kUnlatched,
-     [](const CrewState& s) { return s.EngineOneStartRequest == 2 && s.Aircraft.get(sdk::StateWord3408) == 0; },
-     {{{Speaker::FirstOfficer, "_fo_starter_cutout"}}}, [](CrewState& s) { s.EngineOneStartRequest = 0; },
+     [](const CrewState& s) { return s.EngineOneStartRequest == engine_start::kStarterEngaged && s.Aircraft.get(sdk::StateWord3408) == 0; },
+     {{{Speaker::FirstOfficer, "_fo_starter_cutout"}}}, [](CrewState& s) { s.EngineOneStartRequest = engine_start::kIdle; },
      nullptr},
     {kUnlatched,
-     [](const CrewState& s) { return s.EngineTwoStartRequest == 2 && s.Aircraft.get(sdk::StateWord3412) == 0; },
-     {{{Speaker::FirstOfficer, "_fo_starter_cutout"}}}, [](CrewState& s) { s.EngineTwoStartRequest = 0; },
+     [](const CrewState& s) { return s.EngineTwoStartRequest == engine_start::kStarterEngaged && s.Aircraft.get(sdk::StateWord3412) == 0; },
+     {{{Speaker::FirstOfficer, "_fo_starter_cutout"}}}, [](CrewState& s) { s.EngineTwoStartRequest = engine_start::kIdle; },
      nullptr},
 };
 
@@ -110,7 +98,7 @@ bool parkedAfterLanding(const CrewState& s) {
 constexpr Rule kArrivalEvents[] = {
     // G8
     {kUnlatched,
-     [](const CrewState& s) { return s.ApuOnlineReportPending == 1 && s.Aircraft.get(sdk::StateWord1384) == 1; },
+     [](const CrewState& s) { return s.ApuOnlineReportPending == 1 && s.Aircraft.get(sdk::ApuOnline) == 1; },
      {{{Speaker::FirstOfficer, "_fo_apu_is_online"}}}, [](CrewState& s) { s.ApuOnlineReportPending = 0; },
      nullptr},
     // G9: parking brake set, then engines stopped.
@@ -119,7 +107,7 @@ constexpr Rule kArrivalEvents[] = {
      [](CrewState& s) {
        s.ParkingItemsRequest = 1;
        s.ArrivalStage = 1;
-       s.CommandStep = 24;  // CONNECT GPU/AIR
+       offerCommandStep(s, command_step::kConnectGroundPowerAndAir, PendingPress::Kept);
        s.CabinCallPending = 0;
      },
      nullptr},
@@ -136,7 +124,7 @@ struct TimelineRow {
   int fromStage;                       // `CabinState` the row advances; kOncePerDeparture: latched row
   MonitorLatch latch;                  // for latched rows
   bool (*also)(const CrewState&);      // further condition; may be null
-  int commandStep;                     // offered when the row fires; 0: none
+  int commandStep;                     // offered when the row fires; `kNone`: none
   Relaxed<int> CrewState::*request;    // raised to 1; may be null
   TimelineCue cue;
   std::string_view suffix;
@@ -152,13 +140,13 @@ constexpr TimelineRow kTimeline[] = {
     {24, 1, kUnlatched, nullptr, 0, nullptr, TimelineCue::None, {}},
     {23, 2, kUnlatched, nullptr, 0, nullptr, TimelineCue::None, {}},
     {20, 3, kUnlatched, nullptr, 0, nullptr, TimelineCue::Walkaround, "_fo_back_from_walkaround_see_script"},
-    {19, 4, kUnlatched, nullptr, 1, nullptr, TimelineCue::RampCrew, "_boarding"},
+    {19, 4, kUnlatched, nullptr, command_step::kReadyBoarding, nullptr, TimelineCue::RampCrew, "_boarding"},
     {18, kOncePerDeparture, MonitorLatch::PreliminaryFlow, nullptr, 0, &CrewState::PreliminaryFlowRequest,
      TimelineCue::None, {}},
-    {15, kOncePerDeparture, MonitorLatch::DeiceOffer, deiceWeather, 19, nullptr, TimelineCue::None, {}},
-    {9, 5, kUnlatched, nullptr, 2, &CrewState::RampDoorsRequest, TimelineCue::RampAgent, "_ramp"},
+    {15, kOncePerDeparture, MonitorLatch::DeiceOffer, deiceWeather, command_step::kCallDeice, nullptr, TimelineCue::None, {}},
+    {9, 5, kUnlatched, nullptr, command_step::kLoadSheet, &CrewState::RampDoorsRequest, TimelineCue::RampAgent, "_ramp"},
     {3, 6, kUnlatched, nullptr, 0, &CrewState::DoorsCloseRequest, TimelineCue::None, {}},
-    {2, 7, kUnlatched, nullptr, 3, nullptr, TimelineCue::RampCrew, "_cabin_ready_pushback"},
+    {2, 7, kUnlatched, nullptr, command_step::kReadyDeparture, nullptr, TimelineCue::RampCrew, "_cabin_ready_pushback"},
 };
 
 void playTimelineCue(const CrewState& s, TimelineCue cue, std::string_view suffix) {
@@ -191,7 +179,7 @@ void fireRow(CrewState& s, const TimelineRow& row) {
     latchWord(s, row.latch) = 1;
   else
     s.CabinState = row.fromStage + 1;
-  if (row.commandStep != 0) offerCommandStep(s, row.commandStep);
+  if (row.commandStep != command_step::kNone) offerCommandStep(s, row.commandStep);
   if (row.request) (s.*row.request) = 1;
   playTimelineCue(s, row.cue, row.suffix);
 }
@@ -208,7 +196,7 @@ void captainReferenceDigits(ReadOut& list, const CrewState& s, audio::Voice voic
 // G5: the de-ice crew reports start and end times of the spray.
 void deiceFinished(CrewState& s) {
   if (s.DeiceCompleteEvent != 1) return;
-  offerCommandStep(s, 23);  // DISC DE-ICE
+  offerCommandStep(s, command_step::kDisconnectDeice);
   audio::Voice voice = audio::captainVoice(s);
   ReadOut list(s);
   list.ground("_di_4_see_script", voice);
@@ -252,7 +240,7 @@ void readyForDeicing(CrewState& s) {
   list.ground("_di_3_see_script", voice);
   list.queue();
   s.DeiceSprayRequest = 1;
-  offerCommandStep(s, 22);
+  offerCommandStep(s, command_step::kDeicingInProgress);
   s.DeiceReadyRequest = 0;
 }
 
@@ -266,13 +254,13 @@ void airCartRemoval(CrewState& s) {
   if (count > 10 && s.ExternalAirStage == 0) s.ExternalAirStage = 1;
   if (count > 250 && s.ExternalAirStage == 1) {
     s.ExternalAirStage = 2;
-    aircraft::sendCommand(s, kCommandAirCartStop);
+    aircraft::sendCommand(s, aircraft::cmd::kAirCartStop);
   }
   if (count > 280 && s.ExternalAirStage == 2) {
     s.ExternalAirDisconnectRequest = 0;
     s.ExternalAirCount = 0;
     s.ExternalAirStage = 0;
-    aircraft::sendCommand(s, kCommandAirCartRemove);
+    aircraft::sendCommand(s, aircraft::cmd::kAirCartRemove);
     bool cartRight = s.PushbackOption == 1 && s.PushbackArrow == 1;
     speak(s, {Speaker::Ground, cartRight ? "_ext_air_removed2" : "_ext_air_removed3"});
   }
@@ -284,9 +272,9 @@ void starterCutout(CrewState& s) { runRules(s, kStarterCutout); }
 
 // G3: the tug has turned the aircraft onto the target heading.
 void pushbackComplete(CrewState& s) {
-  if (s.PushbackState != kPushbackTurning) return;
+  if (s.PushbackState != pushback::kTurning) return;
   if (headingDegrees(aircraft::truncToInt(s.Token81)) != headingDegrees(s.PushTargetHeading)) return;
-  s.PushbackState = kPushbackStopped;
+  s.PushbackState = pushback::kTurnComplete;
   if (s.EffectsStream) audio::playEffect(s, "pushback_clank");
   aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);
   aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);

@@ -8,7 +8,10 @@
 #include <span>
 #include <string_view>
 
+#include "aircraft/sdk_commands.h"
 #include "audio/cues.h"
+#include "crew/handoffs.h"
+#include "crew/vocabulary.h"
 #include "crew/monitor/monitor_state.h"
 #include "frame/crew_state.h"
 
@@ -17,24 +20,6 @@ namespace crew::monitor {
 // ---- edition -------------------------------------------------------------
 
 inline bool voiceEdition(const CrewState& s) { return s.CrewEdition == frame::Edition::Voice; }
-
-// `CrewPhase` values the rules test or set.
-namespace phase {
-constexpr int kNone = 0;
-constexpr int kTakeoff = 6;  // button takeoff; voice "BEFORE T/O", set by a touch-and-go in both
-constexpr int kButtonClimbAfterTakeoff = 7;
-constexpr int kButtonGoAround = 8;
-constexpr int kButtonApproach = 11;
-constexpr int kButtonLanding = 12;
-constexpr int kButtonRollout = 13;
-constexpr int kVoiceTakeoffRoll = 9;
-constexpr int kVoiceInitialClimb = 10;
-constexpr int kVoiceApproach = 13;
-constexpr int kVoiceLanding = 14;
-constexpr int kVoiceRollout = 15;
-constexpr int kVoiceCleanUp = 16;
-constexpr int kVoicePreShutdown = 17;
-}  // namespace phase
 
 inline int takeoffRollPhase(const CrewState& s) {
   return voiceEdition(s) ? phase::kVoiceTakeoffRoll : phase::kTakeoff;

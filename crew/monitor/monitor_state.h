@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 
 namespace crew {
 

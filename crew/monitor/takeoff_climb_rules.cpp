@@ -12,13 +12,11 @@ namespace {
 
 namespace sdk = aircraft::sdk;
 
-constexpr int32_t kCommandBaroStandard = 675;
 constexpr uint32_t kKeyBaroStandard = 65584;
 constexpr int kTransitionReadBackFrames = 18;  // the read-back comes on the 19th frame
 constexpr double kButtonVeeOneMargin = 5.0;
 constexpr double kVoiceVeeOneMargin = 3.0;
 constexpr double kNoVrEntered = -1.0;
-constexpr int kCircuitTraining = 6;
 
 double veeOne(const CrewState& s) { return s.Aircraft.get(sdk::V1Speed); }
 double veeRotate(const CrewState& s) { return s.Aircraft.get(sdk::VrSpeed); }
@@ -30,7 +28,7 @@ bool gearHandleDown(const CrewState& s) { return s.Token331 != 0; }
 
 // The roll after a touch-and-go in circuit training: the FMC's VR belongs to
 // the first takeoff, so the rotate call comes at VREF instead.
-bool touchAndGoRoll(const CrewState& s) { return s.ApproachTypeOption == kCircuitTraining && s.TouchAndGoMarker == 1; }
+bool touchAndGoRoll(const CrewState& s) { return s.ApproachTypeOption == approach::kCircuitTraining && s.TouchAndGoMarker == 1; }
 
 bool positiveRateWindow(const CrewState& s) {
   return within(altitude(s), takeoffAltitude(s) + 15, takeoffAltitude(s) + 100);
@@ -44,7 +42,7 @@ void afterRotateCall(CrewState& s) {
   if (voiceEdition(s))
     s.CrewPhase = phase::kVoiceInitialClimb;
   else
-    s.CommandStep = 0;  // ABORT! is no longer offered
+    withdrawCommandStep(s);  // ABORT! is no longer offered
 }
 
 void noteGearAtPositiveRate(CrewState& s) { s.GearSeenExtended = s.Token334 != 0.0f ? 1 : 0; }
@@ -57,7 +55,7 @@ void positiveRateAfterTakeoff(CrewState& s) {
 void noteThousandToGo(CrewState& s) { s.LastThousandToGoAltitude = s.AltitudeFeet.get(); }
 
 void transitionAltitudeCall(CrewState& s) {
-  aircraft::sendCommand(s, kCommandBaroStandard);
+  aircraft::sendCommand(s, aircraft::cmd::kBaroStandard);
   switch (s.Aircraft.get(sdk::BaroUnits)) {
     case 0:
       sayFo(s, "_fo_transition_altitude,_altimeters_2992");
@@ -73,7 +71,7 @@ void transitionAltitudeCall(CrewState& s) {
 
 void transitionLevelCrossed(CrewState& s) {
   s.TransitionLevelState = 1;
-  aircraft::sendCommand(s, kCommandBaroStandard);
+  aircraft::sendCommand(s, aircraft::cmd::kBaroStandard);
   aircraft::triggerKeyEvent(s, kKeyBaroStandard, 0);
 }
 
@@ -142,8 +140,8 @@ constexpr Rule kTakeoffRules[] = {
      {{{Speaker::FirstOfficer, "_fo_positive_rate"}}}, noteGearAtPositiveRate, nullptr},
     // T6: the gear has come up after the FO raised the lever.
     {kUnlatched,
-     [](const CrewState& s) { return s.GearUpRequest == 2 && s.Token334 == 0.0f && s.GearSeenExtended == 1; },
-     {}, [](CrewState& s) { s.GearUpRequest = 3; }, &CrewState::GearRetractedEvent},
+     [](const CrewState& s) { return s.GearUpRequest == gear_up::kLeverUp && s.Token334 == 0.0f && s.GearSeenExtended == 1; },
+     {}, [](CrewState& s) { s.GearUpRequest = gear_up::kRetracted; }, &CrewState::GearRetractedEvent},
 };
 
 constexpr Rule kThousandToGoRules[] = {

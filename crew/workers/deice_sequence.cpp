@@ -14,7 +14,6 @@ namespace {
 using S = CrewState;
 namespace sdk = aircraft::sdk;
 
-constexpr int kColdWeatherRunway = 3;
 constexpr uint32_t kDeicingMs = 180000;
 constexpr uint32_t kTugArrivesMs = 5000;
 constexpr uint32_t kTugConnectsMs = 2000;
@@ -22,8 +21,6 @@ constexpr uint32_t kMaxPushMs = 100000;
 constexpr int kPushbackKey = 66483;
 constexpr int kTailLeftKey = 65538;
 constexpr int kTailRightKey = 65539;
-
-enum TailDirection { kTailLeft = 0, kStraight = 1, kTailRight = 2 };
 
 int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(field); }
 
@@ -38,14 +35,12 @@ bool arrivalGoAheadDue(const S& s) { return s.ArrivalGoAheadRequest == 1; }
 bool slidesDisarmedDue(const S& s) { return s.SlidesDisarmedReportRequest == 1; }
 bool pushbackDue(const S& s) {
   float stage = s.PushbackState;
-  return stage == 1.0f || stage == 2.0f || stage == 3.0f;
+  return stage == pushback::kBrakesReleased || stage == pushback::kTugConnected || stage == pushback::kPushingStraight;
 }
 
 bool apuBleedAfterDeicing(const S& s) { return word(s, sdk::StateWord1500) == 1; }
-bool packsBeforeDeiceChecks(const S& s) { return word(s, sdk::StateWord0404) == 1; }
+bool wingAntiIceOn(const S& s) { return reading::wingAntiIceOn(s.Aircraft); }
 bool apuBleedOffForDeicing(const S& s) { return word(s, sdk::StateWord0116) == 1; }
-bool coldWeatherLanding(const S& s) { return s.LandingRunwayConditionOption == kColdWeatherRunway; }
-bool normalLanding(const S& s) { return !coldWeatherLanding(s); }
 
 void playTugEffect(const S& s, std::string_view name) {
   audio::queueCue(s, audio::Stream::Effects, audio::fixedCueName(name), audio::effectVoice());
@@ -57,9 +52,9 @@ bool pushTarget(const S& s, int& target) {
   double angle = s.PushTurnAngle;
   double raw;
   switch (s.PushTailDirection) {
-    case kTailLeft: raw = heading + angle; break;
-    case kStraight: raw = heading; break;
-    case kTailRight: raw = heading - angle; break;
+    case tail::kLeft: raw = heading + angle; break;
+    case tail::kStraight: raw = heading; break;
+    case tail::kRight: raw = heading - angle; break;
     default: return false;
   }
   target = aircraft::truncToInt(raw);
@@ -71,29 +66,29 @@ bool pushTarget(const S& s, int& target) {
 // Brakes released: the tug arrives, connects, pushes straight back, then turns.
 // Each stage advances only after its wait, so a stopped push resumes there.
 bool pushbackTug(S& s) {
-  if (s.PushbackState == 1.0f) {
+  if (s.PushbackState == pushback::kBrakesReleased) {
     int target = 0;
     if (pushTarget(s, target)) s.PushTargetHeading = target;
     if (!pause(s, kTugArrivesMs)) return false;
-    s.PushbackState = 2.0f;
+    s.PushbackState = pushback::kTugConnected;
     playTugEffect(s, "tug_sound");
   }
-  if (s.PushbackState == 2.0f) {
+  if (s.PushbackState == pushback::kTugConnected) {
     if (!pause(s, kTugConnectsMs)) return false;
-    s.PushbackState = 3.0f;
+    s.PushbackState = pushback::kPushingStraight;
     playTugEffect(s, "pushback_clank");
     aircraft::triggerKeyEvent(s, kPushbackKey, 0);
   }
-  if (s.PushbackState == 3.0f) {
+  if (s.PushbackState == pushback::kPushingStraight) {
     double lengthMs = static_cast<double>(s.PushbackLength) * 1000.0;
     int pushMs = std::clamp(aircraft::truncToInt(lengthMs), 0, static_cast<int>(kMaxPushMs));
     if (!pause(s, static_cast<uint32_t>(pushMs))) return false;
-    s.PushbackState = 4.0f;
+    s.PushbackState = pushback::kTurning;
     playTugEffect(s, "pushback_clank");
     aircraft::triggerKeyEvent(s, kPushbackKey, 0);
     aircraft::triggerKeyEvent(s, kPushbackKey, 0);
-    if (s.PushTailDirection == kTailLeft) aircraft::triggerKeyEvent(s, kTailLeftKey, 0);
-    if (s.PushTailDirection == kTailRight) aircraft::triggerKeyEvent(s, kTailRightKey, 0);
+    if (s.PushTailDirection == tail::kLeft) aircraft::triggerKeyEvent(s, kTailLeftKey, 0);
+    if (s.PushTailDirection == tail::kRight) aircraft::triggerKeyEvent(s, kTailRightKey, 0);
   }
   return true;
 }
@@ -115,7 +110,7 @@ constexpr Step kBleedsAfterDeicing[] = {
 };
 constexpr Step kDeiceChecks[] = {
     set(&S::DeiceChecksRequest, 0),
-    when(packsBeforeDeiceChecks), cmd(170, 1000), end(),
+    when(wingAntiIceOn), cmd(170, 1000), end(),
     wait(1000), fo("_fo_engine_bleeds_coming_off"), wait(1000), cmd(53, 1000), cmd(50, 1000),
     when(apuBleedOffForDeicing), cmd(56, 1000), fo("_fo_apu_bleed_off"), end(),
     wait(1500), fo("_fo_deice_checks"), fo("_fo_completed"), set(&S::CommandStep, 21),
@@ -155,7 +150,7 @@ constexpr Step kVoiceBleedsAfterDeicing[] = {
 };
 constexpr Step kVoiceDeiceChecks[] = {
     set(&S::FoActionShown, 1), set(&S::DeiceChecksRequest, 0),
-    when(packsBeforeDeiceChecks), cmd(170, 1000), end(),
+    when(wingAntiIceOn), cmd(170, 1000), end(),
     wait(1000), fo("_fo_engine_bleeds_coming_off"), wait(1000), cmd(53, 1000), cmd(50, 1000),
     when(apuBleedOffForDeicing), cmd(56, 1000), fo("_fo_apu_bleed_off"), end(),
     wait(1500), fo("_fo_deice_checks"), fo("_fo_completed"), set(&S::FoActionShown, 0),

@@ -28,12 +28,9 @@ bool leftGeneratorOpen(const S& s) { return generatorSwitchOpen(word(s, sdk::Sta
 bool rightGeneratorOpen(const S& s) { return generatorSwitchOpen(word(s, sdk::StateWord1488)); }
 bool firstExternalAirStart(const S& s) { return externalAir(s) && s.ExternalAirStartDone == 0; }
 bool lowLandingField(const S& s) { return word(s, sdk::DestinationElevation) < 6001; }
-bool highLandingField(const S& s) { return word(s, sdk::DestinationElevation) > 8399; }
 bool oxygenTestBay(const S& s) { return firstFlight(s) && word(s, sdk::StateWord3448) == 2; }
 bool coldAndContaminated(const S& s) { return s.AmbientTemperatureC < 10.0 && s.SurfaceCondition == 3.0; }
-bool apuBleedPending(const S& s) { return word(s, sdk::StateWord0112) == 0; }
-bool coldWeatherFlaps(const S& s) { return s.RunwayConditionOption == 3; }
-bool normalFlaps(const S& s) { return !coldWeatherFlaps(s); }
+bool normalFlaps(const S& s) { return !coldWeatherTakeoff(s); }
 bool engineAntiIce(const S& s) { return s.AntiIceOption == 1; }
 bool wingAndEngineAntiIce(const S& s) { return s.AntiIceOption == 2; }
 bool antiIceWithProbes(const S& s) { return s.AntiIceOption != 0 && notLongFuselage(s); }
@@ -134,16 +131,16 @@ constexpr Step kBeforeStart[] = {
 
 constexpr Step kBeforeTaxi[] = {
     wait(1000),
-    when(coldWeatherFlaps), wait(3500), fo("_fo_flaps_movement_check"), wait(2000), cmd(614, 30000),
-        cmd(606, 1000), end(),
+    when(coldWeatherTakeoff), wait(3500), fo("_fo_flaps_movement_check"), wait(2000), cmd(aircraft::cmd::kFlaps40, 30000),
+        cmd(aircraft::cmd::kFlapsUp, 1000), end(),
     when(normalFlaps),
-        when(fmcTakeoffFlaps<1>), cmd(607, 4000), end(),
-        when(fmcTakeoffFlaps<2>), cmd(608, 6000), end(),
-        when(fmcTakeoffFlaps<5>), cmd(609, 8000), end(),
-        when(fmcTakeoffFlaps<10>), cmd(610, 11000), end(),
-        when(fmcTakeoffFlaps<15>), cmd(611, 14000), end(),
-        when(fmcTakeoffFlaps<25>), cmd(612, 17000), end(),
-        when(fmcTakeoffFlapsUnknown), cmd(609, 8000), end(),
+        when(fmcTakeoffFlaps<1>), cmd(aircraft::cmd::kFlaps1, 4000), end(),
+        when(fmcTakeoffFlaps<2>), cmd(aircraft::cmd::kFlaps2, 6000), end(),
+        when(fmcTakeoffFlaps<5>), cmd(aircraft::cmd::kFlaps5, 8000), end(),
+        when(fmcTakeoffFlaps<10>), cmd(aircraft::cmd::kFlaps10, 11000), end(),
+        when(fmcTakeoffFlaps<15>), cmd(aircraft::cmd::kFlaps15, 14000), end(),
+        when(fmcTakeoffFlaps<25>), cmd(aircraft::cmd::kFlaps25, 17000), end(),
+        when(fmcTakeoffFlapsUnknown), cmd(aircraft::cmd::kFlaps5, 8000), end(),
         fo("_fo_takeoff_flaps_set"),
     end(),
     wait(2000), cmd(435, 2000), cmd(463, 1000), cmd(465, 1000), cmd(159, 1000), cmd(162, 1000),
@@ -163,13 +160,13 @@ constexpr Step kBeforeTaxi[] = {
 };
 
 constexpr Step kTakeoffFlaps[] = {
-    set(&S::TakeoffFlapsRequest, 0), cmd(609),
-    when(fmcTakeoffFlaps<1>), cmd(607), end(),
-    when(fmcTakeoffFlaps<2>), cmd(608), end(),
-    when(fmcTakeoffFlaps<5>), cmd(609), end(),
-    when(fmcTakeoffFlaps<10>), cmd(610), end(),
-    when(fmcTakeoffFlaps<15>), cmd(611), end(),
-    when(fmcTakeoffFlaps<25>), cmd(612), end(),
+    set(&S::TakeoffFlapsRequest, 0), cmd(aircraft::cmd::kFlaps5),
+    when(fmcTakeoffFlaps<1>), cmd(aircraft::cmd::kFlaps1), end(),
+    when(fmcTakeoffFlaps<2>), cmd(aircraft::cmd::kFlaps2), end(),
+    when(fmcTakeoffFlaps<5>), cmd(aircraft::cmd::kFlaps5), end(),
+    when(fmcTakeoffFlaps<10>), cmd(aircraft::cmd::kFlaps10), end(),
+    when(fmcTakeoffFlaps<15>), cmd(aircraft::cmd::kFlaps15), end(),
+    when(fmcTakeoffFlaps<25>), cmd(aircraft::cmd::kFlaps25), end(),
     wait(1500),
 };
 

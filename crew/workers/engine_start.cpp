@@ -10,10 +10,6 @@ namespace {
 using S = CrewState;
 namespace sdk = aircraft::sdk;
 
-constexpr int kStartRequested = 1;
-constexpr int kStarterEngaged = 2;
-constexpr int kEngineOneStartSwitch = 486;
-constexpr int kEngineTwoStartSwitch = 492;
 
 int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(field); }
 bool voiceEdition(const S& s) { return s.CrewEdition == frame::Edition::Voice; }
@@ -37,7 +33,7 @@ void reportNotConfigured(const S& s) { audio::sayFirstOfficer(s, "_fo_were_not_c
 }  // namespace
 
 bool startEngineOne(CrewState& s) {
-  if (s.EngineOneStartRequest != kStartRequested) return true;
+  if (s.EngineOneStartRequest != engine_start::kRequested) return true;
   showFoAction(s, 1);
   if (!runSteps(s, kEngineOneAir)) return false;
   int notReady = word(s, sdk::StateWord3396);
@@ -48,20 +44,20 @@ bool startEngineOne(CrewState& s) {
   }
   audio::sayFirstOfficer(s, "_fo_starting_number_one");
   if (!pause(s, 1000)) return false;
-  aircraft::sendCommand(s, kEngineOneStartSwitch);
+  aircraft::sendCommand(s, aircraft::cmd::kEngineOneStartSwitch);
   // The start switch has moved: once both seconds have begun the request
   // moves on even if the crew stops meanwhile.
   for (int second = 0; second < 2; ++second) {
     if (s.WorkerStop) return false;
     s.CrewClock->sleepMs(1000);
   }
-  s.EngineOneStartRequest = kStarterEngaged;
+  s.EngineOneStartRequest = engine_start::kStarterEngaged;
   showFoAction(s, 0);
   return true;
 }
 
 bool startEngineTwo(CrewState& s) {
-  if (s.EngineTwoStartRequest != kStartRequested) return true;
+  if (s.EngineTwoStartRequest != engine_start::kRequested) return true;
   showFoAction(s, 1);
   if (!runSteps(s, kEngineTwoAir)) return false;
   int notReady = word(s, sdk::StateWord3400);
@@ -69,9 +65,9 @@ bool startEngineTwo(CrewState& s) {
   if (notReady != 0) return true;
   audio::sayFirstOfficer(s, "_fo_starting_number_two");
   if (!pause(s, 1000)) return false;
-  aircraft::sendCommand(s, kEngineTwoStartSwitch);
+  aircraft::sendCommand(s, aircraft::cmd::kEngineTwoStartSwitch);
   if (!pause(s, 2000)) return false;
-  s.EngineTwoStartRequest = kStarterEngaged;
+  s.EngineTwoStartRequest = engine_start::kStarterEngaged;
   showFoAction(s, 0);
   return true;
 }

@@ -13,10 +13,6 @@ namespace {
 using S = CrewState;
 namespace sdk = aircraft::sdk;
 
-constexpr int kCircuitTraining = 6;
-constexpr int kRnavApproach = 5;
-constexpr int kVorApproach = 3;
-constexpr int kFirstApproachLine = 47;  // the descent checklist's line
 constexpr uint32_t kReadOutSpacingMs = 1000;
 
 int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(field); }
@@ -26,7 +22,7 @@ bool pressureDescentDue(const S& s) { return s.PressureDescentEvent == 1; }
 bool bleedsAfterTakeoffDue(const S& s) { return s.BleedsOnAfterTakeoffRequest == 1; }
 bool climbFmcDue(const S& s) { return s.ClimbFmcEvent == 1; }
 bool approachBriefDue(const S& s) { return s.ApproachBriefDone == 1; }
-bool gearUpDue(const S& s) { return s.GearUpRequest == 1; }
+bool gearUpDue(const S& s) { return s.GearUpRequest == gear_up::kCalled; }
 bool gearRetractedDue(const S& s) { return s.GearRetractedEvent == 1; }
 bool headingSelect(const S& s) { return s.HeadingSelectRequest == 1; }
 bool flapsUpSpeed(const S& s) { return s.FlapsUpSpeedRequest == 1; }
@@ -52,18 +48,16 @@ bool flapsThirtyDue(const S& s) { return s.FlapsThirtyRequest == 1; }
 bool flapsFortyDue(const S& s) { return s.FlapsFortyRequest == 1; }
 
 bool antiIceWingToo(const S& s) { return s.AntiIceOption == 2; }
-bool notCircuitTraining(const S& s) { return s.ApproachTypeOption != kCircuitTraining; }
-bool packsAuto(const S& s) { return word(s, sdk::StateWord0408) == 0; }
+bool notCircuitTraining(const S& s) { return s.ApproachTypeOption != approach::kCircuitTraining; }
 bool lowTakeoffField(const S& s) { return s.TakeoffAltitude < 5001; }
 bool tenThousandCall(const S& s) { return word(s, sdk::StateWord2092) == 0; }
 bool flightLevelCall(const S& s) { return word(s, sdk::StateWord2092) == 1; }
-bool vorApproach(const S& s) { return s.ApproachTypeOption == kVorApproach; }
+bool vorApproach(const S& s) { return s.ApproachTypeOption == approach::kVor; }
 bool notVorApproach(const S& s) { return !vorApproach(s); }
-bool rnavApproach(const S& s) { return s.ApproachTypeOption == kRnavApproach; }
-bool highLandingField(const S& s) { return word(s, sdk::DestinationElevation) > 8399; }
+bool rnavApproach(const S& s) { return s.ApproachTypeOption == approach::kRnav; }
 bool landingBleedsOff(const S& s) { return s.LandingBleedsOption < 1; }
-bool cabinCallOnApproach(const S& s) { return s.ChecklistLine > kFirstApproachLine && notCircuitTraining(s); }
-bool rnavOnApproach(const S& s) { return rnavApproach(s) && s.ChecklistLine > kFirstApproachLine; }
+bool cabinCallOnApproach(const S& s) { return s.ChecklistLine > line::kDescentChecklist && notCircuitTraining(s); }
+bool rnavOnApproach(const S& s) { return rnavApproach(s) && s.ChecklistLine > line::kDescentChecklist; }
 bool landingFlapsFifteen(const S& s) { return word(s, sdk::LandingFlaps) == 15; }
 bool landingFlapsForty(const S& s) { return word(s, sdk::LandingFlaps) == 40; }
 bool landingFlapsNotForty(const S& s) { return !landingFlapsForty(s); }
@@ -166,22 +160,22 @@ constexpr Step kClimbFmc[] = {
 constexpr Step kApproachBrief[] = {
     set(&S::ApproachBriefDone, 0), wait(10000), cmd(1060, 10000), cmd(1066, 10000),
 };
-constexpr Step kGearUp[] = {key(66079), fo("_fo_gear_up"), set(&S::GearUpRequest, 2)};
+constexpr Step kGearUp[] = {key(66079), fo("_fo_gear_up"), set(&S::GearUpRequest, gear_up::kLeverUp)};
 constexpr Step kGearRetracted[] = {
-    set(&S::GearUpRequest, 0), wait(2000), fo("_fo_gear_up_lights_out"), wait(2000), cmd(5, 1000), cmd(8, 1000),
+    set(&S::GearUpRequest, gear_up::kIdle), wait(2000), fo("_fo_gear_up_lights_out"), wait(2000), cmd(5, 1000), cmd(8, 1000),
     set(&S::GearRetractedEvent, 0),
 };
 constexpr Step kModeRequests[] = {
-    when(headingSelect), set(&S::HeadingSelectRequest, 0), cmd(222), end(),
-    when(flapsUpSpeed), set(&S::FlapsUpSpeedRequest, 0), cmd(1204), end(),
-    when(lnav), set(&S::LnavRequest, 0), cmd(220), end(),
-    when(vnav), set(&S::VnavRequest, 0), cmd(210), end(),
-    when(levelChange), set(&S::LevelChangeRequest, 0), cmd(211), end(),
+    when(headingSelect), set(&S::HeadingSelectRequest, 0), cmd(aircraft::cmd::kHeadingSelect), end(),
+    when(flapsUpSpeed), set(&S::FlapsUpSpeedRequest, 0), cmd(aircraft::cmd::kFlapsUpSpeed), end(),
+    when(lnav), set(&S::LnavRequest, 0), cmd(aircraft::cmd::kLnav), end(),
+    when(vnav), set(&S::VnavRequest, 0), cmd(aircraft::cmd::kVnav), end(),
+    when(levelChange), set(&S::LevelChangeRequest, 0), cmd(aircraft::cmd::kLevelChange), end(),
 };
 constexpr Step kAfterTakeoffFlow[] = {
     wait(1000),
-    when(notCircuitTraining), cmd(606, 5000), end(),
-    when(packsAuto), cmd(487, 1000), cmd(493, 1000), end(),
+    when(notCircuitTraining), cmd(aircraft::cmd::kFlapsUp, 5000), end(),
+    when(engineAntiIceOff), cmd(487, 1000), cmd(493, 1000), end(),
     cmd(8, 1000), message1199(), wait(1000), wait(1000), cmd(1172, 1000),
     set(&S::AfterTakeoffFlowRequest, 0),
 };
@@ -219,14 +213,14 @@ constexpr Step kTenThousandDescent[] = {
     when(landingBleedsOff), set(&S::LandingBleedsOffRequest, 1), end(),
 };
 constexpr Step kFlapsOne[] = {
-    set(&S::FlapsOneRequest, 0), cmd(607, 3000),
+    set(&S::FlapsOneRequest, 0), cmd(aircraft::cmd::kFlaps1, 3000),
     when(cabinCallOnApproach), wait(1000), cmd(348), fo("_fo_cabin_crew_take_your_seats"), wait(2000), cmd(338), end(),
     when(rnavOnApproach), wait(1000), cmd(1069, 500), cmd(1057, 500), cmd(1057, 500), end(),
 };
 constexpr Step kApproachFlaps[] = {
-    when(flapsFive), set(&S::FlapsFiveRequest, 0), cmd(609), end(),
-    when(flapsTen), set(&S::FlapsTenRequest, 0), cmd(610), end(),
-    when(flapsFifteen), set(&S::FlapsFifteenRequest, 0), cmd(611), end(),
+    when(flapsFive), set(&S::FlapsFiveRequest, 0), cmd(aircraft::cmd::kFlaps5), end(),
+    when(flapsTen), set(&S::FlapsTenRequest, 0), cmd(aircraft::cmd::kFlaps10), end(),
+    when(flapsFifteen), set(&S::FlapsFifteenRequest, 0), cmd(aircraft::cmd::kFlaps15), end(),
 };
 constexpr Step kGearDown[] = {
     key(66080),
@@ -236,11 +230,11 @@ constexpr Step kGearDown[] = {
     set(&S::GearDownRequest, 0),
 };
 constexpr Step kFlapsThirty[] = {
-    cmd(613), set(&S::FlapsThirtyRequest, 0), wait(8000),
+    cmd(aircraft::cmd::kFlaps30), set(&S::FlapsThirtyRequest, 0), wait(8000),
     when(landingFlapsNotForty), fo("_fo_landing_checklist_complete"), end(),
 };
 constexpr Step kFlapsForty[] = {
-    cmd(614), set(&S::FlapsFortyRequest, 0), wait(6000),
+    cmd(aircraft::cmd::kFlaps40), set(&S::FlapsFortyRequest, 0), wait(6000),
     when(landingFlapsForty), fo("_fo_landing_checklist_complete"), end(),
 };
 

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "aircraft/sdk_commands.h"
+#include "crew/vocabulary.h"
 #include "crew/workers/flow_steps.h"
 
 struct CrewState;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 
 namespace crew {
 

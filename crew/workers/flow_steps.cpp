@@ -1,7 +1,8 @@
 #include "crew/workers/flow_steps.h"
 
+#include "crew/vocabulary.h"
 #include "frame/crew_state.h"
-#include "frame/workers.h"
+#include "core/worker_runtime.h"
 
 namespace crew::flows {
 namespace {
@@ -67,7 +68,7 @@ std::size_t endOfGroup(std::span<const Step> steps, std::size_t at) {
 }  // namespace
 
 bool pause(CrewState& state, uint32_t ms) {
-  if (ms >= 1000) return frame::interruptibleWait(state, ms) == 0;
+  if (ms >= 1000) return core::interruptibleWait(state, ms) == 0;
   state.CrewClock->sleepMs(ms);
   return state.WorkerStop == 0;
 }
@@ -141,15 +142,23 @@ bool day(const CrewState& state) { return state.TimeOfDay == 1; }
 bool notDay(const CrewState& state) { return !day(state); }
 bool firstFlight(const CrewState& state) { return state.FirstFlightSinceLoad == 1; }
 bool turnaround(const CrewState& state) { return !firstFlight(state); }
-bool apuAir(const CrewState& state) { return state.StartAirSource == 0; }
-bool externalAir(const CrewState& state) { return state.StartAirSource == 1; }
+bool apuAir(const CrewState& state) { return state.StartAirSource == start_air::kApu; }
+bool externalAir(const CrewState& state) { return state.StartAirSource == start_air::kExternal; }
 bool doorsOption(const CrewState& state) { return state.DoorsOption == 1; }
 
-bool longFuselage(const CrewState& state) {
-  int variant = state.Aircraft.get(aircraft::sdk::AircraftVariant);
-  return variant == 5 || variant == 6 || variant == 10;
-}
+bool longFuselage(const CrewState& state) { return reading::longFuselage(state.Aircraft); }
 bool notLongFuselage(const CrewState& state) { return !longFuselage(state); }
+bool highLandingField(const CrewState& state) { return reading::highLandingField(state.Aircraft); }
+bool apuBleedPending(const CrewState& state) { return reading::apuBleedPending(state.Aircraft); }
+bool engineAntiIceOff(const CrewState& state) { return reading::engineAntiIceOff(state.Aircraft); }
+bool engineAntiIceOn(const CrewState& state) { return !engineAntiIceOff(state); }
+bool coldWeatherTakeoff(const CrewState& state) {
+  return state.RunwayConditionOption == runway::kColdWeatherProcedure;
+}
+bool coldWeatherLanding(const CrewState& state) {
+  return state.LandingRunwayConditionOption == runway::kColdWeatherProcedure;
+}
+bool normalLanding(const CrewState& state) { return !coldWeatherLanding(state); }
 
 float centreTankQuantity(const CrewState& state) { return state.Token305; }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "audio/cues.h"
-#include "frame/relaxed.h"
+#include "core/relaxed.h"
 
 struct CrewState;
 
@@ -145,6 +145,13 @@ bool doorsOption(const CrewState& state);
 // The 737-800, 737-900 and BBJ3.
 bool longFuselage(const CrewState& state);
 bool notLongFuselage(const CrewState& state);
+bool highLandingField(const CrewState& state);
+bool apuBleedPending(const CrewState& state);
+bool engineAntiIceOff(const CrewState& state);
+bool engineAntiIceOn(const CrewState& state);
+bool coldWeatherTakeoff(const CrewState& state);  // flaps deferred to the runway
+bool coldWeatherLanding(const CrewState& state);
+bool normalLanding(const CrewState& state);
 float centreTankQuantity(const CrewState& state);
 
 }  // namespace crew::flows

@@ -12,10 +12,6 @@ using S = CrewState;
 namespace sdk = aircraft::sdk;
 
 constexpr uint32_t kFlightAttendantDialog = 1004;
-constexpr int kLastBoardingLine = 60;  // after it the cabin call asks about the slides
-constexpr int kColdWeatherRunway = 3;
-constexpr float kPushbackFinished = 5.0f;
-constexpr float kPushbackCompleted = 6.0f;
 constexpr uint32_t kReadOutSpacingMs = 1000;
 
 int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(field); }
@@ -26,9 +22,9 @@ bool externalAirPushbackDue(const S& s) { return s.ExternalAirPushbackRequest ==
 bool boardingDoorsDue(const S& s) { return s.BoardingDoorsRequest == 1; }
 bool doorsCloseDue(const S& s) { return s.DoorsCloseRequest == 1; }
 bool cabinCallDue(const S& s) {
-  return s.CabinCallPending == 1 && s.CabinCallBusy == 0 && s.ChecklistLine <= kLastBoardingLine;
+  return s.CabinCallPending == 1 && s.CabinCallBusy == 0 && s.ChecklistLine <= line::kLandingCleared;
 }
-bool pushbackFinishedDue(const S& s) { return s.PushbackState == kPushbackFinished; }
+bool pushbackFinishedDue(const S& s) { return s.PushbackState == pushback::kTurnComplete; }
 bool pinRightDue(const S& s) { return s.PinRightRequest == 1; }
 bool afterLandingDue(const S& s) { return s.AfterLandingFlowRequest == 1; }
 bool taxiLightOffDue(const S& s) { return s.TaxiLightOffRequest == 1; }
@@ -44,16 +40,11 @@ bool remoteStandAtArrival(const S& s) { return s.AesOption == 0 && s.GateArr == 
 bool airstairsForBoarding(const S& s) { return remoteStandAtDeparture(s) && word(s, sdk::StateWord3344) == 0; }
 bool doorClosedWithDoorsOption(const S& s) { return s.Token868 == 0.0f && doorsOption(s); }
 bool doorOpenWithDoorsOption(const S& s) { return s.Token868 != 0.0f && doorsOption(s); }
-bool apuOfflineOnApuAir(const S& s) { return word(s, sdk::StateWord1384) == 0 && apuAir(s); }
+bool apuOfflineOnApuAir(const S& s) { return !reading::apuOnline(s.Aircraft) && apuAir(s); }
 bool fiveHundredFeetCalled(const S& s) {
   return s.MonitorLatches[static_cast<std::size_t>(MonitorLatch::FiveHundredFeet)] != 0;
 }
-bool packsAuto(const S& s) { return word(s, sdk::StateWord0408) == 0; }
-bool packsNotAuto(const S& s) { return !packsAuto(s); }
-bool apuBleedPending(const S& s) { return word(s, sdk::StateWord0112) == 0; }
 bool gpwsFlapInhibited(const S& s) { return word(s, sdk::StateWord3184) == 1; }
-bool coldWeatherLanding(const S& s) { return s.LandingRunwayConditionOption == kColdWeatherRunway; }
-bool normalLanding(const S& s) { return !coldWeatherLanding(s); }
 bool earlyVariant(const S& s) { return word(s, sdk::AircraftVariant) < 8; }
 bool laterVariant(const S& s) { return word(s, sdk::AircraftVariant) > 7; }
 bool centreTankEmpty(const S& s) { return centreTankQuantity(s) < 10.0f; }
@@ -124,7 +115,7 @@ constexpr Step kCabinCall[] = {
     set(&S::CabinCallPending, 0), set(&S::CabinCallBusy, 0),
 };
 constexpr Step kPushbackCompletion[] = {
-    wait(10000), setFloat(&S::PushbackState, kPushbackCompleted),
+    wait(10000), setFloat(&S::PushbackState, pushback::kTugClear),
     cue(Speaker::QueuedEffect, "pushback_clank", audio::Stream::Effects), key(66483), wait(4000),
     cue(Speaker::GroundCrew, "_push_complete"),
 };
@@ -136,14 +127,14 @@ constexpr Step kAfterLanding[] = {
     when(fiveHundredFeetCalled), set(&S::TaxiToGatePending, 1), end(),
     wait(1000), cmd(16, 1000), cmd(5, 1000),
     set(&S::CommandStepRequest, 0), set(&S::CommandStep, 17),
-    when(packsAuto), cmd(487, 1000), cmd(493, 1000), end(),
+    when(engineAntiIceOff), cmd(487, 1000), cmd(493, 1000), end(),
     when(apuBleedPending), cmd(51, 1000), cmd(47, 1000), cmd(54, 1000), end(),
     cmd(190, 1000), cmd(193, 1000), cmd(195, 1000), cmd(693, 1000), wait(1000), cmd(704), message1199(),
     wait(1000),
     when(gpwsFlapInhibited), cmd(1182), fo("_fo_gpws_flap_inhibit_to_normal"), end(),
     wait(1000),
-    when(coldWeatherLanding), cmd(611), end(),
-    when(normalLanding), cmd(606), end(),
+    when(coldWeatherLanding), cmd(aircraft::cmd::kFlaps15), end(),
+    when(normalLanding), cmd(aircraft::cmd::kFlapsUp), end(),
     wait(2000),
     when(earlyVariant), cmd(955), end(),
     wait(1000),
@@ -167,7 +158,7 @@ constexpr Step kShutdown[] = {
     wait(700), cmd(1124, 1000),
     when(externalAir), wait(700), cmd(1127), end(),
     wait(700), cmd(1130, 700), cmd(1136, 700), cmd(1133, 1000),
-    when(packsNotAuto), cmd(487, 1000), cmd(493, 1000), end(),
+    when(engineAntiIceOn), cmd(487, 1000), cmd(493, 1000), end(),
     cmd(170), wait(1000), wait(1000), cmd(164, 1000),
     when(probeHeatOn), cmd(166), end(),
     wait(1000),

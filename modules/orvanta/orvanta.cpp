@@ -4,6 +4,7 @@
 
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
+#include "modules/common/module_lifecycle.h"
 #include "modules/common/export.h"
 #include "modules/common/gauge_glue.h"
 #include "modules/orvanta/orvanta_gauges.h"
@@ -61,14 +62,14 @@ void CREW_FSAPI moduleInit() noexcept {
   try {
     CrewState& state = modules::moduleState();
     state.GaugeApi = static_cast<const gauge::GaugeApi*>(ImportTable.panels.function_table);
-    frame::initializeModule(state, &keyEventHandler);
+    modules::initializeModule(state, &keyEventHandler);
   } catch (...) {
   }
 }
 
 void CREW_FSAPI moduleDeinit() noexcept {
   try {
-    frame::deinitializeModule(modules::moduleState(), &keyEventHandler);
+    modules::deinitializeModule(modules::moduleState(), &keyEventHandler);
   } catch (...) {
   }
 }

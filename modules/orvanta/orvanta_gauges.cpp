@@ -3,6 +3,7 @@
 #include "crew/checklists/briefings.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
+#include "modules/common/module_lifecycle.h"
 #include "modules/common/gauge_glue.h"
 #include "panels/brief_panel.h"
 #include "panels/drawing_library.h"
@@ -17,40 +18,40 @@ namespace {
 using gauge::GaugeHeader;
 
 void audioGauge(CrewState& state, GaugeHeader*, int32_t service) {
-  if (service == gauge::kPreUpdate) frame::audioGaugeUpdate(state);
-  if (service == gauge::kConnectToWindow) frame::registerKeyHandler(state, state.KeyHandler);
+  if (service == gauge::kPreUpdate) modules::audioGaugeUpdate(state);
+  if (service == gauge::kConnectToWindow) modules::registerKeyHandler(state, state.KeyHandler);
 }
 
 void mainPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
   if (service == gauge::kPreUpdate) {
-    frame::perFrameDriver(state);
+    modules::perFrameDriver(state);
     panels::updateInitializing(state);
   }
   if (service == gauge::kPreDraw) panels::drawMainPanel(state, gauge);
 }
 
 void refreshingPanel(CrewState& state, GaugeHeader*, int32_t service) {
-  if (service == gauge::kPreUpdate) frame::refreshForPanel(state);
+  if (service == gauge::kPreUpdate) modules::refreshForPanel(state);
 }
 
 void preflightPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
-  if (service == gauge::kPreUpdate) frame::refreshForPanel(state);
+  if (service == gauge::kPreUpdate) modules::refreshForPanel(state);
   if (service == gauge::kPreDraw) panels::drawPreflightPanel(state, gauge);
 }
 
 void pushbackPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
-  if (service == gauge::kPreUpdate) frame::refreshForPanel(state);
+  if (service == gauge::kPreUpdate) modules::refreshForPanel(state);
   if (service == gauge::kPreDraw) panels::drawPushbackPanel(state, gauge);
 }
 
 void flightDataPanel(CrewState& state, GaugeHeader*, int32_t service) {
-  if (service == gauge::kPreUpdate && state.DrawingStarted) frame::refreshForPanel(state);
+  if (service == gauge::kPreUpdate && state.DrawingStarted) modules::refreshForPanel(state);
 }
 
 void briefPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
   // A briefing asked for by a brief button waits for the panel's next call, whatever its service.
   crew::queuePendingBriefings(state);
-  if (service == gauge::kPreUpdate && state.DrawingStarted) frame::refreshForPanel(state);
+  if (service == gauge::kPreUpdate && state.DrawingStarted) modules::refreshForPanel(state);
   if (service == gauge::kPreDraw) panels::drawBriefPanel(state, gauge);
   if (service == gauge::kConnectToWindow) {
     bool wasStarted = state.DrawingStarted != 0;

@@ -27,8 +27,8 @@ class LineTest : public CrewFixture {
     state.Aircraft.put(sdk::StateWord1492, 0);
     state.Aircraft.put(sdk::StateWord3416, 1);
     state.DepartureBriefDone = 1;
-    state.Aircraft.put(sdk::StateWord0404, 0);
-    state.Aircraft.put(sdk::StateWord0408, 0);
+    state.Aircraft.put(sdk::WingAntiIceSwitch, 0);
+    state.Aircraft.put(sdk::EngineAntiIceSwitch, 0);
     state.Aircraft.put(sdk::AircraftVariant, 5);
     state.Aircraft.put(sdk::AutobrakeSelector, 0);
     state.Aircraft.put(sdk::FlapLeverPosition, 3);
@@ -260,8 +260,8 @@ TEST_P(ResponseTest, ResponseFollowsTheRule) {
 
 template <int Wing, int Engine>
 void antiIce(CrewState& s) {
-  s.Aircraft.put(sdk::StateWord0404, Wing);
-  s.Aircraft.put(sdk::StateWord0408, Engine);
+  s.Aircraft.put(sdk::WingAntiIceSwitch, Wing);
+  s.Aircraft.put(sdk::EngineAntiIceSwitch, Engine);
 }
 INSTANTIATE_TEST_SUITE_P(
     AntiIce, ResponseTest,

@@ -18,7 +18,7 @@ class CrewPower : public ::testing::Test {
     state.GaugeApi = host.gaugeApi();
     host.installAudio(state.Audio.Tables.front());
   }
-  void TearDown() override { frame::stopAndAwaitWorkers(state); }
+  void TearDown() override { core::stopAndAwaitWorkers(state); }
 
   FakeHost host;
   CrewState state;

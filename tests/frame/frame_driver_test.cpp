@@ -4,6 +4,7 @@
 
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
+#include "modules/common/module_lifecycle.h"
 #include "tests/support/fake_host.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST_F(FrameDriver, FadeInReachesFullBrightnessAndEndsAfter141Frames) {
   float previous = 0.0f;
   int frames = 0;
   while (state.FadeIn == 1 && frames < 1000) {
-    frame::advanceFade(state);
+    modules::advanceFade(state);
     ++frames;
     float shown = std::min(state.Brightness.get(), 1.0f);  // the brushes take at most 1
     EXPECT_GE(shown, previous);
@@ -43,10 +44,10 @@ TEST_F(FrameDriver, FadeInReachesFullBrightnessAndEndsAfter141Frames) {
 
 TEST_F(FrameDriver, FadeOutBlanksAtOnce) {
   state.FadeIn = 1;
-  for (int i = 0; i < 30; ++i) frame::advanceFade(state);
+  for (int i = 0; i < 30; ++i) modules::advanceFade(state);
   state.FadeOut = 1;
   state.BrushesStale = 0;
-  frame::advanceFade(state);
+  modules::advanceFade(state);
   EXPECT_EQ(state.Brightness, 0.0f);
   EXPECT_EQ(state.FadeIn, 0);
   EXPECT_EQ(state.FadeFrames, 0);
@@ -73,10 +74,10 @@ TEST_F(FrameDriver, PinnedPaPanelClosedByTheHostComesBackNextFrame) {
   state.KeepPanelsOpen = 1;
   state.PaPanelOpen = 1;
   host.visibleWindows = {1000, 1003};
-  frame::perFrameDriver(state);
+  modules::perFrameDriver(state);
   EXPECT_TRUE(host.keyEvents.empty());
   host.visibleWindows.erase(1003);
-  frame::perFrameDriver(state);
+  modules::perFrameDriver(state);
   EXPECT_EQ(host.keyEvents, (std::vector<KeyEvent>{{66507, 1003}}));
 }
 
@@ -87,10 +88,10 @@ TEST_F(FrameDriver, FirstFrameComputesTheTrackerSessionOnce) {
   host.tokens[81] = 89.6;
   state.CrewVolume = 5.0f;
   state.Accent = 1;
-  frame::perFrameDriver(state);
+  modules::perFrameDriver(state);
   EXPECT_FLOAT_EQ(state.TrackerSessionId, 50.0f + 5.0f + 1.0f + 2.0f + 1000.0f + 90.0f);
   host.tokens[604] = 2000;
-  frame::perFrameDriver(state);
+  modules::perFrameDriver(state);
   EXPECT_FLOAT_EQ(state.TrackerSessionId, 1148.0f);
 }
 
@@ -98,37 +99,37 @@ TEST_F(FrameDriver, GroundRegionFollowsTheAircraftEveryFrame) {
   host.tokens[71] = -30.0 / 360.0 * 40007000.0;
   host.tokens[72] = 20.0 / 360.0 * 281474976710656.0;
   EXPECT_EQ(state.GroundRegion, 1);
-  frame::perFrameDriver(state);
+  modules::perFrameDriver(state);
   EXPECT_EQ(state.GroundRegion, 2);
 }
 
 TEST_F(FrameDriver, AudioGaugeCopiesMinimumsOnlyWhileTheApproachFollowsTheAircraft) {
   state.Aircraft.put(aircraft::sdk::MinimumsValue1, 650);
   state.AudioDevice = 3;
-  frame::audioGaugeUpdate(state);
+  modules::audioGaugeUpdate(state);
   EXPECT_EQ(state.MinimumsAltitude, 650);
   EXPECT_EQ(state.HeadsetDevice, 3);
   state.ApproachKind = 1;
   state.Aircraft.put(aircraft::sdk::MinimumsValue1, 200);
-  frame::audioGaugeUpdate(state);
+  modules::audioGaugeUpdate(state);
   EXPECT_EQ(state.MinimumsAltitude, 650);
 }
 
 TEST_F(FrameDriver, VoicePrefixFollowsTheAccentFromTheNextFrame) {
   state.Accent = 100;
-  frame::perFrameDriver(state);
+  modules::perFrameDriver(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "");
   state.Accent = 0;
-  frame::perFrameDriver(state);
+  modules::perFrameDriver(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "us");
   state.Accent = 2;
-  frame::perFrameDriver(state);
+  modules::perFrameDriver(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "eu");
   state.Accent = 3;  // the German crew only flies the voice edition
-  frame::perFrameDriver(state);
+  modules::perFrameDriver(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "eu");
   state.CrewEdition = frame::Edition::Voice;
-  frame::perFrameDriver(state);
+  modules::perFrameDriver(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "de");
 }
 

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frame/crew_workers.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
+#include "modules/common/module_lifecycle.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/manual_clock.h"
 
@@ -50,16 +52,16 @@ class Lifecycle : public ::testing::Test {
 };
 
 TEST_F(Lifecycle, WithoutAircraftOrAudioEngineTheModuleRunsAndShowsOneMessage) {
-  frame::initializeModule(state, &keyHandler);
+  modules::initializeModule(state, &keyHandler);
   EXPECT_EQ(state.Audio.Errors.AudioErrorPending, 1);
   EXPECT_EQ(state.Audio.Errors.AudioErrorType, 0);
   EXPECT_EQ(state.Audio.Errors.AudioErrorCode, 0x7e);
   EXPECT_EQ(state.CommandSlot.get(), nullptr);
-  EXPECT_EQ(state.HostProcess, -1);
+  EXPECT_EQ(state.HostProcess, frame::HostProcess::Other);
 
   for (int frame = 0; frame < 3; ++frame) {
-    frame::audioGaugeUpdate(state);
-    frame::perFrameDriver(state);
+    modules::audioGaugeUpdate(state);
+    modules::perFrameDriver(state);
   }
   ASSERT_EQ(host.messageBoxes.size(), 1u);
   EXPECT_EQ(host.messageBoxes[0].caption, "PKNAUDIO.DLL Failed to Load.");
@@ -70,13 +72,13 @@ TEST_F(Lifecycle, WithoutAircraftOrAudioEngineTheModuleRunsAndShowsOneMessage) {
   aircraft::sendCommand(state, 611);
   frame::pressCrewPower(state, gauge::kLeftSingle);
   clock.advance(3000);
-  frame::deinitializeModule(state, &keyHandler);
+  modules::deinitializeModule(state, &keyHandler);
   EXPECT_EQ(state.WorkerStop, 1);
   EXPECT_EQ(state.FoFlowWorkerRunning, 0);
 }
 
 TEST_F(Lifecycle, InitialisationOrderCreatesStreamsBeforeTheSettingsLoad) {
-  frame::initializeModule(state, &keyHandler);
+  modules::initializeModule(state, &keyHandler);
   std::vector<std::string> ops;
   for (const auto& call : host.audio) ops.push_back(call.op);
   EXPECT_EQ(ops, (std::vector<std::string>{"create_stream", "create_stream", "create_stream", "stream_volume",
@@ -87,18 +89,18 @@ TEST_F(Lifecycle, InitialisationOrderCreatesStreamsBeforeTheSettingsLoad) {
 }
 
 TEST_F(Lifecycle, KeyHandlerIsRegisteredOnceAndRemovedByOneUnregistration) {
-  frame::initializeModule(state, &keyHandler);
-  frame::registerKeyHandler(state, &keyHandler);  // the audio gauge connecting to its window
+  modules::initializeModule(state, &keyHandler);
+  modules::registerKeyHandler(state, &keyHandler);  // the audio gauge connecting to its window
   EXPECT_EQ(host.registeredHandlers, 1);
-  frame::deinitializeModule(state, &keyHandler);
+  modules::deinitializeModule(state, &keyHandler);
   EXPECT_EQ(host.registeredHandlers, 0);
 }
 
 TEST_F(Lifecycle, ShutdownClosesTheWindowsAndTearsDownAudio) {
-  frame::initializeModule(state, &keyHandler);
+  modules::initializeModule(state, &keyHandler);
   host.visibleWindows = {1000, 2777};
   host.audio.clear();
-  frame::deinitializeModule(state, &keyHandler);
+  modules::deinitializeModule(state, &keyHandler);
   EXPECT_EQ(host.keyEvents, (std::vector<KeyEvent>{{66508, 1000}, {66508, 1001}, {66508, 2777}, {66508, 1003},
                                                    {66508, 1004}, {66508, 1005}, {66508, 2777}, {66508, 2777}}));
   std::vector<std::string> ops;
@@ -110,9 +112,9 @@ TEST_F(Lifecycle, ShutdownClosesTheWindowsAndTearsDownAudio) {
 
 TEST_F(Lifecycle, SettingsAreSavedAtShutdown) {
   fs::create_directories(folder_ / "Pelkin2010/Versions/IFLY737/SavedData");
-  frame::initializeModule(state, &keyHandler);
+  modules::initializeModule(state, &keyHandler);
   state.Accent = 2;
-  frame::deinitializeModule(state, &keyHandler);
+  modules::deinitializeModule(state, &keyHandler);
   std::ifstream in(folder_ / "Pelkin2010/Versions/IFLY737/SavedData/PelkinData.ini");
   std::string first, second;
   std::getline(in, first);
@@ -129,7 +131,7 @@ TEST_F(Lifecycle, ALateWorkerKeepsTheAircraftViewsItMayStillWriteTo) {
   ASSERT_EQ(ftruncate(fd, 17), 0);
   close(fd);
 
-  frame::initializeModule(state, &keyHandler);
+  modules::initializeModule(state, &keyHandler);
   ASSERT_NE(state.CommandSlot.get(), nullptr);
   const frame::WorkerKind deaf{[](CrewState& s) {
                                  s.CrewClock->sleepMs(40000);  // a step that does not check the stop flag
@@ -139,8 +141,8 @@ TEST_F(Lifecycle, ALateWorkerKeepsTheAircraftViewsItMayStillWriteTo) {
   frame::startWorker(state, deaf);
   clock.advance(100);
   uint64_t stopAt = clock.nowMs();
-  frame::deinitializeModule(state, &keyHandler);
-  EXPECT_EQ(clock.nowMs() - stopAt, frame::kWorkerAwaitMs);
+  modules::deinitializeModule(state, &keyHandler);
+  EXPECT_EQ(clock.nowMs() - stopAt, core::kWorkerAwaitMs);
   EXPECT_NE(state.CommandSlot.get(), nullptr);
   clock.advance(20000);  // the worker wakes, sends and ends
   EXPECT_EQ(state.DeiceWorkerRunning, 0);
@@ -149,8 +151,8 @@ TEST_F(Lifecycle, ALateWorkerKeepsTheAircraftViewsItMayStillWriteTo) {
 
 TEST_F(Lifecycle, UnloadTellsTheMarshallersPlayerToQuitOnlyUnderFsx) {
   host.windowsByTitle = {{"Bayvista", 0x77}, {"FS98Main", 0x55}};
-  frame::initializeModule(state, &keyHandler);
-  frame::deinitializeModule(state, &keyHandler);  // Prepar3D: neither fsx.exe nor fs9.exe
+  modules::initializeModule(state, &keyHandler);
+  modules::deinitializeModule(state, &keyHandler);  // Prepar3D: neither fsx.exe nor fs9.exe
   EXPECT_TRUE(host.copied.empty());
 
   std::ofstream("fsx.exe") << "";
@@ -158,8 +160,8 @@ TEST_F(Lifecycle, UnloadTellsTheMarshallersPlayerToQuitOnlyUnderFsx) {
   fsx.CrewClock = &clock;
   fsx.GaugeApi = host.gaugeApi();
   host.installAudio(fsx.Audio.Tables.front());
-  frame::initializeModule(fsx, &keyHandler);
-  frame::deinitializeModule(fsx, &keyHandler);
+  modules::initializeModule(fsx, &keyHandler);
+  modules::deinitializeModule(fsx, &keyHandler);
   ASSERT_EQ(host.copied.size(), 1u);
   EXPECT_EQ(host.copied[0].window, 0x77u);
   EXPECT_EQ(host.copied[0].wparam, 0x55u);
@@ -169,13 +171,13 @@ TEST_F(Lifecycle, UnloadTellsTheMarshallersPlayerToQuitOnlyUnderFsx) {
 
 TEST_F(Lifecycle, HostProcessPrefersFsx) {
   frame::determineHostProcess(state);
-  EXPECT_EQ(state.HostProcess, -1);
+  EXPECT_EQ(state.HostProcess, frame::HostProcess::Other);
   std::ofstream("FS9.EXE") << "";
   frame::determineHostProcess(state);
-  EXPECT_EQ(state.HostProcess, 9);
+  EXPECT_EQ(state.HostProcess, frame::HostProcess::Fs9);
   std::ofstream("fsx.exe") << "";
   frame::determineHostProcess(state);
-  EXPECT_EQ(state.HostProcess, 10);
+  EXPECT_EQ(state.HostProcess, frame::HostProcess::Fsx);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include <atomic>
 
+#include "frame/crew_workers.h"
 #include "frame/crew_state.h"
-#include "frame/workers.h"
+#include "core/worker_runtime.h"
 #include "tests/support/manual_clock.h"
 
 namespace {
@@ -16,7 +17,7 @@ struct WaitProbe {
   static inline ManualClock* clock = nullptr;
   static inline uint32_t waitMs = 0;
   static void body(CrewState& state) {
-    result = frame::interruptibleWait(state, waitMs);
+    result = core::interruptibleWait(state, waitMs);
     endedAt = clock->nowMs();
   }
 };
@@ -48,7 +49,7 @@ TEST_F(Workers, InterruptibleWaitSleepsWholeSecondsOnly) {
     WaitProbe::clock = &local;
     WaitProbe::waitMs = c.ms;
     const frame::WorkerKind kind{[](CrewState& st) {
-                                   WaitProbe::result = frame::interruptibleWait(st, WaitProbe::waitMs);
+                                   WaitProbe::result = core::interruptibleWait(st, WaitProbe::waitMs);
                                    WaitProbe::endedAt = WaitProbe::clock->nowMs();
                                    st.WorkerStop = 1;
                                  },
@@ -62,7 +63,7 @@ TEST_F(Workers, InterruptibleWaitSleepsWholeSecondsOnly) {
 
 TEST_F(Workers, InterruptibleWaitReturnsAtOnceWhenStopped) {
   state.WorkerStop = 1;
-  EXPECT_EQ(frame::interruptibleWait(state, 5000), -1);
+  EXPECT_EQ(core::interruptibleWait(state, 5000), -1);
   EXPECT_EQ(clock.nowMs(), 0u);
 }
 
@@ -74,10 +75,10 @@ TEST_F(Workers, StopDuringALongWaitEndsTheWorkerWithinOneSecond) {
   EXPECT_EQ(state.DeiceWorkerRunning, 1);
 
   uint64_t stopAt = clock.nowMs();
-  EXPECT_TRUE(frame::stopAndAwaitWorkers(state));
+  EXPECT_TRUE(core::stopAndAwaitWorkers(state));
   EXPECT_EQ(WaitProbe::result, -1);
   EXPECT_LE(WaitProbe::endedAt - stopAt, 1000u);
-  EXPECT_LE(clock.nowMs() - stopAt, 1000u + frame::kWorkerAwaitPollMs);
+  EXPECT_LE(clock.nowMs() - stopAt, 1000u + core::kWorkerAwaitPollMs);
   clock.advance(100);
   EXPECT_EQ(state.DeiceWorkerRunning, 0);
   EXPECT_EQ(state.WorkerEventCount, 0);
@@ -89,8 +90,8 @@ TEST_F(Workers, AWorkerDeafToTheStopFlagIsAwaitedAtMost25Seconds) {
   frame::startWorker(state, kind);
   clock.advance(1000);
   uint64_t stopAt = clock.nowMs();
-  EXPECT_FALSE(frame::stopAndAwaitWorkers(state));
-  EXPECT_EQ(clock.nowMs() - stopAt, frame::kWorkerAwaitMs);
+  EXPECT_FALSE(core::stopAndAwaitWorkers(state));
+  EXPECT_EQ(clock.nowMs() - stopAt, core::kWorkerAwaitMs);
   EXPECT_EQ(state.WorkerEventCount, 0);
   // The late worker still ends cleanly later, touching only live state.
   clock.advance(40000);
@@ -114,7 +115,7 @@ TEST_F(Workers, LoopRunsTheBodyEvery1500MsUntilStopped) {
   frame::startWorker(state, kind);
   clock.advance(4600);  // passes at 0, 1.5, 3.0, 4.5 s
   EXPECT_EQ(passes, 4);
-  EXPECT_TRUE(frame::stopAndAwaitWorkers(state));
+  EXPECT_TRUE(core::stopAndAwaitWorkers(state));
   EXPECT_EQ(passes, 5);  // the pass after the last sleep runs before the stop check
 }
 

@@ -455,7 +455,7 @@ TEST_F(CabinAndGround, TaxiAnnouncementsOnEngineStartAndAfterLanding) {
 TEST_F(CabinAndGround, ApuOnlineIsReportedWhenTheApuComesOnline) {
   state.ApuOnlineReportPending = 1;
   runFrame();
-  state.Aircraft.put(sdk::StateWord1384, 1);
+  state.Aircraft.put(sdk::ApuOnline, 1);
   runFrame();
   EXPECT_EQ(frameOf("us_fo_apu_is_online"), 2);
   EXPECT_EQ(state.ApuOnlineReportPending, 0);

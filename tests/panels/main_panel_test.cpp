@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frame/module_frame.h"
+#include "modules/common/module_lifecycle.h"
 #include "panels/drawing_library.h"
 #include "panels/main_panel.h"
 #include "panels/panel_areas.h"
@@ -26,7 +27,7 @@ class MainPanel : public PanelTest {
   std::string countdownField() { return std::string(panels::mainPanelFields(state).fields[2].view()); }
   // One update of the main panel as far as its texts go.
   void frame() {
-    frame::advanceFade(state);
+    modules::advanceFade(state);
     panels::updateInitializing(state);
     panels::rebuildBrushesIfStale(state);
   }

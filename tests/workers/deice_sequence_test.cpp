@@ -61,7 +61,7 @@ TEST_F(DeiceSequence, DeicingFromTheCallToTheDisconnect) {
 
 TEST_F(DeiceSequence, DeiceChecksOfferTheDeiceCall) {
   state.DeiceChecksRequest = 1;
-  state.Aircraft.put(sdk::StateWord0404, 1);
+  state.Aircraft.put(sdk::WingAntiIceSwitch, 1);
   state.Aircraft.put(sdk::StateWord0116, 1);
   EXPECT_EQ(pass(), (Lines{"0 sdk 170", "2000 queue crew us_fo_engine_bleeds_coming_off", "3000 sdk 53",
                            "4000 sdk 50", "5000 sdk 56", "6000 queue crew us_fo_apu_bleed_off",

@@ -97,7 +97,7 @@ TEST_F(FlightFlows, AfterTakeoffFlow) {
   FlowFixture circuit;
   circuit.state.AfterTakeoffFlowRequest = 1;
   circuit.state.ApproachTypeOption = 6;
-  circuit.state.Aircraft.put(sdk::StateWord0408, 1);
+  circuit.state.Aircraft.put(sdk::EngineAntiIceSwitch, 1);
   crew::foFlowPass(circuit.state);
   EXPECT_EQ(circuit.clock.lines(), (Lines{"1000 sdk 8", "2000 msg 1199 0", "4000 sdk 1172"}));
 }

@@ -164,8 +164,8 @@ TEST_F(GroundService, AfterLandingOnAContaminatedRunwayWithTheApuOff) {
 TEST_F(GroundService, AfterLandingOnADryRunwayInALaterVariant) {
   state.AfterLandingFlowRequest = 1;
   state.CommandStepRequest = 1;
-  put(sdk::StateWord1384, 1);
-  put(sdk::StateWord0408, 1);
+  put(sdk::ApuOnline, 1);
+  put(sdk::EngineAntiIceSwitch, 1);
   put(sdk::StateWord0112, 1);
   put(sdk::AircraftVariant, 9);
   pass();
@@ -223,7 +223,7 @@ TEST_F(GroundService, ShutdownAfterANormalLandingOnExternalAir) {
   state.DoorsOption = 1;
   state.AesOption = 0;
   state.GateArr = 0;
-  put(sdk::StateWord0408, 1);
+  put(sdk::EngineAntiIceSwitch, 1);
   put(sdk::StateWord0412, 1);
   pass();
   EXPECT_EQ(clock.commands(), (Commands{38,  25,  1124, 1127, 1130, 1136, 1133, 487,  493, 170, 164, 166,

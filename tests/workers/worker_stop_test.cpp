@@ -6,7 +6,7 @@
 
 #include "frame/crew_state.h"
 #include "frame/crew_workers.h"
-#include "frame/workers.h"
+#include "core/worker_runtime.h"
 #include "tests/support/manual_clock.h"
 
 namespace {
@@ -29,8 +29,8 @@ class WorkerStop : public ::testing::Test {
   // Stops the workers as an unload does; true when all ended within a second.
   bool unload() {
     uint64_t stopAt = clock.nowMs();
-    bool finished = frame::stopAndAwaitWorkers(state);
-    return finished && clock.nowMs() - stopAt <= 1000 + frame::kWorkerAwaitPollMs;
+    bool finished = core::stopAndAwaitWorkers(state);
+    return finished && clock.nowMs() - stopAt <= 1000 + core::kWorkerAwaitPollMs;
   }
   void restart(const frame::WorkerKind& kind) {
     state.WorkerStop = 0;
@@ -78,8 +78,8 @@ TEST_F(WorkerStop, UnloadDuringAnEngineStartEndsWithinHalfASecond) {
   clock.advance(700);  // between 102 and 107
   EXPECT_EQ(slotCommand(), 102);
   uint64_t stopAt = clock.nowMs();
-  EXPECT_TRUE(frame::stopAndAwaitWorkers(state));
-  EXPECT_LE(clock.nowMs() - stopAt, 500 + frame::kWorkerAwaitPollMs);
+  EXPECT_TRUE(core::stopAndAwaitWorkers(state));
+  EXPECT_LE(clock.nowMs() - stopAt, 500 + core::kWorkerAwaitPollMs);
   EXPECT_EQ(state.EngineOneStartRequest, 1);
 }
 

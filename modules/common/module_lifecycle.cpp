@@ -1,15 +1,16 @@
-#include "frame/module_frame.h"
+#include "modules/common/module_lifecycle.h"
 
 #include "aircraft/gauge_api.h"
 #include "audio/audio_engine.h"
 #include "audio/cues.h"
 #include "frame/crew_state.h"
-#include "frame/crew_workers.h"
+#include "frame/crew_windows.h"
 #include "frame/ground_region.h"
+#include "frame/module_frame.h"
 #include "frame/settings.h"
 #include "panels/drawing_library.h"
 
-namespace frame {
+namespace modules {
 
 void registerKeyHandler(CrewState& state, gauge::KeyEventHandler key_handler) {
   if (state.KeyHandlerRegistered || !key_handler) return;
@@ -22,19 +23,17 @@ void initializeModule(CrewState& state, gauge::KeyEventHandler key_handler) {
   aircraft::openSdkLink(state);
   audio::bindAndStartAudio(state.Audio);
   panels::acquireDrawing(state);
-  determineHostProcess(state);
+  frame::determineHostProcess(state);
   registerKeyHandler(state, key_handler);
   audio::createStreams(state);
   aircraft::readAircraftPosition(state, state);
-  state.GroundRegion = groundRegionAtLoad(state.AircraftLatitude, state.AircraftLongitude, state.GroundRegion);
-  loadSettings(state);
+  state.GroundRegion = frame::groundRegionAtLoad(state.AircraftLatitude, state.AircraftLongitude, state.GroundRegion);
+  frame::loadSettings(state);
 }
 
 void deinitializeModule(CrewState& state, gauge::KeyEventHandler key_handler) {
   state.HeadsetMode = 0;
-  for (uint32_t id : {window::kMainPanel, window::kAudioSetup, window::kMarshaller, window::kPaPanel,
-                      window::kFaDialog, window::kBriefPanel})
-    aircraft::closePanelWindow(state, id);
+  frame::closeWindowsAtUnload(state);
   audio::stopAllSounds(state);
   audio::destroyStreams(state);
   if (state.KeyHandlerRegistered) {
@@ -42,11 +41,11 @@ void deinitializeModule(CrewState& state, gauge::KeyEventHandler key_handler) {
     state.KeyHandlerRegistered = false;
   }
   panels::releaseDrawing(state);
-  sendMarshallerQuit(state);
+  frame::sendMarshallerQuit(state);
   // A worker that is still running after the wait may yet send a command: its
   // views stay mapped rather than be pulled from under it.
-  if (stopAndAwaitWorkers(state)) aircraft::closeSdkLink(state);
-  saveSettings(state);
+  if (core::stopAndAwaitWorkers(state)) aircraft::closeSdkLink(state);
+  frame::saveSettings(state);
 }
 
-}  // namespace frame
+}  // namespace modules

@@ -1,22 +1,21 @@
-#include "frame/workers.h"
+#include "core/worker_runtime.h"
 
 #include <new>
 
-#include "frame/crew_state.h"
-
-namespace frame {
+namespace core {
 namespace {
 
 struct WorkerLaunch {
+  WorkerRuntime* runtime;
   CrewState* state;
-  WorkerKind kind;
+  WorkerBody body;
+  Relaxed<int>* running;
 };
 
 void crewWorker(void* argument) {
   std::unique_ptr<WorkerLaunch> launch(static_cast<WorkerLaunch*>(argument));
-  CrewState& state = *launch->state;
-  Relaxed<int>& running = state.*launch->kind.running;
-  WorkerRegistry& registry = state;
+  WorkerRuntime& registry = *launch->runtime;
+  Relaxed<int>& running = *launch->running;
 
   std::shared_ptr<CompletionEvent> event;
   try {
@@ -31,9 +30,9 @@ void crewWorker(void* argument) {
 
   running = 1;
   for (;;) {
-    launch->kind.body(state);
-    if (state.WorkerStop) break;
-    state.CrewClock->sleepMs(kWorkerPassPauseMs);
+    launch->body(*launch->state);
+    if (registry.WorkerStop) break;
+    registry.CrewClock->sleepMs(kWorkerPassPauseMs);
   }
 
   {
@@ -45,32 +44,30 @@ void crewWorker(void* argument) {
 
 }  // namespace
 
-void startWorker(CrewState& state, const WorkerKind& kind) {
-  Relaxed<int>& running = state.*kind.running;
+void startWorker(WorkerRuntime& runtime, CrewState& state, WorkerBody body, Relaxed<int>& running) {
   running = 1;
-  auto* launch = new (std::nothrow) WorkerLaunch{&state, kind};
-  if (!launch || !state.CrewClock->startThread(&crewWorker, launch)) {
+  auto* launch = new (std::nothrow) WorkerLaunch{&runtime, &state, body, &running};
+  if (!launch || !runtime.CrewClock->startThread(&crewWorker, launch)) {
     delete launch;
     running = 0;
   }
 }
 
-int interruptibleWait(CrewState& state, uint32_t ms) {
-  if (state.WorkerStop) return -1;
+int interruptibleWait(WorkerRuntime& runtime, uint32_t ms) {
+  if (runtime.WorkerStop) return -1;
   if (ms < 1000) {
-    state.CrewClock->sleepMs(ms);
-    return state.WorkerStop ? -1 : 0;
+    runtime.CrewClock->sleepMs(ms);
+    return runtime.WorkerStop ? -1 : 0;
   }
   for (uint32_t step = 0; step < ms / 1000; ++step) {
-    state.CrewClock->sleepMs(1000);
-    if (state.WorkerStop) return -1;
+    runtime.CrewClock->sleepMs(1000);
+    if (runtime.WorkerStop) return -1;
   }
   return 0;
 }
 
-bool stopAndAwaitWorkers(CrewState& state) {
-  WorkerRegistry& registry = state;
-  state.WorkerStop = 1;
+bool stopAndAwaitWorkers(WorkerRuntime& registry) {
+  registry.WorkerStop = 1;
 
   std::vector<std::shared_ptr<CompletionEvent>> events;
   {
@@ -84,7 +81,7 @@ bool stopAndAwaitWorkers(CrewState& state) {
   };
   uint64_t waited = 0;
   while (!allSignalled() && waited < kWorkerAwaitMs) {
-    state.CrewClock->sleepMs(kWorkerAwaitPollMs);
+    registry.CrewClock->sleepMs(kWorkerAwaitPollMs);
     waited += kWorkerAwaitPollMs;
   }
   bool finished = allSignalled();
@@ -95,4 +92,4 @@ bool stopAndAwaitWorkers(CrewState& state) {
   return finished;
 }
 
-}  // namespace frame
+}  // namespace core

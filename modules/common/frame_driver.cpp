@@ -4,18 +4,14 @@
 #include "crew/monitor/flight_event_monitor.h"
 #include "frame/crew_state.h"
 #include "frame/ground_region.h"
-#include "frame/module_frame.h"
+#include "frame/crew_windows.h"
+#include "modules/common/module_lifecycle.h"
 
-namespace frame {
+namespace modules {
 namespace {
 
 constexpr float kFadeStep = 0.01f;
 constexpr int kFadeEndSteps = 140;
-
-struct PinnedWindow {
-  uint32_t id;
-  Relaxed<int> CrewState::*openFlag;  // null: always reopened
-};
 
 void computeTrackerSessionId(CrewState& state) {
   float sum = state.AircraftLatitude;
@@ -37,34 +33,20 @@ void perFrameDriver(CrewState& state) {
   crew::flightEventMonitor(state);
   crew::crewStepEngine(state);
   aircraft::refreshStateCopy(state);
-  pinWindows(state);
+  frame::pinWindows(state);
   aircraft::readAircraftPosition(state, state);
   if (!state.FirstFrameDone) {
     state.FirstFrameDone = true;
     computeTrackerSessionId(state);
   }
   advanceFade(state);
-  state.GroundRegion = groundRegionPerFrame(state.AircraftLatitude, state.AircraftLongitude, state.GroundRegion);
+  state.GroundRegion = frame::groundRegionPerFrame(state.AircraftLatitude, state.AircraftLongitude, state.GroundRegion);
 }
 
 void audioGaugeUpdate(CrewState& state) {
   if (state.ApproachKind == 0) state.MinimumsAltitude = state.Aircraft.get(aircraft::sdk::MinimumsValue1);
   state.HeadsetDevice = state.AudioDevice.get();
   audio::showPendingAudioError(state.Audio.Errors);
-}
-
-void pinWindows(CrewState& state) {
-  static constexpr PinnedWindow kPinOrder[] = {
-      {window::kAuxiliary, &CrewState::AuxWindowOpen}, {window::kMainPanel, nullptr},
-      {window::kAudioSetup, &CrewState::AudioSetupOpen}, {window::kPaPanel, &CrewState::PaPanelOpen},
-      {window::kFaDialog, &CrewState::FaDialogOpen},   {window::kBriefPanel, &CrewState::BriefPanelOpen},
-  };
-  for (const PinnedWindow& pinned : kPinOrder) {
-    if (!state.KeepPanelsOpen) return;
-    bool wanted = !pinned.openFlag || (state.*pinned.openFlag) != 0;
-    if (wanted && !aircraft::isPanelWindowVisible(state, pinned.id))
-      aircraft::openPanelWindow(state, pinned.id);
-  }
 }
 
 void advanceFade(CrewState& state) {
@@ -90,4 +72,4 @@ void advanceFade(CrewState& state) {
   }
 }
 
-}  // namespace frame
+}  // namespace modules
