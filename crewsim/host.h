@@ -3,6 +3,10 @@
 // panel text) and the stand-in audio engine's report callbacks. It keeps the
 // simulator's state (values, windows, key handlers, declared desktop windows)
 // and records what the module does as transcript events.
+//
+// One class, its concerns in files of their own: host.cpp (clock, module,
+// frames, scenario actions), gauge_api.cpp, desktop.cpp, reactions.cpp
+// (commands, reactions, ramps) and audio_reports.cpp.
 #pragma once
 
 #include <chrono>
@@ -57,6 +61,8 @@ class Host final : public TimeObserver {
 
   // Scenario actions.
   void apply(const Action& action, const std::string& scenarioPath);
+
+  // The aircraft's reactions and the ramps.
   void assign(const std::vector<Assignment>& assignments);
   void startRamp(const Action& action);
   void updateRamps();
@@ -119,14 +125,25 @@ class Host final : public TimeObserver {
     const SdkRule* rule;
   };
 
+  // Each concern fills its own entries of the tables the module and the engine call.
+  void connectGaugeApi();
+  void connectDesktop();
+  void connectAudioReports();
+
   void setWindow(uint32_t window, bool visible);
   void pressKey(uint32_t id, uint32_t param);
+
+  void prepareFlapLever();
   void readCommandSlot();
   void reactToFlapLever(int32_t command);
+
+  void declareWindow(const std::string& windowClass, const std::string& title, const std::string& parentClass);
+  void declareRegistryKey(const std::string& path);
+  void queuePhrase(const std::string& phrase);
   std::string windowName(uintptr_t handle) const;
   std::string shownPath(const std::string& path) const;
+
   const char* streamRole(uintptr_t stream) const;
-  void declareWindow(const std::string& windowClass, const std::string& title, const std::string& parentClass);
 
   Transcript& transcript_;
   bool realtime_;
