@@ -112,7 +112,6 @@ void Host::runFrame() {
   {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     memory_.writeState(values_.stateBlock());
-    ++frames_;
   }
   panels_.serviceShown(gauge::kPreUpdate);
   panels_.serviceShown(gauge::kPreDraw);
