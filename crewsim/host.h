@@ -3,6 +3,8 @@
 // panel text) and the stand-in audio engine's report callbacks. It keeps the
 // simulator's state (values, windows, key handlers, declared desktop windows)
 // and records what the module does as transcript events.
+//
+// One class, each concern in a file of its own (marked below).
 #pragma once
 
 #include <chrono>
@@ -41,40 +43,38 @@ class Host final : public TimeObserver {
   // The one host of the process (the gauge API carries no context).
   static Host& current();
 
+  // host.cpp: the module, its frames, the clock and the scenario's actions.
   bool createAircraft(const std::string& scope, std::string& error) { return memory_.create(scope, error); }
-  // Links the stand-in engine at `library` if it is there, reporting the
-  // start-up error `startupError` when given.
-  void linkAudio(const std::string& library, const std::optional<StartupError>& startupError);
   // Loads the module, fills its import table and attaches crewsim; false with
   // `error` filled when the file is no gauge module.
   bool loadModule(const std::string& path, std::string& error);
   Panels& panels() { return panels_; }
-
   void initializeModule();
   void runFrame();
   // Gauges' goodbye, de-initialisation, then the workers' last turns.
   void deinitializeModule();
-
-  // Scenario actions.
   void apply(const Action& action, const std::string& scenarioPath);
+
+  uint64_t nowUs() const;
+  uint64_t nowMs() const { return nowUs() / 1000; }
+  uint64_t clockNowMs() const { return nowMs(); }
+  VirtualTime* virtualTime() { return virtualTime_.get(); }
+  // Virtual time: runs the workers up to `targetUs`; real time: sleeps until then.
+  void advanceTo(uint64_t targetUs);
+  void emit(const Event& event) { transcript_.emit(event); }
+
+  // TimeObserver
+  void timeAdvanced(uint64_t nowUs) override;
+  void sliceEnded() override;
+
+  // reactions.cpp: the aircraft's answers to commands, and the ramps.
   void assign(const std::vector<Assignment>& assignments);
   void startRamp(const Action& action);
   void updateRamps();
   void addRule(const SdkRule& rule) { rules_.push_back(rule); }
   void applyDueReactions();
 
-  uint64_t nowUs() const;
-  uint64_t nowMs() const { return nowUs() / 1000; }
-  // Virtual time: runs the workers up to `targetUs`; real time: sleeps until then.
-  void advanceTo(uint64_t targetUs);
-  void emit(const Event& event) { transcript_.emit(event); }
-  void reportAudioCounts();
-
-  // TimeObserver
-  void timeAdvanced(uint64_t nowUs) override;
-  void sliceEnded() override;
-
-  // Gauge API.
+  // gauge_api.cpp: the functions of the module's import table.
   int32_t isPanelWindowVisible(uint32_t window);
   void triggerKeyEvent(uint32_t id, uint32_t param);
   void lookupVar(gauge::ModuleVar* var);
@@ -82,7 +82,7 @@ class Host final : public TimeObserver {
   void registerKeyHandler(gauge::KeyEventHandler handler, void* userData);
   void unregisterKeyHandler(gauge::KeyEventHandler handler, void* userData);
 
-  // Desktop hooks of `CrewHostApi`.
+  // desktop.cpp: the desktop hooks of `CrewHostApi`.
   void messageBox(const char* caption, const char* text);
   uintptr_t findWindow(const char* windowClass, const char* title, uintptr_t parent);
   uint32_t registerWindowMessage(const char* name);
@@ -95,13 +95,15 @@ class Host final : public TimeObserver {
   int nextPhrase(char* buffer, int capacity);
   int httpPost(const char* host, int port, const char* path, const char* body);
   void panelText(const char* gauge, int x, int y, int w, int h, const char* text, uint32_t argb);
-  uint64_t clockNowMs() const { return nowMs(); }
-  VirtualTime* virtualTime() { return virtualTime_.get(); }
 
-  // Stand-in audio engine reports.
+  // audio_reports.cpp: the stand-in audio engine and its reports.
+  // Links the stand-in engine at `library` if it is there, reporting the
+  // start-up error `startupError` when given.
+  void linkAudio(const std::string& library, const std::optional<StartupError>& startupError);
   void audioCall(int op, uintptr_t stream, const char* name, float x, float y, float z, float volume);
   void audioEdge(uint64_t atMs, int edge, uintptr_t stream, const char* name);
   void audioStream(int event, uintptr_t stream);
+  void reportAudioCounts();
 
  private:
   struct DesktopWindow {
@@ -119,14 +121,25 @@ class Host final : public TimeObserver {
     const SdkRule* rule;
   };
 
+  // Each concern fills its own entries of the tables the module and the engine call.
+  void connectGaugeApi();
+  void connectDesktop();
+  void connectAudioReports();
+
   void setWindow(uint32_t window, bool visible);
   void pressKey(uint32_t id, uint32_t param);
+
+  void prepareFlapLever();
   void readCommandSlot();
   void reactToFlapLever(int32_t command);
+
+  void declareWindow(const std::string& windowClass, const std::string& title, const std::string& parentClass);
+  void declareRegistryKey(const std::string& path);
+  void queuePhrase(const std::string& phrase);
   std::string windowName(uintptr_t handle) const;
   std::string shownPath(const std::string& path) const;
+
   const char* streamRole(uintptr_t stream) const;
-  void declareWindow(const std::string& windowClass, const std::string& title, const std::string& parentClass);
 
   Transcript& transcript_;
   bool realtime_;
@@ -138,8 +151,8 @@ class Host final : public TimeObserver {
   SimState values_;
   AircraftMemory memory_;
   Panels panels_;
-  uint64_t frames_ = 0;
   std::vector<std::pair<gauge::KeyEventHandler, void*>> keyHandlers_;
+
   std::vector<Ramp> ramps_;
   std::vector<SdkRule> rules_;
   FlapLever flapLever_;

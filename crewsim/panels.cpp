@@ -45,6 +45,16 @@ uint32_t windowOfGauge(const std::string& name) {
   return kNotPlaced;
 }
 
+const gauge::MouseRect* mouseAreaAt(const gauge::GaugeHeader& header, int32_t x, int32_t y, uint32_t flags) {
+  const gauge::MouseRect* rects = header.mouse_rect;
+  for (int i = 0; rects && i < kMaxMouseRects && rects[i].rect_type != gauge::kMouseRectEnd; ++i) {
+    const gauge::MouseRect& rect = rects[i];
+    if (rect.rect_type != gauge::kMouseRectChild || !contains(rect.box, x, y)) continue;
+    if ((rect.event_types & flags) && rect.mouse_function) return &rect;
+  }
+  return nullptr;
+}
+
 Panels::Panels() {
   for (uint32_t window : kPopupWindows) visible_[window] = window == kInitiallyOpen;
 }
@@ -127,17 +137,14 @@ bool Panels::click(const std::string& gaugeName, int32_t x, int32_t y, uint32_t 
     problem = "the window of " + gaugeName + " is closed";
     return false;
   }
-  gauge::MouseRect* rects = placed->header->mouse_rect;
-  for (int i = 0; rects && i < kMaxMouseRects && rects[i].rect_type != gauge::kMouseRectEnd; ++i) {
-    const gauge::MouseRect& rect = rects[i];
-    if (rect.rect_type != gauge::kMouseRectChild || !contains(rect.box, x, y)) continue;
-    if (!(rect.event_types & flags) || !rect.mouse_function) continue;
-    gauge::PixPoint relative{x - rect.box.x, y - rect.box.y};
-    rect.mouse_function(&relative, flags);
-    return true;
+  const gauge::MouseRect* rect = mouseAreaAt(*placed->header, x, y, flags);
+  if (!rect) {
+    problem = "no mouse area of " + gaugeName + " at " + std::to_string(x) + "," + std::to_string(y);
+    return false;
   }
-  problem = "no mouse area of " + gaugeName + " at " + std::to_string(x) + "," + std::to_string(y);
-  return false;
+  gauge::PixPoint relative{x - rect->box.x, y - rect->box.y};
+  rect->mouse_function(&relative, flags);
+  return true;
 }
 
 bool Panels::snapshot(const std::string& gaugeName, const std::string& file, std::string& problem) {

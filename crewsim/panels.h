@@ -18,6 +18,11 @@ constexpr uint32_t kNotPlaced = UINT32_MAX;
 // The window that holds the gauge `name`, kAlwaysShown or kNotPlaced.
 uint32_t windowOfGauge(const std::string& name);
 
+// The mouse area a mouse event `flags` at gauge pixel (x, y) goes to: the
+// first child rectangle that holds the point, takes the event and has a
+// handler; null when none does.
+const gauge::MouseRect* mouseAreaAt(const gauge::GaugeHeader& header, int32_t x, int32_t y, uint32_t flags);
+
 class Panels {
  public:
   struct Gauge {

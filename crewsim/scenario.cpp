@@ -1,11 +1,13 @@
 #include "crewsim/scenario.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <string_view>
 
+#include "crewsim/scenario_names.h"
 #include "platform/gauge_abi.h"
 
 namespace crewsim {
@@ -246,25 +248,20 @@ class Parser {
       action.to = number(words[3], "ramp");
       action.durationUs = seconds(words[4], "ramp");
     } else if (command == "click") {
-      needWords(words, 4, 5, "click GAUGE X Y [left|right|middle|release|wheelup|wheeldown]");
       action.kind = Kind::Click;
-      action.gauge = unquote(words[1]);
-      action.x = static_cast<int32_t>(whole(words[2], "click x", -100000, 100000));
-      action.y = static_cast<int32_t>(whole(words[3], "click y", -100000, 100000));
-      action.mouseFlags = gauge::kLeftSingle;
-      if (words.size() == 5) {
-        action.mouseFlags = 0;
-        for (const MouseKind& kind : kMouseKinds)
-          if (words[4] == kind.word) action.mouseFlags = kind.flags;
-        if (!action.mouseFlags) throw Failure{"unknown mouse event \"" + words[4] + "\""};
+      if (words.size() == 2 || (words.size() > 1 && words[1].find('.') != std::string::npos)) {
+        namedClick(words, action);
+      } else {
+        needWords(words, 4, 5, "click GAUGE X Y [left|right|middle|release|wheelup|wheeldown]");
+        action.gauge = unquote(words[1]);
+        action.x = static_cast<int32_t>(whole(words[2], "click x", -100000, 100000));
+        action.y = static_cast<int32_t>(whole(words[3], "click y", -100000, 100000));
+        action.mouseFlags = words.size() == 5 ? mouseEvent(words[4]) : gauge::kLeftSingle;
       }
     } else if (command == "key") {
-      needWords(words, 2, 3, "key EVENT [PARAMETER]");
+      needWords(words, 2, 3, "key EVENT|NAME [PARAMETER]");
       action.kind = Kind::Key;
-      action.id = static_cast<uint32_t>(whole(words[1], "key event", 0, std::numeric_limits<uint32_t>::max()));
-      if (words.size() == 3)
-        action.param = static_cast<uint32_t>(whole(words[2], "key parameter", std::numeric_limits<int32_t>::min(),
-                                                   std::numeric_limits<uint32_t>::max()));
+      key(words, action);
     } else if (command == "say") {
       needWords(words, 2, 2, "say \"PHRASE\"");
       action.kind = Kind::Say;
@@ -295,6 +292,39 @@ class Parser {
     } else {
       throw Failure{"unknown command \"" + command + "\""};
     }
+  }
+
+  // "click Gauge.Button [event]": the centre of that button's mouse area.
+  static void namedClick(const std::vector<std::string>& words, Action& action) {
+    needWords(words, 2, 3, "click GAUGE.BUTTON [left|right|middle|release|wheelup|wheeldown]");
+    const NamedButton* button = findButton(words[1]);
+    if (!button) throw Failure{"unknown button \"" + words[1] + "\"; " + buttonSuggestions(words[1])};
+    action.gauge = gaugeOfButton(button->name);
+    action.x = button->area.x + button->area.w / 2;
+    action.y = button->area.y + button->area.h / 2;
+    action.mouseFlags = words.size() == 3 ? mouseEvent(words[2]) : gauge::kLeftSingle;
+  }
+
+  static void key(const std::vector<std::string>& words, Action& action) {
+    const std::string& event = words[1];
+    bool numbered = !event.empty() && std::isdigit(static_cast<unsigned char>(event.front()));
+    if (numbered) {
+      action.id = static_cast<uint32_t>(whole(event, "key event", 0, std::numeric_limits<uint32_t>::max()));
+    } else {
+      const NamedKey* named = findKey(event);
+      if (!named) throw Failure{"unknown key \"" + event + "\"; " + keySuggestions(event)};
+      if (named->takesWindow && words.size() != 3) throw Failure{"usage: key " + event + " WINDOW"};
+      action.id = named->event;
+    }
+    if (words.size() == 3)
+      action.param = static_cast<uint32_t>(whole(words[2], "key parameter", std::numeric_limits<int32_t>::min(),
+                                                 std::numeric_limits<uint32_t>::max()));
+  }
+
+  static uint32_t mouseEvent(const std::string& word) {
+    for (const MouseKind& kind : kMouseKinds)
+      if (word == kind.word) return kind.flags;
+    throw Failure{"unknown mouse event \"" + word + "\""};
   }
 
   Scenario& s_;
