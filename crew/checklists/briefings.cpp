@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/cues.h"
+#include "audio/cue_line.h"
 #include "frame/crew_state.h"
 
 namespace crew {
@@ -152,7 +152,7 @@ constexpr Sentence kApproachBriefing[] = {
     captainSays("_capt_approach_brief_complete"),
 };
 
-constexpr std::size_t kLongestBriefing = std::max(std::size(kDepartureBriefing), std::size(kApproachBriefing));
+static_assert(std::max(std::size(kDepartureBriefing), std::size(kApproachBriefing)) <= audio::ReadOut::kCapacity);
 
 const char* sentenceCue(const CrewState& state, const Sentence& sentence) {
   if (sentence.fixed) return sentence.fixed;
@@ -166,16 +166,13 @@ const char* sentenceCue(const CrewState& state, const Sentence& sentence) {
 
 // An option value outside its list leaves that sentence out.
 void speakBriefing(const CrewState& state, std::span<const Sentence> sentences) {
-  std::array<audio::ListEntry, kLongestBriefing> entries{};
-  std::size_t count = 0;
+  audio::ReadOut briefing(state);
   for (const Sentence& sentence : sentences) {
     const char* cue = sentenceCue(state, sentence);
     if (!cue) continue;
-    audio::Voice voice =
-        sentence.who == Role::Captain ? audio::captainVoice(state) : audio::firstOfficerVoice(state);
-    entries[count++] = {audio::crewCueName(state, cue), voice};
+    briefing.add(sentence.who == Role::Captain ? audio::captain(cue) : audio::fo(cue));
   }
-  audio::queueList(state, audio::Stream::Crew, entries.data(), count);
+  briefing.queue();
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void perform(CrewState& state, const Action& action, Machine machine) {
 
   for (std::size_t i = 0; i < action.says.size(); ++i) {
     steps::say(state, action.says[i]);
-    if (i == 0 && steps::holds(state, action.doubtWhen)) audio::sayFirstOfficer(state, action.doubt);
+    if (i == 0 && action.doubt && steps::holds(state, action.doubtWhen)) audio::say(state, audio::fo(action.doubt));
   }
 
   applyExtra(state, action.extra);

@@ -155,7 +155,7 @@ const char* cueForValue(std::span<const ValueCue> rows, int value) {
 
 const char* pickedCue(const CrewState& state, const Say& line) {
   switch (line.pick) {
-    case Pick::Fixed: return line.cue;
+    case Pick::Fixed: return nullptr;
     case Pick::AntiIce: return antiIceResponse(state);
     case Pick::IsolationValves: return isolationValveResponse(state);
     case Pick::StartSwitches: return startSwitchResponse(state);
@@ -245,27 +245,10 @@ int resolveNext(const CrewState& state, Next next, int current) {
 }
 
 void say(CrewState& state, const Say& line) {
-  const char* cue = pickedCue(state, line);
-  if (!cue) return;
-  using audio::Stream;
-  switch (line.who) {
-    case Speaker::None: return;
-    case Speaker::Captain: audio::sayCaptain(state, cue); return;
-    case Speaker::FirstOfficer: audio::sayFirstOfficer(state, cue); return;
-    case Speaker::FirstOfficerAtCaptain:
-      audio::queueCue(state, Stream::Crew, audio::crewCueName(state, cue), audio::captainVoice(state));
-      return;
-    case Speaker::Ground: audio::sayGround(state, cue); return;
-    case Speaker::GroundAtCrewVolume:
-      audio::queueCue(state, Stream::Crew, audio::groundCueName(state, cue), audio::captainVoice(state));
-      return;
-    case Speaker::CaptainOnEffects:
-      audio::queueCue(state, Stream::Effects, audio::crewCueName(state, cue), audio::captainVoice(state));
-      return;
-    case Speaker::RampOnEffects:
-      audio::queueCue(state, Stream::Effects, audio::crewCueName(state, cue),
-                      audio::rampVoice(state.CrewVolume));
-      return;
+  if (line.pick == Pick::Fixed) {
+    audio::say(state, line.line);
+  } else if (const char* cue = pickedCue(state, line)) {
+    audio::say(state, line.line.with(cue));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "audio/cue_line.h"
 #include "core/relaxed.h"
 
 struct CrewState;
@@ -74,18 +75,6 @@ enum class Cond : uint8_t {
 
 bool holds(const CrewState& state, Cond cond);
 
-// Who says a cue, and where it is heard.
-enum class Speaker : uint8_t {
-  None,
-  Captain,
-  FirstOfficer,
-  FirstOfficerAtCaptain,  // the FO heard from the captain's side, whatever the headset
-  Ground,                 // region prefix, fixed ground volume
-  GroundAtCrewVolume,
-  CaptainOnEffects,
-  RampOnEffects,  // crew prefix, from the ramp, at crew volume
-};
-
 // The captain's response chosen from the aircraft or the options.
 enum class Pick : uint8_t {
   Fixed,
@@ -97,24 +86,20 @@ enum class Pick : uint8_t {
   TakeoffFlaps,
 };
 
+// A line of the table: fixed, or with the captain's response picked when it is said.
 struct Say {
-  Speaker who = Speaker::None;
+  audio::CueLine line{};
   Pick pick = Pick::Fixed;
-  const char* cue = nullptr;
 };
 
-constexpr Say captain(const char* cue) { return {Speaker::Captain, Pick::Fixed, cue}; }
-constexpr Say captain(Pick pick) { return {Speaker::Captain, pick, nullptr}; }
-constexpr Say firstOfficer(const char* cue) { return {Speaker::FirstOfficer, Pick::Fixed, cue}; }
-constexpr Say firstOfficerAtCaptain(const char* cue) {
-  return {Speaker::FirstOfficerAtCaptain, Pick::Fixed, cue};
-}
-constexpr Say ground(const char* suffix) { return {Speaker::Ground, Pick::Fixed, suffix}; }
-constexpr Say groundAtCrewVolume(const char* suffix) {
-  return {Speaker::GroundAtCrewVolume, Pick::Fixed, suffix};
-}
-constexpr Say captainOnEffects(const char* cue) { return {Speaker::CaptainOnEffects, Pick::Fixed, cue}; }
-constexpr Say rampOnEffects(const char* cue) { return {Speaker::RampOnEffects, Pick::Fixed, cue}; }
+constexpr Say captain(const char* cue) { return {audio::captain(cue)}; }
+constexpr Say captain(Pick pick) { return {audio::captain({}), pick}; }
+constexpr Say firstOfficer(const char* cue) { return {audio::fo(cue)}; }
+constexpr Say firstOfficerAtCaptain(const char* cue) { return {audio::foAtCaptain(cue)}; }
+constexpr Say ground(const char* suffix) { return {audio::ground(suffix)}; }
+constexpr Say groundAtCrewVolume(const char* suffix) { return {audio::groundAtCaptain(suffix)}; }
+constexpr Say captainOnEffects(const char* cue) { return {audio::captain(cue).onStream(audio::Stream::Effects)}; }
+constexpr Say rampOnEffects(const char* cue) { return {audio::rampCrew(cue)}; }
 
 // Where a machine goes after an action, or where the other machine is moved.
 enum class NextRule : uint8_t {

@@ -137,7 +137,7 @@ constexpr Rule kDescentRules[] = {
     // A1
     {MonitorLatch::FiveHundredFeet,
      [](const CrewState& s) { return descending(s) && heightAboveField(s, 450, 500); },
-     {{{Speaker::FirstOfficer, "_fo_500_feet"}}},
+     {{audio::fo("_fo_500_feet")}},
      [](CrewState& s) {
        if (s.ApproachTypeOption == approach::kMonitoredIls) sayFo(s, "_fo_flare_armed");
      },
@@ -147,40 +147,40 @@ constexpr Rule kDescentRules[] = {
      [](const CrewState& s) {
        return descending(s) && heightAboveField(s, 150, 200) && s.ApproachTypeOption == approach::kMonitoredIls;
      },
-     {{{Speaker::FirstOfficer, "_fo_alert_height"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_alert_height")}}, nullptr, nullptr},
 };
 
 constexpr Rule kDeviationRules[] = {
     // V1, V2
     {MonitorLatch::GlideslopeNeedleLow,
      [](const CrewState& s) { return approachWatch(s) && s.Token41 < -30 && heightAboveField(s, 100, 1000); },
-     {{{Speaker::FirstOfficer, "_fo_glideslope_deviation"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_glideslope_deviation")}}, nullptr, nullptr},
     {MonitorLatch::GlideslopeNeedleHigh,
      [](const CrewState& s) { return approachWatch(s) && s.Token41 > 30 && heightAboveField(s, 100, 1000); },
-     {{{Speaker::FirstOfficer, "_fo_glideslope_deviation"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_glideslope_deviation")}}, nullptr, nullptr},
     // V3, V4
     {MonitorLatch::GlideslopeAlive,
      [](const CrewState& s) {
        return approachWatch(s) && aliveNeedle(s.Token41, 117) && heightAboveField(s, 100, 6500);
      },
-     {{{Speaker::FirstOfficer, "_fo_glideslope_alive"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_glideslope_alive")}}, nullptr, nullptr},
     {MonitorLatch::LocaliserAlive,
      [](const CrewState& s) {
        return approachWatch(s) && localiserReceived(s) && aliveNeedle(s.Token40, 119) &&
               heightAboveField(s, 100, 6500);
      },
-     {{{Speaker::FirstOfficer, "_fo_localiser_alive"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_localiser_alive")}}, nullptr, nullptr},
     // V5, V6
     {MonitorLatch::LocaliserNeedleLeft,
      [](const CrewState& s) {
        return approachWatch(s) && localiserReceived(s) && s.Token40 < -30 && heightAboveField(s, 100, 1500);
      },
-     {{{Speaker::FirstOfficer, "_fo_localiser_deviation"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_localiser_deviation")}}, nullptr, nullptr},
     {MonitorLatch::LocaliserNeedleRight,
      [](const CrewState& s) {
        return approachWatch(s) && localiserReceived(s) && s.Token40 > 30 && heightAboveField(s, 100, 1500);
      },
-     {{{Speaker::FirstOfficer, "_fo_localiser_deviation"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_localiser_deviation")}}, nullptr, nullptr},
     // V7: speed off the reference with the gear up, below minimums + 1000 ft.
     {MonitorLatch::NotStabilised,
      [](const CrewState& s) {
@@ -189,17 +189,17 @@ constexpr Rule kDeviationRules[] = {
        return approachWatch(s) && s.Token334 == 0.0f && (speed > reference + 5 || speed < reference - 5) &&
               s.ApproachTypeOption != approach::kCircuitTraining && altitude(s) < s.MinimumsAltitude + 1000LL;
      },
-     {{{Speaker::FirstOfficer, "_fo_were_not_stabilized"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_were_not_stabilized")}}, nullptr, nullptr},
     // W1 to W3
     {MonitorLatch::VerticalSpeed,
      [](const CrewState& s) { return crewPhaseSet(s) && airborne(s) && s.VerticalSpeedFpm < -5000.0; },
-     {{{Speaker::FirstOfficer, "_fo_watch_the_vertical_speed"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_watch_the_vertical_speed")}}, nullptr, nullptr},
     {MonitorLatch::BankAngle,
      [](const CrewState& s) { return crewPhaseSet(s) && airborne(s) && outside(s.Token80, 45); },
-     {{{Speaker::FirstOfficer, "_fo_watch_the_bank_angle"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_watch_the_bank_angle")}}, nullptr, nullptr},
     {MonitorLatch::Pitch,
      [](const CrewState& s) { return crewPhaseSet(s) && airborne(s) && outside(s.Token78, 20); },
-     {{{Speaker::FirstOfficer, "_fo_watch_the_pitch"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_watch_the_pitch")}}, nullptr, nullptr},
 };
 
 constexpr Rule kLandingRules[] = {
@@ -226,11 +226,11 @@ constexpr Rule kLandingRules[] = {
        return rollingOut(s) && airspeed(s) >= 31 && airspeed(s) <= 119 && s.Token128 <= 0 &&
               s.ApproachTypeOption != approach::kCircuitTraining;
      },
-     {{{Speaker::FirstOfficer, "_fo_reverse_green"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_reverse_green")}}, nullptr, nullptr},
     // R5
     {MonitorLatch::SixtyKnots,
      [](const CrewState& s) { return rollingOut(s) && airspeed(s) > 57 && airspeed(s) < 60; },
-     {{{Speaker::FirstOfficer, "_fo_sixty_knots"}}},
+     {{audio::fo("_fo_sixty_knots")}},
      [](CrewState& s) {
        if (voiceEdition(s)) s.CrewPhase = phase::kVoiceCleanUp;
      },

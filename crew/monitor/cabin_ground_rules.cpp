@@ -45,36 +45,36 @@ constexpr Rule kClimbAnnouncements[] = {
     // P1 to P6
     {MonitorLatch::Welcome,
      [](const CrewState& s) { return s.DepartureCountdown >= 1 && s.DepartureCountdown <= 5; },
-     {{{Speaker::Cabin, "_welcome"}}}, nullptr, nullptr},
+     {{audio::cabin("_welcome")}}, nullptr, nullptr},
     {MonitorLatch::TaxiAnnouncement, [](const CrewState& s) { return s.EngineOneStartRequest == engine_start::kRequested; },
-     {{{Speaker::Cabin, "_taxi"}}}, nullptr, nullptr},
+     {{audio::cabin("_taxi")}}, nullptr, nullptr},
     {MonitorLatch::PedOk,
      [](const CrewState& s) { return within(altitude(s), 11000, 21000) && climbing(s) && crewPhaseSet(s); },
-     {{{Speaker::Cabin, "_ped_ok"}}}, nullptr, nullptr},
+     {{audio::cabin("_ped_ok")}}, nullptr, nullptr},
     // The seat-belt sign going off re-arms the entertainment announcement.
     {MonitorLatch::SeatbeltOff,
      [](const CrewState& s) {
        return within(altitude(s), 12000, 30000) && s.Aircraft.get(sdk::StateWord3352) == 0 && climbing(s) &&
               crewPhaseSet(s);
      },
-     {{{Speaker::Cabin, "_seatbelt_off"}}},
+     {{audio::cabin("_seatbelt_off")}},
      [](CrewState& s) { latchWord(s, MonitorLatch::Entertainment) = 0; }, nullptr},
     {MonitorLatch::Entertainment,
      [](const CrewState& s) { return altitude(s) > 19000 && climbing(s) && longFlight(s) && s.CrewPhase > 0; },
-     {{{Speaker::Cabin, "_ife"}}}, nullptr, nullptr},
+     {{audio::cabin("_ife")}}, nullptr, nullptr},
     {MonitorLatch::Meals,
      [](const CrewState& s) {
        return within(altitude(s), 29000, 40000) && s.Token556 == 0 && climbing(s) && longFlight(s) &&
               crewPhaseSet(s);
      },
-     {{{Speaker::Cabin, "_meals"}}}, nullptr, nullptr},
+     {{audio::cabin("_meals")}}, nullptr, nullptr},
 };
 
 constexpr Rule kArrivalAnnouncements[] = {
     // P7, P8
     {MonitorLatch::Arrival, [](const CrewState& s) { return descending(s) && heightAboveField(s, 4700, 5000); },
-     {{{Speaker::Cabin, "_arrival"}}}, nullptr, nullptr},
-    {kUnlatched, [](const CrewState& s) { return s.TaxiToGatePending == 1; }, {{{Speaker::Cabin, "_taxigate"}}},
+     {{audio::cabin("_arrival")}}, nullptr, nullptr},
+    {kUnlatched, [](const CrewState& s) { return s.TaxiToGatePending == 1; }, {{audio::cabin("_taxigate")}},
      [](CrewState& s) { s.TaxiToGatePending = 0; }, nullptr},
 };
 
@@ -83,11 +83,11 @@ constexpr Rule kArrivalAnnouncements[] = {
 constexpr Rule kStarterCutout[] = {
     {kUnlatched,
      [](const CrewState& s) { return s.EngineOneStartRequest == engine_start::kStarterEngaged && s.Aircraft.get(sdk::StateWord3408) == 0; },
-     {{{Speaker::FirstOfficer, "_fo_starter_cutout"}}}, [](CrewState& s) { s.EngineOneStartRequest = engine_start::kIdle; },
+     {{audio::fo("_fo_starter_cutout")}}, [](CrewState& s) { s.EngineOneStartRequest = engine_start::kIdle; },
      nullptr},
     {kUnlatched,
      [](const CrewState& s) { return s.EngineTwoStartRequest == engine_start::kStarterEngaged && s.Aircraft.get(sdk::StateWord3412) == 0; },
-     {{{Speaker::FirstOfficer, "_fo_starter_cutout"}}}, [](CrewState& s) { s.EngineTwoStartRequest = engine_start::kIdle; },
+     {{audio::fo("_fo_starter_cutout")}}, [](CrewState& s) { s.EngineTwoStartRequest = engine_start::kIdle; },
      nullptr},
 };
 
@@ -99,7 +99,7 @@ constexpr Rule kArrivalEvents[] = {
     // G8
     {kUnlatched,
      [](const CrewState& s) { return s.ApuOnlineReportPending == 1 && s.Aircraft.get(sdk::ApuOnline) == 1; },
-     {{{Speaker::FirstOfficer, "_fo_apu_is_online"}}}, [](CrewState& s) { s.ApuOnlineReportPending = 0; },
+     {{audio::fo("_fo_apu_is_online")}}, [](CrewState& s) { s.ApuOnlineReportPending = 0; },
      nullptr},
     // G9: parking brake set, then engines stopped.
     {kUnlatched,
@@ -117,7 +117,15 @@ constexpr Rule kArrivalEvents[] = {
 
 // ---- departure timeline --------------------------------------------------
 
-enum class TimelineCue : unsigned char { None, Walkaround, RampCrew, RampAgent };
+// The first officer at the door, back from the walkaround.
+constexpr audio::CueLine walkaround(std::string_view suffix) {
+  return {audio::Role::FirstOfficer, audio::Place::Door, audio::Stream::Effects, audio::Delivery::Queue, suffix};
+}
+// The ramp agent, heard from the ramp at crew volume.
+constexpr audio::CueLine rampAgent(std::string_view suffix) {
+  return {audio::Role::GroundCrew, audio::Place::RampAtCrewVolume, audio::Stream::Effects, audio::Delivery::Queue,
+          suffix};
+}
 
 struct TimelineRow {
   int countdownBelow;
@@ -126,8 +134,7 @@ struct TimelineRow {
   bool (*also)(const CrewState&);      // further condition; may be null
   int commandStep;                     // offered when the row fires; `kNone`: none
   Relaxed<int> CrewState::*request;    // raised to 1; may be null
-  TimelineCue cue;
-  std::string_view suffix;
+  audio::CueLine cue;                  // empty: none
 };
 constexpr int kOncePerDeparture = -1;
 
@@ -136,36 +143,18 @@ bool deiceWeather(const CrewState& s) {
 }
 
 constexpr TimelineRow kTimeline[] = {
-    {25, 0, kUnlatched, nullptr, 0, nullptr, TimelineCue::Walkaround, "_fo_im_out_for_the_walkaround"},
-    {24, 1, kUnlatched, nullptr, 0, nullptr, TimelineCue::None, {}},
-    {23, 2, kUnlatched, nullptr, 0, nullptr, TimelineCue::None, {}},
-    {20, 3, kUnlatched, nullptr, 0, nullptr, TimelineCue::Walkaround, "_fo_back_from_walkaround_see_script"},
-    {19, 4, kUnlatched, nullptr, command_step::kReadyBoarding, nullptr, TimelineCue::RampCrew, "_boarding"},
-    {18, kOncePerDeparture, MonitorLatch::PreliminaryFlow, nullptr, 0, &CrewState::PreliminaryFlowRequest,
-     TimelineCue::None, {}},
-    {15, kOncePerDeparture, MonitorLatch::DeiceOffer, deiceWeather, command_step::kCallDeice, nullptr, TimelineCue::None, {}},
-    {9, 5, kUnlatched, nullptr, command_step::kLoadSheet, &CrewState::RampDoorsRequest, TimelineCue::RampAgent, "_ramp"},
-    {3, 6, kUnlatched, nullptr, 0, &CrewState::DoorsCloseRequest, TimelineCue::None, {}},
-    {2, 7, kUnlatched, nullptr, command_step::kReadyDeparture, nullptr, TimelineCue::RampCrew, "_cabin_ready_pushback"},
+    {25, 0, kUnlatched, nullptr, command_step::kNone, nullptr, walkaround("_fo_im_out_for_the_walkaround")},
+    {24, 1, kUnlatched, nullptr, command_step::kNone, nullptr, {}},
+    {23, 2, kUnlatched, nullptr, command_step::kNone, nullptr, {}},
+    {20, 3, kUnlatched, nullptr, command_step::kNone, nullptr, walkaround("_fo_back_from_walkaround_see_script")},
+    {19, 4, kUnlatched, nullptr, command_step::kReadyBoarding, nullptr, audio::rampCrew("_boarding")},
+    {18, kOncePerDeparture, MonitorLatch::PreliminaryFlow, nullptr, command_step::kNone, &CrewState::PreliminaryFlowRequest,
+     {}},
+    {15, kOncePerDeparture, MonitorLatch::DeiceOffer, deiceWeather, command_step::kCallDeice, nullptr, {}},
+    {9, 5, kUnlatched, nullptr, command_step::kLoadSheet, &CrewState::RampDoorsRequest, rampAgent("_ramp")},
+    {3, 6, kUnlatched, nullptr, command_step::kNone, &CrewState::DoorsCloseRequest, {}},
+    {2, 7, kUnlatched, nullptr, command_step::kReadyDeparture, nullptr, audio::rampCrew("_cabin_ready_pushback")},
 };
-
-void playTimelineCue(const CrewState& s, TimelineCue cue, std::string_view suffix) {
-  if (cue == TimelineCue::None || !s.EffectsStream) return;
-  audio::Voice ramp = audio::rampVoice(s.CrewVolume);
-  switch (cue) {
-    case TimelineCue::Walkaround:
-      audio::queueCue(s, audio::Stream::Effects, audio::crewCueName(s, suffix),
-                      audio::Voice{audio::emitterAt(0.0), s.CrewVolume});
-      break;
-    case TimelineCue::RampCrew:
-      audio::queueCue(s, audio::Stream::Effects, audio::crewCueName(s, suffix), ramp);
-      break;
-    case TimelineCue::RampAgent:
-      audio::queueCue(s, audio::Stream::Effects, audio::groundCueName(s, suffix), ramp);
-      break;
-    case TimelineCue::None: break;
-  }
-}
 
 bool rowDue(const CrewState& s, const TimelineRow& row) {
   if (s.DepartureCountdown >= row.countdownBelow) return false;
@@ -181,31 +170,30 @@ void fireRow(CrewState& s, const TimelineRow& row) {
     s.CabinState = row.fromStage + 1;
   if (row.commandStep != command_step::kNone) offerCommandStep(s, row.commandStep);
   if (row.request) (s.*row.request) = 1;
-  playTimelineCue(s, row.cue, row.suffix);
+  audio::say(s, row.cue);
 }
 
 // ---- de-ice talk ---------------------------------------------------------
 
 // The captain's digits of the de-ice reference word: as many as it has, none for 0 or less.
-void captainReferenceDigits(ReadOut& list, const CrewState& s, audio::Voice voice) {
+void captainReferenceDigits(audio::ReadOut& list, const CrewState& s) {
   int value = s.Aircraft.get(sdk::StateWord3716);
   if (value <= 0) return;
-  list.crewDigits("_capt_", value, digitCount(value) > 4 ? 4 : digitCount(value), voice);
+  list.digits(audio::captain("_capt_"), value, digitCount(value) > 4 ? 4 : digitCount(value));
 }
 
 // G5: the de-ice crew reports start and end times of the spray.
 void deiceFinished(CrewState& s) {
   if (s.DeiceCompleteEvent != 1) return;
   offerCommandStep(s, command_step::kDisconnectDeice);
-  audio::Voice voice = audio::captainVoice(s);
-  ReadOut list(s);
-  list.ground("_di_4_see_script", voice);
-  list.groundDigits("_di_", clockTime(s.Token6, s.Token7, -5), 4, voice);
-  list.ground("_di_zulu", voice);
-  list.ground("_di_5_see_script", voice);
-  list.groundDigits("_di_", clockTime(s.Token6, s.Token7, 0), 4, voice);
-  list.ground("_di_zulu", voice);
-  list.ground(s.Token130 == 0 ? "_di_6_see_script_gate" : "_di_6_see_script", voice);
+  audio::ReadOut list(s);
+  list.add(audio::groundAtCaptain("_di_4_see_script"));
+  list.digits(audio::groundAtCaptain("_di_"), clockTime(s.Token6, s.Token7, -5), 4);
+  list.add(audio::groundAtCaptain("_di_zulu"));
+  list.add(audio::groundAtCaptain("_di_5_see_script"));
+  list.digits(audio::groundAtCaptain("_di_"), clockTime(s.Token6, s.Token7, 0), 4);
+  list.add(audio::groundAtCaptain("_di_zulu"));
+  list.add(audio::groundAtCaptain(s.Token130 == 0 ? "_di_6_see_script_gate" : "_di_6_see_script"));
   list.queue();
   s.DeiceCompleteEvent = 0;
 }
@@ -214,15 +202,14 @@ void deiceFinished(CrewState& s) {
 void deiceCalled(CrewState& s) {
   if (s.DeiceState != 1) return;
   if (!voiceEdition(s)) {
-    audio::Voice voice = audio::captainVoice(s);
-    ReadOut list(s);
-    list.crew("_capt_deice1_see_script", voice);
-    captainReferenceDigits(list, s, voice);
-    list.ground("_di_1_see_script", voice);
-    list.crew("_capt_deice2_see_script", voice);
-    list.crewDigits("_capt_", clockTime(s.Token6, s.Token7, s.DepartureCountdown), 4, voice);
-    list.crew("_capt_zulu", voice);
-    list.ground("_di_2_see_script", voice);
+      audio::ReadOut list(s);
+    list.add(audio::captain("_capt_deice1_see_script"));
+    captainReferenceDigits(list, s);
+    list.add(audio::groundAtCaptain("_di_1_see_script"));
+    list.add(audio::captain("_capt_deice2_see_script"));
+    list.digits(audio::captain("_capt_"), clockTime(s.Token6, s.Token7, s.DepartureCountdown), 4);
+    list.add(audio::captain("_capt_zulu"));
+    list.add(audio::groundAtCaptain("_di_2_see_script"));
     list.queue();
   }
   s.DeiceState = 2;
@@ -231,13 +218,12 @@ void deiceCalled(CrewState& s) {
 // G7: ready for de-icing; the de-ice worker times the spray.
 void readyForDeicing(CrewState& s) {
   if (voiceEdition(s) || s.DeiceReadyRequest != 1) return;
-  audio::Voice voice = audio::captainVoice(s);
-  ReadOut list(s);
-  list.crew("_capt_deice1_see_script", voice);
-  captainReferenceDigits(list, s, voice);
-  list.ground("_di_1_see_script", voice);
-  list.crew("_capt_deice3_see_script", voice);
-  list.ground("_di_3_see_script", voice);
+  audio::ReadOut list(s);
+  list.add(audio::captain("_capt_deice1_see_script"));
+  captainReferenceDigits(list, s);
+  list.add(audio::groundAtCaptain("_di_1_see_script"));
+  list.add(audio::captain("_capt_deice3_see_script"));
+  list.add(audio::groundAtCaptain("_di_3_see_script"));
   list.queue();
   s.DeiceSprayRequest = 1;
   offerCommandStep(s, command_step::kDeicingInProgress);
@@ -262,7 +248,7 @@ void airCartRemoval(CrewState& s) {
     s.ExternalAirStage = 0;
     aircraft::sendCommand(s, aircraft::cmd::kAirCartRemove);
     bool cartRight = s.PushbackOption == 1 && s.PushbackArrow == 1;
-    speak(s, {Speaker::Ground, cartRight ? "_ext_air_removed2" : "_ext_air_removed3"});
+    speak(s, audio::ground(cartRight ? "_ext_air_removed2" : "_ext_air_removed3"));
   }
 }
 
@@ -275,10 +261,10 @@ void pushbackComplete(CrewState& s) {
   if (s.PushbackState != pushback::kTurning) return;
   if (headingDegrees(aircraft::truncToInt(s.Token81)) != headingDegrees(s.PushTargetHeading)) return;
   s.PushbackState = pushback::kTurnComplete;
-  if (s.EffectsStream) audio::playEffect(s, "pushback_clank");
+  audio::say(s, audio::effect("pushback_clank"));
   aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);
   aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);
-  if (s.Token165 == 0) speak(s, {Speaker::Ground, "_start2"});
+  if (s.Token165 == 0) speak(s, audio::ground("_start2"));
 }
 
 // G4: the captain reads the fuel in thousands with one decimal, then the FO
@@ -287,18 +273,17 @@ void fuelReadOut(CrewState& s) {
   if (voiceEdition(s) || s.FuelReadoutRequest != 1) return;
   int quantity = s.FuelQuantity > 0 ? s.FuelQuantity.get() : 0;
   int tenThousands = quantity / 10000;
-  audio::Voice captain = audio::captainVoice(s);
-  ReadOut list(s);
-  if (tenThousands != 0) list.crewDigits("_capt_", tenThousands, digitCount(tenThousands), captain);
-  list.crewDigits("_capt_", quantity % 10000 / 1000, 1, captain);
-  list.crew("_capt_point", captain);
-  list.crewDigits("_capt_", quantity % 1000 / 100, 1, captain);
+  audio::ReadOut list(s);
+  if (tenThousands != 0) list.digits(audio::captain("_capt_"), tenThousands, digitCount(tenThousands));
+  list.digits(audio::captain("_capt_"), quantity % 10000 / 1000, 1);
+  list.add(audio::captain("_capt_point"));
+  list.digits(audio::captain("_capt_"), quantity % 1000 / 100, 1);
   switch (s.Aircraft.get(sdk::WeightUnits)) {
-    case 0: list.crew("_capt_tons,_pumps_on", captain); break;
-    case 1: list.crew("_capt_pounds,_pumps_on", captain); break;
+    case 0: list.add(audio::captain("_capt_tons,_pumps_on")); break;
+    case 1: list.add(audio::captain("_capt_pounds,_pumps_on")); break;
     default: break;
   }
-  list.crew("_fo_passenger_signs", audio::firstOfficerVoice(s));
+  list.add(audio::fo("_fo_passenger_signs"));
   list.queue();
   s.FuelReadoutRequest = 0;
 }

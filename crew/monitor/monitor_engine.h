@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "aircraft/sdk_commands.h"
-#include "audio/cues.h"
+#include "audio/cue_line.h"
 #include "crew/handoffs.h"
 #include "crew/vocabulary.h"
 #include "crew/monitor/monitor_state.h"
@@ -69,46 +69,18 @@ inline bool latched(const CrewState& s, MonitorLatch latch) {
 
 // ---- cues ----------------------------------------------------------------
 
-enum class Speaker : unsigned char { FirstOfficer, Captain, Cabin, Ground };
-
-struct Callout {
-  Speaker speaker = Speaker::FirstOfficer;
-  std::string_view suffix;  // empty: no callout
-};
-
-// One cue: `VoicePrefix` + suffix, or the ground-region prefix + suffix for the
-// ground crew. Silent while the speaker's stream does not exist; the voice
-// edition never voices the captain.
-void speak(const CrewState& s, Callout callout);
-inline void sayFo(const CrewState& s, std::string_view suffix) { speak(s, {Speaker::FirstOfficer, suffix}); }
-inline void sayCapt(const CrewState& s, std::string_view suffix) { speak(s, {Speaker::Captain, suffix}); }
-
-// A cue list on the crew stream, played back to back.
-class ReadOut {
- public:
-  explicit ReadOut(const CrewState& s) : state_(s) {}
-  void crew(std::string_view suffix, audio::Voice voice);    // `VoicePrefix` + suffix
-  void ground(std::string_view suffix, audio::Voice voice);  // ground-region prefix + suffix
-  // The last `count` decimal digits of `value`, most significant first, as
-  // `VoicePrefix` + role + digit ("_fo_", "_capt_").
-  void crewDigits(std::string_view role, int value, int count, audio::Voice voice);
-  // The same with the ground-region prefix ("_di_").
-  void groundDigits(std::string_view role, int value, int count, audio::Voice voice);
-  void queue() const;
-
- private:
-  void add(const audio::CueName& name, audio::Voice voice);
-  const CrewState& state_;
-  std::array<audio::ListEntry, 20> entries_{};
-  std::size_t count_ = 0;
-};
+// A callout: silent while its stream does not exist; the voice edition never
+// voices the captain, whom the user speaks.
+void speak(const CrewState& s, const audio::CueLine& callout);
+inline void sayFo(const CrewState& s, std::string_view suffix) { speak(s, audio::fo(suffix)); }
+inline void sayCapt(const CrewState& s, std::string_view suffix) { speak(s, audio::captain(suffix)); }
 
 // ---- rules ---------------------------------------------------------------
 
 struct Rule {
   MonitorLatch latch;                        // kUnlatched: the rule's effect ends its condition
   bool (*holds)(const CrewState&);
-  std::array<Callout, 2> callouts;           // queued in order when the rule fires
+  std::array<audio::CueLine, 2> callouts;    // said in order when the rule fires
   void (*effect)(CrewState&);                // after the callouts; may be null
   Relaxed<int> CrewState::*event;            // raised to 1; may be null
 };

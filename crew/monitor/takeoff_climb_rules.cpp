@@ -99,7 +99,7 @@ constexpr Rule kTakeoffRules[] = {
     // T1
     {MonitorLatch::EightyKnots,
      [](const CrewState& s) { return s.CrewPhase == takeoffRollPhase(s) && airspeed(s) > 80 && onGround(s); },
-     {{{Speaker::FirstOfficer, "_fo_80_knots"}, {Speaker::Captain, "_capt_check"}}}, nullptr, nullptr},
+     {{audio::fo("_fo_80_knots"), audio::captain("_capt_check")}}, nullptr, nullptr},
     // T2: the latch is set even when the aircraft inhibits the call.
     {MonitorLatch::VeeOne,
      [](const CrewState& s) {
@@ -113,7 +113,7 @@ constexpr Rule kTakeoffRules[] = {
        return s.CrewPhase == phase::kTakeoff && touchAndGoRoll(s) && onGround(s) && airspeed(s) > vref(s) &&
               airspeed(s) > 70 && vref(s) > 75;
      },
-     {{{Speaker::FirstOfficer, "_fo_rotate"}}}, afterRotateCall, nullptr},
+     {{audio::fo("_fo_rotate")}}, afterRotateCall, nullptr},
     // T3, and the voice edition's rotate without a VR entered.
     {MonitorLatch::Rotate,
      [](const CrewState& s) {
@@ -122,7 +122,7 @@ constexpr Rule kTakeoffRules[] = {
        bool noVr = voiceEdition(s) && airspeed(s) > 110 && veeRotate(s) == kNoVrEntered;
        return atVr || noVr;
      },
-     {{{Speaker::FirstOfficer, "_fo_rotate"}}}, afterRotateCall, nullptr},
+     {{audio::fo("_fo_rotate")}}, afterRotateCall, nullptr},
     // T4; in the voice edition T4 and T5 are this one rule.
     {MonitorLatch::PositiveRate,
      [](const CrewState& s) {
@@ -131,13 +131,13 @@ constexpr Rule kTakeoffRules[] = {
          return s.CrewPhase == phase::kVoiceInitialClimb && (positiveRateWindow(s) || s.VerticalSpeedFpm > 100.0);
        return s.CrewPhase == phase::kTakeoff && positiveRateWindow(s);
      },
-     {{{Speaker::FirstOfficer, "_fo_positive_rate"}}}, positiveRateAfterTakeoff, nullptr},
+     {{audio::fo("_fo_positive_rate")}}, positiveRateAfterTakeoff, nullptr},
     // T5: positive rate in the go-around.
     {MonitorLatch::PositiveRate,
      [](const CrewState& s) {
        return !voiceEdition(s) && s.CrewPhase == phase::kButtonGoAround && airborne(s) && s.VerticalSpeedFpm > 100.0;
      },
-     {{{Speaker::FirstOfficer, "_fo_positive_rate"}}}, noteGearAtPositiveRate, nullptr},
+     {{audio::fo("_fo_positive_rate")}}, noteGearAtPositiveRate, nullptr},
     // T6: the gear has come up after the FO raised the lever.
     {kUnlatched,
      [](const CrewState& s) { return s.GearUpRequest == gear_up::kLeverUp && s.Token334 == 0.0f && s.GearSeenExtended == 1; },
@@ -151,7 +151,7 @@ constexpr Rule kThousandToGoRules[] = {
        return crewPhaseSet(s) && climbing(s) && airborne(s) && !gearHandleDown(s) && mcpAltitude(s) != 0 &&
               altitude(s) > mcpAltitude(s) - 1000 && altitude(s) > 1999;
      },
-     {{{Speaker::FirstOfficer, "_fo_1000_to_go"}}}, noteThousandToGo, nullptr},
+     {{audio::fo("_fo_1000_to_go")}}, noteThousandToGo, nullptr},
     // C2: only 1200 ft or more below the previous call.
     {MonitorLatch::ThousandToGoDescent,
      [](const CrewState& s) {
@@ -159,7 +159,7 @@ constexpr Rule kThousandToGoRules[] = {
               within(altitude(s), mcpAltitude(s) + 700, mcpAltitude(s) + 1000) && altitude(s) > 1999 &&
               altitude(s) < s.LastThousandToGoAltitude - 1200LL;
      },
-     {{{Speaker::FirstOfficer, "_fo_1000_to_go"}}}, noteThousandToGo, nullptr},
+     {{audio::fo("_fo_1000_to_go")}}, noteThousandToGo, nullptr},
 };
 
 constexpr Rule kTenThousandClimbRule[] = {
@@ -211,9 +211,9 @@ void transitionLevelReadBack(CrewState& s) {
   sayFo(s, "_fo_transition_level,_altimeters");
   std::optional<int> digits = altimeterDigits(s);
   if (!digits) return;
-  ReadOut list(s);
-  list.crewDigits("_fo_", *digits, 4, audio::firstOfficerVoice(s));
-  if (!voiceEdition(s)) list.crewDigits("_capt_", *digits, 4, audio::captainVoice(s));
+  audio::ReadOut list(s);
+  list.digits(audio::fo("_fo_"), *digits, 4);
+  if (!voiceEdition(s)) list.digits(audio::captain("_capt_"), *digits, 4);
   list.queue();
 }
 

@@ -42,9 +42,7 @@ bool apuBleedAfterDeicing(const S& s) { return word(s, sdk::StateWord1500) == 1;
 bool wingAntiIceOn(const S& s) { return reading::wingAntiIceOn(s.Aircraft); }
 bool apuBleedOffForDeicing(const S& s) { return word(s, sdk::StateWord0116) == 1; }
 
-void playTugEffect(const S& s, std::string_view name) {
-  audio::queueCue(s, audio::Stream::Effects, audio::fixedCueName(name), audio::effectVoice());
-}
+void playTugEffect(const S& s, std::string_view name) { audio::say(s, audio::queuedEffect(name)); }
 
 // The heading at which the turn ends, 0 to 360; false for an unknown direction.
 bool pushTarget(const S& s, int& target) {
@@ -94,7 +92,7 @@ bool pushbackTug(S& s) {
 }
 
 constexpr Step groundToCaptain(std::string_view suffix, audio::Stream stream = audio::Stream::Crew) {
-  return cue(Speaker::GroundToCaptain, suffix, stream);
+  return cue(audio::groundAtCaptain(suffix).onStream(stream));
 }
 
 constexpr Step kCommandA[] = {set(&S::CommandARequest, 0), cmd(184)};
@@ -120,7 +118,7 @@ constexpr Step kLandingBleedsOff[] = {
     cmd(46, 1000), cmd(103, 1000), cmd(50, 1000), cmd(57, 1000), cmd(53, 1000), fo("_fo_engine_bleeds_off"),
 };
 constexpr Step kLoadSheet[] = {
-    set(&S::LoadSheetRequest, 0), cue(Speaker::CrewToCaptain, "_capt_thank_you", audio::Stream::Effects),
+    set(&S::LoadSheetRequest, 0), cue(audio::captain("_capt_thank_you").onStream(audio::Stream::Effects)),
     groundToCaptain("_ramp1", audio::Stream::Effects),
 };
 constexpr Step kArrivalGoAhead[] = {
@@ -130,7 +128,7 @@ constexpr Step kArrivalGoAhead[] = {
     captain("_capt_thank_you"),
 };
 constexpr Step kSlidesDisarmed[] = {
-    set(&S::SlidesDisarmedReportRequest, 0), captain("_capt_yes"), cue(Speaker::CrewToCaptain, "_slides_disarmed"),
+    set(&S::SlidesDisarmedReportRequest, 0), captain("_capt_yes"), cue(audio::foAtCaptain("_slides_disarmed")),
     captain("_capt_thanks"),
 };
 constexpr Step kPushback[] = {call(pushbackTug)};

@@ -62,7 +62,8 @@ bool landingFlapsFifteen(const S& s) { return word(s, sdk::LandingFlaps) == 15; 
 bool landingFlapsForty(const S& s) { return word(s, sdk::LandingFlaps) == 40; }
 bool landingFlapsNotForty(const S& s) { return !landingFlapsForty(s); }
 
-int digitAt(int value, int place) { return value / place % 10; }
+// How many digits the first officer reads of a height: all it has, at least one.
+int spokenDigits(int height) { return height > 999 ? 4 : height > 99 ? 3 : height > 9 ? 2 : 1; }
 
 // Challenges and responses, one second apart, heard as one piece at the end.
 bool readAfterTakeoffChecklist(S& s) {
@@ -70,65 +71,54 @@ bool readAfterTakeoffChecklist(S& s) {
       "_fo_engine_bleeds", "_fo_on", "_fo_packs", "_fo_auto", "_fo_landing_gear",
       s.Token331 != 0 ? "_fo_down" : "_fo_up_and_off", "_fo_flaps",
       s.Token329 == 0 ? "_fo_up_no_lights" : "_fo_down", "_fo_after_takeoff_checklist_complete"};
-  ReadOut readOut(s);
+  audio::ReadOut readOut(s);
   for (std::string_view item : items) {
-    readOut.fo(item);
+    readOut.add(audio::fo(item));
     if (!pause(s, kReadOutSpacingMs)) return false;
   }
   readOut.queue();
   return true;
 }
 
-void readLandingAltitude(ReadOut& readOut, const S& s) {
+// Above 9,999 ft the last digit is dropped; below 100 ft the field reads zero.
+void readLandingAltitude(audio::ReadOut& readOut, const S& s) {
   int elevation = word(s, sdk::DestinationElevation);
   int spoken = elevation < 100 ? 0 : elevation > 9999 ? elevation / 10 : elevation;
-  audio::Voice voice = audio::firstOfficerVoice(s);
-  if (elevation > 999) readOut.digit("_fo_", digitAt(spoken, 1000), voice);
-  if (elevation > 99) readOut.digit("_fo_", digitAt(spoken, 100), voice);
-  if (elevation > 9) readOut.digit("_fo_", digitAt(spoken, 10), voice);
-  readOut.digit("_fo_", digitAt(spoken, 1), voice);
-  if (elevation != 0) readOut.fo("_fo_feet");
+  readOut.digits(audio::fo("_fo_"), spoken, spokenDigits(elevation));
+  if (elevation != 0) readOut.add(audio::fo("_fo_feet"));
 }
 
-void readMinimums(ReadOut& readOut, const S& s) {
+void readMinimums(audio::ReadOut& readOut, const S& s) {
   int minimums = s.MinimumsAltitude;
   if (minimums == 0) return;
-  audio::Voice voice = audio::firstOfficerVoice(s);
-  readOut.fo("_fo_minimums");
-  if (minimums > 0) {
-    if (minimums > 999) readOut.digit("_fo_", digitAt(minimums, 1000), voice);
-    if (minimums > 99) readOut.digit("_fo_", digitAt(minimums, 100), voice);
-    if (minimums > 9) readOut.digit("_fo_", digitAt(minimums, 10), voice);
-    readOut.digit("_fo_", digitAt(minimums, 1), voice);
-  }
-  readOut.fo("_fo_feet");
+  readOut.add(audio::fo("_fo_minimums"));
+  if (minimums > 0) readOut.digits(audio::fo("_fo_"), minimums, spokenDigits(minimums));
+  readOut.add(audio::fo("_fo_feet"));
 }
 
 bool readDescentChecklist(S& s) {
   static constexpr std::string_view kAutobrake[] = {"_fo_rto",     "_fo_off",     "_fo_level_1",
                                                     "_fo_level_2", "_fo_level_3", "_fo_maximum"};
-  ReadOut readOut(s);
-  readOut.fo("_fo_pressurization");
-  readOut.fo("_fo_landing_altitude");
+  audio::ReadOut readOut(s);
+  readOut.add(audio::fo("_fo_pressurization"));
+  readOut.add(audio::fo("_fo_landing_altitude"));
   readLandingAltitude(readOut, s);
-  readOut.fo("_fo_recall");
-  readOut.fo("_fo_checked");
-  readOut.fo("_fo_autobrake");
+  readOut.add(audio::fo("_fo_recall"));
+  readOut.add(audio::fo("_fo_checked"));
+  readOut.add(audio::fo("_fo_autobrake"));
   int autobrake = word(s, sdk::AutobrakeSelector);
-  if (autobrake >= 0 && autobrake < static_cast<int>(std::size(kAutobrake))) readOut.fo(kAutobrake[autobrake]);
-  readOut.fo("_fo_landing_data");
-  readOut.fo("_fo_vref");
+  if (autobrake >= 0 && autobrake < static_cast<int>(std::size(kAutobrake))) readOut.add(audio::fo(kAutobrake[autobrake]));
+  readOut.add(audio::fo("_fo_landing_data"));
+  readOut.add(audio::fo("_fo_vref"));
   int vref = word(s, sdk::StateWord3364);
-  if (vref >= 101) {
-    audio::Voice voice = audio::firstOfficerVoice(s);
-    for (int place : {100, 10, 1}) readOut.digit("_fo_", digitAt(vref, place), voice);
-  } else {
-    readOut.fo("_fo_double_check_that_please");
-  }
+  if (vref >= 101)
+    readOut.digits(audio::fo("_fo_"), vref, 3);
+  else
+    readOut.add(audio::fo("_fo_double_check_that_please"));
   readMinimums(readOut, s);
-  readOut.fo("_fo_approach_briefing");
-  readOut.fo(s.ApproachBriefReported == 1 ? "_fo_completed" : "_fo_not_completed");
-  readOut.fo("_fo_descent_checklist_complete");
+  readOut.add(audio::fo("_fo_approach_briefing"));
+  readOut.add(audio::fo(s.ApproachBriefReported == 1 ? "_fo_completed" : "_fo_not_completed"));
+  readOut.add(audio::fo("_fo_descent_checklist_complete"));
   readOut.queue();
   return true;
 }
@@ -136,10 +126,10 @@ bool readDescentChecklist(S& s) {
 // The FO reads the altimeter setting, the captain repeats it.
 bool readAltimeters(S& s) {
   int setting = std::clamp(aircraft::truncToInt(s.AltimeterSetting), 0, 9999);
-  ReadOut readOut(s);
-  for (int place : {1000, 100, 10, 1}) readOut.digit("_fo_", digitAt(setting, place), audio::firstOfficerVoice(s));
-  for (int place : {1000, 100, 10, 1}) readOut.digit("_capt_", digitAt(setting, place), audio::captainVoice(s));
-  readOut.fo("_fo_approach_checklist_complete");
+  audio::ReadOut readOut(s);
+  readOut.digits(audio::fo("_fo_"), setting, 4);
+  readOut.digits(audio::captain("_capt_"), setting, 4);
+  readOut.add(audio::fo("_fo_approach_checklist_complete"));
   readOut.queue();
   return true;
 }

@@ -13,48 +13,6 @@ constexpr uint32_t kNoParameter = 0;
 constexpr uint64_t kCommandSpacingMs = 100;
 constexpr double kCommandMessageValue = 0.0;
 
-audio::Voice placeOf(const CrewState& state, Speaker speaker) {
-  switch (speaker) {
-    case Speaker::FirstOfficer: return audio::firstOfficerVoice(state);
-    case Speaker::Captain:
-    case Speaker::GroundToCaptain:
-    case Speaker::CrewToCaptain: return audio::captainVoice(state);
-    case Speaker::GroundCrew: return audio::groundVoice();
-    case Speaker::Effect:
-    case Speaker::QueuedEffect: return audio::effectVoice();
-    case Speaker::Bell: return audio::bellVoice();
-    case Speaker::Cargo: return audio::cargoVoice();
-    case Speaker::GroundAtRamp: return audio::rampVoice(audio::kGroundVolume);
-  }
-  return audio::effectVoice();
-}
-
-audio::CueName nameOf(const CrewState& state, Speaker speaker, std::string_view text) {
-  switch (speaker) {
-    case Speaker::FirstOfficer:
-    case Speaker::Captain:
-    case Speaker::CrewToCaptain: return audio::crewCueName(state, text);
-    case Speaker::GroundCrew:
-    case Speaker::GroundToCaptain:
-    case Speaker::GroundAtRamp: return audio::groundCueName(state, text);
-    default: return audio::fixedCueName(text);
-  }
-}
-
-bool playsAtOnce(Speaker speaker) {
-  return speaker == Speaker::Effect || speaker == Speaker::Bell || speaker == Speaker::Cargo ||
-         speaker == Speaker::GroundAtRamp;
-}
-
-void sound(const CrewState& state, const Step& step) {
-  audio::CueName name = nameOf(state, step.speaker, step.text);
-  audio::Voice voice = placeOf(state, step.speaker);
-  if (playsAtOnce(step.speaker))
-    audio::playNow(state, step.stream, name, voice);
-  else
-    audio::queueCue(state, step.stream, name, voice);
-}
-
 // The index of the End that closes the group opened at `at`.
 std::size_t endOfGroup(std::span<const Step> steps, std::size_t at) {
   int depth = 0;
@@ -91,7 +49,7 @@ bool runSteps(CrewState& state, std::span<const Step> steps) {
         break;
       case Op::Message: aircraft::postCommandMessage(state, kCommandMessageValue); break;
       case Op::Key: aircraft::triggerKeyEvent(state, static_cast<uint32_t>(step.value), kNoParameter); break;
-      case Op::Sound: sound(state, step); break;
+      case Op::Sound: audio::say(state, step.line); break;
       case Op::Set: state.*step.word = step.value; break;
       case Op::SetFloat: state.*step.floatWord = step.number; break;
       case Op::If:
@@ -114,29 +72,6 @@ bool runBlocks(CrewState& state, std::span<const Block> blocks) {
     if (block.due(state) && !runSteps(state, block.steps)) return false;
   return true;
 }
-
-void ReadOut::add(const audio::CueName& name, audio::Voice voice) {
-  if (count_ == kCapacity || name.empty()) return;
-  entries_[count_++] = {name, voice};
-}
-
-void ReadOut::fo(std::string_view suffix) {
-  add(audio::crewCueName(state_, suffix), audio::firstOfficerVoice(state_));
-}
-
-void ReadOut::captain(std::string_view suffix) {
-  add(audio::crewCueName(state_, suffix), audio::captainVoice(state_));
-}
-
-void ReadOut::digit(std::string_view role, int digit, audio::Voice voice) {
-  if (digit < 0 || digit > 9) return;
-  audio::CueName name = audio::crewCueName(state_, role);
-  std::size_t length = std::string_view(name.text).size();
-  if (length + 1 < audio::kCueNameBytes) name.text[length] = static_cast<char>('0' + digit);
-  add(name, voice);
-}
-
-void ReadOut::queue() const { audio::queueList(state_, audio::Stream::Crew, entries_, count_); }
 
 bool day(const CrewState& state) { return state.TimeOfDay == 1; }
 bool notDay(const CrewState& state) { return !day(state); }

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "audio/cues.h"
+#include "audio/cue_line.h"
 #include "core/relaxed.h"
 
 struct CrewState;
@@ -34,20 +34,6 @@ enum class Op : std::uint8_t {
   Pause,     // only the pause after the step
 };
 
-// How a cue's name is formed and where it is heard.
-enum class Speaker : std::uint8_t {
-  FirstOfficer,       // `VoicePrefix` + suffix, queued on the crew stream
-  Captain,            // `VoicePrefix` + suffix, queued on the crew stream
-  GroundCrew,         // region prefix + suffix, queued on the crew stream
-  GroundToCaptain,    // region prefix + suffix at the captain's place, `CrewVolume`
-  CrewToCaptain,      // `VoicePrefix` + suffix at the captain's place, `CrewVolume`
-  Effect,             // fixed name played at once on the effects stream, 45 degrees
-  QueuedEffect,       // fixed name queued on the effects stream, 45 degrees
-  Bell,               // "bell" behind the listener
-  Cargo,              // cargo-door effects at the ramp position
-  GroundAtRamp,       // region prefix + suffix played at once at the ramp position, volume 8
-};
-
 struct Step {
   Op op = Op::Pause;
   int value = 0;  // command, key event, or the value a word is set to
@@ -55,9 +41,7 @@ struct Step {
   // Pause after the step: a second or more is an interruptible wait in whole
   // seconds; below a second a plain sleep followed by a stop check.
   std::uint32_t pauseMs = 0;
-  Speaker speaker = Speaker::FirstOfficer;
-  audio::Stream stream = audio::Stream::Crew;
-  std::string_view text{};
+  audio::CueLine line{};
   Condition when = nullptr;
   Action call = nullptr;
   Relaxed<int> CrewState::*word = nullptr;
@@ -68,14 +52,12 @@ constexpr Step cmd(int id, std::uint32_t pauseMs = 0) { return {.op = Op::Comman
 constexpr Step wait(std::uint32_t ms) { return {.op = Op::Pause, .pauseMs = ms}; }
 constexpr Step message1199(std::uint32_t pauseMs = 0) { return {.op = Op::Message, .pauseMs = pauseMs}; }
 constexpr Step key(int id) { return {.op = Op::Key, .value = id}; }
-constexpr Step cue(Speaker speaker, std::string_view text, audio::Stream stream = audio::Stream::Crew) {
-  return {.op = Op::Sound, .speaker = speaker, .stream = stream, .text = text};
-}
-constexpr Step fo(std::string_view suffix) { return cue(Speaker::FirstOfficer, suffix); }
-constexpr Step captain(std::string_view suffix) { return cue(Speaker::Captain, suffix); }
-constexpr Step effect(std::string_view name) { return cue(Speaker::Effect, name, audio::Stream::Effects); }
-constexpr Step bell() { return cue(Speaker::Bell, "bell", audio::Stream::Effects); }
-constexpr Step cargo(std::string_view name) { return cue(Speaker::Cargo, name, audio::Stream::Effects); }
+constexpr Step cue(audio::CueLine line) { return {.op = Op::Sound, .line = line}; }
+constexpr Step fo(std::string_view suffix) { return cue(audio::fo(suffix)); }
+constexpr Step captain(std::string_view suffix) { return cue(audio::captain(suffix)); }
+constexpr Step effect(std::string_view name) { return cue(audio::effect(name)); }
+constexpr Step bell() { return cue(audio::bell()); }
+constexpr Step cargo(std::string_view name) { return cue(audio::cargo(name)); }
 constexpr Step set(Relaxed<int> CrewState::*word, int value) { return {.op = Op::Set, .value = value, .word = word}; }
 constexpr Step setFloat(Relaxed<float> CrewState::*word, float value) {
   return {.op = Op::SetFloat, .number = value, .floatWord = word};
@@ -114,25 +96,6 @@ bool sendSpacedCommand(CrewState& state, std::int32_t command);
 bool runSteps(CrewState& state, std::span<const Step> steps);
 // Runs every due block in order; false when one was abandoned.
 bool runBlocks(CrewState& state, std::span<const Block> blocks);
-
-// Cue read-outs the FO builds up piece by piece and queues as one list.
-class ReadOut {
- public:
-  explicit ReadOut(const CrewState& state) : state_(state) {}
-  void add(const audio::CueName& name, audio::Voice voice);
-  void fo(std::string_view suffix);
-  void captain(std::string_view suffix);
-  // The digit cue `VoicePrefix` + role + digit ("_fo_", "_capt_").
-  void digit(std::string_view role, int digit, audio::Voice voice);
-  void queue() const;
-  std::size_t size() const { return count_; }
-
- private:
-  static constexpr std::size_t kCapacity = 32;
-  const CrewState& state_;
-  audio::ListEntry entries_[kCapacity]{};
-  std::size_t count_ = 0;
-};
 
 // Common conditions of the flows.
 bool day(const CrewState& state);

@@ -59,7 +59,7 @@ bool openFlightAttendantDialog(S& s) {
 // The ground engineer calls the cockpit from the ramp.
 bool callFromTheGround(S& s) {
   std::string_view call = coldWeatherLanding(s) ? "_eng_deice1" : "_eng_cockpit_from_ground";
-  audio::playNow(s, audio::Stream::Crew, audio::groundCueName(s, call), audio::rampVoice(audio::kGroundVolume));
+  audio::say(s, audio::groundAtRamp(call));
   return true;
 }
 
@@ -67,10 +67,10 @@ bool readSecuringChecklist(S& s) {
   static constexpr std::string_view kItems[] = {
       "_fo_irs_s", "_fo_off", "_fo_emergency_exit_lights", "_fo_off", "_fo_window_heat", "_fo_off",
       "_fo_packs", "_fo_off", "_fo_securing_aircraft_checklist_complete"};
-  ReadOut readOut(s);
+  audio::ReadOut readOut(s);
   for (std::size_t i = 0; i < std::size(kItems); ++i) {
     if (i != 0 && !pause(s, kReadOutSpacingMs)) return false;
-    readOut.fo(kItems[i]);
+    readOut.add(audio::fo(kItems[i]));
   }
   readOut.queue();
   return true;
@@ -116,8 +116,8 @@ constexpr Step kCabinCall[] = {
 };
 constexpr Step kPushbackCompletion[] = {
     wait(10000), setFloat(&S::PushbackState, pushback::kTugClear),
-    cue(Speaker::QueuedEffect, "pushback_clank", audio::Stream::Effects), key(66483), wait(4000),
-    cue(Speaker::GroundCrew, "_push_complete"),
+    cue(audio::queuedEffect("pushback_clank")), key(66483), wait(4000),
+    cue(audio::ground("_push_complete")),
 };
 constexpr Step kPinRight[] = {set(&S::PinRightRequest, 0), wait(5000), fo("_fo_clear_with_the_pin")};
 constexpr Step kAfterLanding[] = {

@@ -80,11 +80,11 @@ TEST_F(FlowSteps, BlocksRunInOrderAndAnAbandonedBlockEndsThePass) {
 }
 
 TEST_F(FlowSteps, ReadOutQueuesOneListOnTheCrewStream) {
-  ReadOut readOut(state);
-  readOut.fo("_fo_flaps");
-  readOut.digit("_fo_", 7, audio::firstOfficerVoice(state));
-  readOut.digit("_capt_", 0, audio::captainVoice(state));
-  readOut.digit("_fo_", 12, audio::firstOfficerVoice(state));  // not a digit: left out
+  audio::ReadOut readOut(state);
+  readOut.add(audio::fo("_fo_flaps"));
+  readOut.digits(audio::fo("_fo_"), 7, 1);
+  readOut.digits(audio::captain("_capt_"), 0, 1);
+  readOut.digits(audio::fo("_fo_"), -12, 2);  // no digits to read: left out
   readOut.queue();
   EXPECT_EQ(clock.lines(), (Lines{"0 list crew us_fo_flaps", "0 list crew us_fo_7", "0 list crew us_capt_0"}));
   int lists = 0, destroyed = 0;
