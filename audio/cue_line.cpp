@@ -33,7 +33,7 @@ Voice voiceOf(const CrewState& state, Place place) {
 }
 
 void say(const CrewState& state, const CueLine& line) {
-  if (line.text.empty() || !streamHandle(state, line.on)) return;
+  if (line.text.empty()) return;
   CueName name = nameOf(state, line);
   Voice voice = voiceOf(state, line.at);
   if (line.how == Delivery::PlayNow)

@@ -70,9 +70,15 @@ constexpr CueLine cargo(std::string_view name) { return {Role::Effect, Place::Ca
 CueName nameOf(const CrewState& state, const CueLine& line);
 Voice voiceOf(const CrewState& state, Place place);
 
-// Says the line: nothing for an empty text, a name that cannot be formed, or
-// a stream that does not exist.
+// Says the line: nothing for an empty text or a name that cannot be formed.
 void say(const CrewState& state, const CueLine& line);
+
+// Shorthands for the usual lines.
+inline void sayFirstOfficer(const CrewState& state, std::string_view suffix) { say(state, fo(suffix)); }
+inline void sayCaptain(const CrewState& state, std::string_view suffix) { say(state, captain(suffix)); }
+inline void sayGround(const CrewState& state, std::string_view suffix) { say(state, ground(suffix)); }
+inline void playEffect(const CrewState& state, std::string_view name) { say(state, effect(name)); }
+inline void playButtonClick(const CrewState& state) { playEffect(state, "button"); }
 
 // Lines built up piece by piece and queued on the crew stream as one list.
 class ReadOut {

@@ -99,24 +99,6 @@ void queueList(const CrewState& state, Stream stream, const ListEntry* entries, 
   engine.destroyList(list);
 }
 
-void sayFirstOfficer(const CrewState& state, std::string_view suffix) {
-  queueCue(state, Stream::Crew, crewCueName(state, suffix), firstOfficerVoice(state));
-}
-
-void sayCaptain(const CrewState& state, std::string_view suffix) {
-  queueCue(state, Stream::Crew, crewCueName(state, suffix), captainVoice(state));
-}
-
-void sayGround(const CrewState& state, std::string_view suffix) {
-  queueCue(state, Stream::Crew, groundCueName(state, suffix), groundVoice());
-}
-
-void playEffect(const CrewState& state, std::string_view name) {
-  playNow(state, Stream::Effects, fixedCueName(name), effectVoice());
-}
-
-void playButtonClick(const CrewState& state) { playEffect(state, "button"); }
-
 void refreshVoicePrefix(CrewState& state) {
   static const char* const kPrefixes[] = {"us", "uk", "eu", "de"};
   int accent = state.Accent;

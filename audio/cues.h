@@ -78,14 +78,6 @@ struct ListEntry {
 // copy of what was queued). Nothing happens for an empty read-out.
 void queueList(const CrewState& state, Stream stream, const ListEntry* entries, std::size_t count);
 
-// Shorthands for the usual speakers, queued on the crew stream.
-void sayFirstOfficer(const CrewState& state, std::string_view suffix);
-void sayCaptain(const CrewState& state, std::string_view suffix);
-void sayGround(const CrewState& state, std::string_view suffix);
-// An effect played at once on the effects stream at 45 degrees, volume 8.
-void playEffect(const CrewState& state, std::string_view name);
-void playButtonClick(const CrewState& state);
-
 // The accent prefix for `Accent` (0 us, 1 uk, 2 eu, and 3 de in the voice
 // edition); any other value keeps the prefix as it is.
 void refreshVoicePrefix(CrewState& state);

@@ -1,5 +1,5 @@
 #include "aircraft/gauge_api.h"
-#include "audio/cues.h"
+#include "audio/cue_line.h"
 #include "frame/crew_state.h"
 #include "frame/crew_workers.h"
 #include "frame/module_frame.h"

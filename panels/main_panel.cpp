@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "audio/cues.h"
+#include "audio/cue_line.h"
 #include "crew/checklists/panel_texts.h"
 #include "crew/vocabulary.h"
 #include "frame/crew_state.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "audio/cues.h"
+#include "audio/cue_line.h"
 #include "frame/crew_state.h"
 #include "platform/gauge_abi.h"
 

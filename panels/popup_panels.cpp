@@ -1,6 +1,7 @@
 #include "panels/popup_panels.h"
 
 #include "aircraft/gauge_api.h"
+#include "audio/cue_line.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
 

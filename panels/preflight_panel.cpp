@@ -1,6 +1,6 @@
 #include "panels/preflight_panel.h"
 
-#include "audio/cues.h"
+#include "audio/cue_line.h"
 #include "frame/crew_state.h"
 #include "panels/drawing_library.h"
 #include "panels/panel_buttons.h"

@@ -170,7 +170,7 @@ void fireRow(CrewState& s, const TimelineRow& row) {
     s.CabinState = row.fromStage + 1;
   if (row.commandStep != command_step::kNone) offerCommandStep(s, row.commandStep);
   if (row.request) (s.*row.request) = 1;
-  audio::say(s, row.cue);
+  speak(s, row.cue);
 }
 
 // ---- de-ice talk ---------------------------------------------------------
@@ -261,7 +261,7 @@ void pushbackComplete(CrewState& s) {
   if (s.PushbackState != pushback::kTurning) return;
   if (headingDegrees(aircraft::truncToInt(s.Token81)) != headingDegrees(s.PushTargetHeading)) return;
   s.PushbackState = pushback::kTurnComplete;
-  audio::say(s, audio::effect("pushback_clank"));
+  speak(s, audio::effect("pushback_clank"));
   aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);
   aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);
   if (s.Token165 == 0) speak(s, audio::ground("_start2"));

@@ -3,6 +3,7 @@
 namespace crew::monitor {
 void speak(const CrewState& s, const audio::CueLine& callout) {
   if (callout.who == audio::Role::Captain && voiceEdition(s)) return;
+  if (!audio::streamHandle(s, callout.on)) return;
   audio::say(s, callout);
 }
 

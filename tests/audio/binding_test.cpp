@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "audio/cue_line.h"
 #include "audio/audio_engine.h"
 #include "frame/crew_state.h"
 #include "tests/support/fake_host.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "audio/cues.h"
+#include "audio/cue_line.h"
 #include "frame/crew_state.h"
 #include "tests/support/fake_host.h"
 
