@@ -6,7 +6,12 @@
 
 #include "aircraft/sdk_view.h"
 
+struct CrewState;
+
 namespace crew {
+
+// Every table of the crew engines tests the crew state with conditions of this one shape.
+using Condition = bool (*)(const CrewState& state);
 
 // `ApproachTypeOption`, in the brief panel's order.
 namespace approach {

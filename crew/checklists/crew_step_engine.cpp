@@ -49,12 +49,12 @@ void perform(CrewState& state, const Action& action, Machine machine) {
 
   for (std::size_t i = 0; i < action.says.size(); ++i) {
     steps::say(state, action.says[i]);
-    if (i == 0 && action.doubt && steps::holds(state, action.doubtWhen)) audio::say(state, audio::fo(action.doubt));
+    if (i == 0 && action.doubt && action.doubtWhen(state)) audio::say(state, audio::fo(action.doubt));
   }
 
   applyExtra(state, action.extra);
   for (const steps::Raise& raise : action.raises)
-    if (raise.flag && steps::holds(state, raise.when)) (state.*raise.flag) = 1;
+    if (raise.flag && raise.when(state)) (state.*raise.flag) = 1;
   if (action.phase != steps::kUnchanged) state.CrewPhase = action.phase;
   if (action.calloutsArmed != steps::kUnchanged) state.LandingCalloutsArmed = action.calloutsArmed;
   if (action.pushbackState != steps::kUnchanged) state.PushbackState = action.pushbackState;
@@ -67,7 +67,7 @@ namespace steps {
 
 const Action* findAction(const CrewState& state, std::span<const Action> table, int index) {
   for (const Action& action : table)
-    if (action.index == index && holds(state, action.when) && holds(state, action.also)) return &action;
+    if (action.index == index && action.when(state) && action.also(state)) return &action;
   return nullptr;
 }
 

@@ -168,62 +168,6 @@ const char* pickedCue(const CrewState& state, const Say& line) {
 
 }  // namespace
 
-bool holds(const CrewState& state, Cond cond) {
-  switch (cond) {
-    case Cond::Always: return true;
-    case Cond::Never: return false;
-    case Cond::ApuStart: return state.StartAirSource == 0;
-    case Cond::ExternalAirStart: return state.StartAirSource == 1;
-    case Cond::NoPushback: return state.PushbackOption == 0;
-    case Cond::Pushback: return state.PushbackOption == 1;
-    case Cond::TailLeftOrStraight: return state.PushTailDirection == 0 || state.PushTailDirection == 1;
-    case Cond::TailRight: return state.PushTailDirection == 2;
-    case Cond::Token165Set: return state.Token165 != 0;
-    case Cond::DeferredTakeoffFlaps: return state.RunwayConditionOption == runway::kColdWeatherProcedure;
-    case Cond::UndeferredTakeoffFlaps:
-      return state.RunwayConditionOption >= 0 && state.RunwayConditionOption < runway::kColdWeatherProcedure;
-    case Cond::TakeoffFlapsBelowDeferred: return state.RunwayConditionOption < runway::kColdWeatherProcedure;
-    case Cond::DepartureProfileA: return state.DepartureProfileOption == 0;
-    case Cond::DepartureProfileB: return state.DepartureProfileOption == 1;
-    case Cond::CircuitTraining: return state.ApproachTypeOption == approach::kCircuitTraining;
-    case Cond::NotCircuitTraining: return state.ApproachTypeOption != approach::kCircuitTraining;
-    case Cond::LevelChangeDeparture:
-      return state.DepartureProfileOption == 0 && state.ApproachTypeOption != approach::kCircuitTraining;
-    case Cond::BleedsOffTakeoff: return state.TakeoffBleedsOption <= 0;
-    case Cond::ContaminatedLanding: return state.LandingRunwayConditionOption == 3;
-    case Cond::ParkingBrakeSet: return state.Token323 != 0;
-    case Cond::ParkingBrakeReleased: return state.Token323 == 0;
-    case Cond::StartLeverNotCutoff: return sdkWord(state, sdk::StateWord1492) == 1;
-    case Cond::FmcPreflightMissing: return sdkWord(state, sdk::StateWord3416) == 0;
-    case Cond::AutobrakeNotRto: return sdkWord(state, sdk::AutobrakeSelector) != 0;
-    case Cond::SpeedBrakeArmed: return sdkWord(state, sdk::StateWord1748) != 0;
-    case Cond::SpeedBrakeNotArmed: return sdkWord(state, sdk::StateWord1748) == 0;
-    case Cond::OnGround: return state.OnGround == 1;
-    case Cond::Airborne: return state.OnGround != 1;
-    case Cond::FmcLandingFlaps15: return sdkWord(state, sdk::LandingFlaps) == 15;
-    case Cond::FmcLandingFlapsUnset: return sdkWord(state, sdk::LandingFlaps) == 0;
-    case Cond::CommandADirect: return sdkWord(state, sdk::StateWord0460) == 1;
-    case Cond::CommandANotEngaged: return sdkWord(state, sdk::AutopilotCmdA) == 0;
-    case Cond::Initializing: return state.Initializing == 1;
-    case Cond::DepartureBriefMissing: return state.DepartureBriefDone == 0;
-    case Cond::DeiceCalled: return state.DeiceCalled == 1;
-    case Cond::TouchAndGoMarked: return state.TouchAndGoMarker == 1;
-    case Cond::ElecPowerUpRunning: return state.ElecPowerUpRequest == 1;
-    case Cond::PreliminaryRunning: return state.PreliminaryFlowRequest == 1;
-    case Cond::PreliminaryFinished: return state.PreliminaryDone == 1;
-    case Cond::BeforeStartFlowRunning: return state.BeforeStartFlowRequest == 1;
-    case Cond::BeforeTaxiFlowRunning: return state.BeforeTaxiFlowRequest == 1;
-    case Cond::BeforeTakeoffFlowRunning: return state.BeforeTakeoffFlowRequest == 1;
-    case Cond::AfterTakeoffFlowRunning: return state.AfterTakeoffFlowRequest == 1;
-    case Cond::AfterLandingFlowRunning: return state.AfterLandingFlowRequest == 1;
-    case Cond::ParkingItemsRunning: return state.ParkingItemsRequest == 1;
-    case Cond::ShutdownFlowRunning: return state.ShutdownFlowRequest == 1;
-    case Cond::ShutdownFlowIdle: return state.ShutdownFlowRequest == 0;
-    case Cond::SecureFlowRunning: return state.SecureFlowRunning == 1;
-  }
-  return false;
-}
-
 int resolveNext(const CrewState& state, Next next, int current) {
   switch (next.rule) {
     case NextRule::Keep: return current;

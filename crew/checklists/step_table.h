@@ -12,68 +12,67 @@
 
 #include "audio/cue_line.h"
 #include "core/relaxed.h"
+#include "crew/vocabulary.h"
 
 struct CrewState;
 
 namespace crew::steps {
 
-// A condition on the aircraft, the options or the crew state.
-enum class Cond : uint8_t {
-  Always,
-  Never,
-  // Start air and pushback options.
-  ApuStart,
-  ExternalAirStart,
-  NoPushback,
-  Pushback,
-  TailLeftOrStraight,
-  TailRight,
-  Token165Set,
-  // Briefing options.
-  DeferredTakeoffFlaps,    // contaminated runway, cold-weather procedure
-  UndeferredTakeoffFlaps,  // runway condition 0..2
-  TakeoffFlapsBelowDeferred,
-  DepartureProfileA,
-  DepartureProfileB,
-  CircuitTraining,
-  NotCircuitTraining,
-  LevelChangeDeparture,  // profile A and not circuit training
-  BleedsOffTakeoff,
-  ContaminatedLanding,
-  // Aircraft state.
-  ParkingBrakeSet,
-  ParkingBrakeReleased,
-  StartLeverNotCutoff,
-  FmcPreflightMissing,
-  AutobrakeNotRto,
-  SpeedBrakeArmed,
-  SpeedBrakeNotArmed,
-  OnGround,
-  Airborne,
-  FmcLandingFlaps15,
-  FmcLandingFlapsUnset,
-  CommandADirect,  // the gear-up call offers COMMAND A at once
-  CommandANotEngaged,
-  // Crew state.
-  Initializing,
-  DepartureBriefMissing,
-  DeiceCalled,
-  TouchAndGoMarked,
-  ElecPowerUpRunning,
-  PreliminaryRunning,
-  PreliminaryFinished,
-  BeforeStartFlowRunning,
-  BeforeTaxiFlowRunning,
-  BeforeTakeoffFlowRunning,
-  AfterTakeoffFlowRunning,
-  AfterLandingFlowRunning,
-  ParkingItemsRunning,
-  ShutdownFlowRunning,
-  ShutdownFlowIdle,
-  SecureFlowRunning,
-};
-
-bool holds(const CrewState& state, Cond cond);
+// Conditions on the aircraft, the options or the crew state.
+namespace cond {
+bool always(const CrewState& state);
+bool never(const CrewState& state);
+// Start air and pushback options.
+bool apuStart(const CrewState& state);
+bool externalAirStart(const CrewState& state);
+bool noPushback(const CrewState& state);
+bool pushback(const CrewState& state);
+bool tailLeftOrStraight(const CrewState& state);
+bool tailRight(const CrewState& state);
+bool token165Set(const CrewState& state);
+// Briefing options.
+bool deferredTakeoffFlaps(const CrewState& state);  // contaminated runway, cold-weather procedure
+bool undeferredTakeoffFlaps(const CrewState& state);  // runway condition 0..2
+bool takeoffFlapsBelowDeferred(const CrewState& state);
+bool departureProfileA(const CrewState& state);
+bool departureProfileB(const CrewState& state);
+bool circuitTraining(const CrewState& state);
+bool notCircuitTraining(const CrewState& state);
+bool levelChangeDeparture(const CrewState& state);  // profile A and not circuit training
+bool bleedsOffTakeoff(const CrewState& state);
+bool contaminatedLanding(const CrewState& state);
+// Aircraft state.
+bool parkingBrakeSet(const CrewState& state);
+bool parkingBrakeReleased(const CrewState& state);
+bool startLeverNotCutoff(const CrewState& state);
+bool fmcPreflightMissing(const CrewState& state);
+bool autobrakeNotRto(const CrewState& state);
+bool speedBrakeArmed(const CrewState& state);
+bool speedBrakeNotArmed(const CrewState& state);
+bool onGround(const CrewState& state);
+bool airborne(const CrewState& state);
+bool fmcLandingFlaps15(const CrewState& state);
+bool fmcLandingFlapsUnset(const CrewState& state);
+bool commandADirect(const CrewState& state);  // the gear-up call offers COMMAND A at once
+bool commandANotEngaged(const CrewState& state);
+// Crew state.
+bool initializing(const CrewState& state);
+bool departureBriefMissing(const CrewState& state);
+bool deiceCalled(const CrewState& state);
+bool touchAndGoMarked(const CrewState& state);
+bool elecPowerUpRunning(const CrewState& state);
+bool preliminaryRunning(const CrewState& state);
+bool preliminaryFinished(const CrewState& state);
+bool beforeStartFlowRunning(const CrewState& state);
+bool beforeTaxiFlowRunning(const CrewState& state);
+bool beforeTakeoffFlowRunning(const CrewState& state);
+bool afterTakeoffFlowRunning(const CrewState& state);
+bool afterLandingFlowRunning(const CrewState& state);
+bool parkingItemsRunning(const CrewState& state);
+bool shutdownFlowRunning(const CrewState& state);
+bool shutdownFlowIdle(const CrewState& state);
+bool secureFlowRunning(const CrewState& state);
+}  // namespace cond
 
 // The captain's response chosen from the aircraft or the options.
 enum class Pick : uint8_t {
@@ -130,7 +129,7 @@ using Flag = Relaxed<int> CrewState::*;
 // A request raised when its condition holds.
 struct Raise {
   Flag flag = nullptr;
-  Cond when = Cond::Always;
+  Condition when = cond::always;
 };
 
 // Effects beyond flags and machine moves.
@@ -150,11 +149,11 @@ constexpr int kUnchanged = -1;
 
 struct Action {
   int index = -1;  // line or step
-  Cond when = Cond::Always;
-  Cond also = Cond::Always;
+  Condition when = cond::always;
+  Condition also = cond::always;
   // Queued in order; the doubt cue goes right after the first.
   std::array<Say, 4> says{};
-  Cond doubtWhen = Cond::Never;
+  Condition doubtWhen = cond::never;
   const char* doubt = nullptr;
   Next next{};   // of the machine the action belongs to
   Next other{};  // lines offer a command step; steps move the line

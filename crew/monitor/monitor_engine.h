@@ -79,7 +79,7 @@ inline void sayCapt(const CrewState& s, std::string_view suffix) { speak(s, audi
 
 struct Rule {
   MonitorLatch latch;                        // kUnlatched: the rule's effect ends its condition
-  bool (*holds)(const CrewState&);
+  Condition holds;
   std::array<audio::CueLine, 2> callouts;    // said in order when the rule fires
   void (*effect)(CrewState&);                // after the callouts; may be null
   Relaxed<int> CrewState::*event;            // raised to 1; may be null

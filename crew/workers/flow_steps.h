@@ -11,13 +11,13 @@
 #include <string_view>
 
 #include "audio/cue_line.h"
+#include "crew/vocabulary.h"
 #include "core/relaxed.h"
 
 struct CrewState;
 
 namespace crew::flows {
 
-using Condition = bool (*)(const CrewState&);
 // A step with its own logic; false when a pause inside it found `WorkerStop`.
 using Action = bool (*)(CrewState&);
 
