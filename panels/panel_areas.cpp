@@ -1,5 +1,7 @@
 #include "panels/panel_areas.h"
 
+#include <array>
+
 #include "frame/module_frame.h"
 #include "panels/brief_panel.h"
 #include "panels/main_panel.h"
@@ -31,7 +33,7 @@ constexpr frame::MouseArea rightArrow{{300, kBriefArrowY[Row], 20, 20}, &button<
 
 }  // namespace
 
-const frame::MouseArea kMainPanelAreas[17] = {
+const std::array<frame::MouseArea, 17> kMainPanelAreas = std::to_array<frame::MouseArea>({
     {{44, 17, 23, 23}, &button<&nextChecklist>},
     {{409, 7, 30, 20}, &button<&lineDown>},
     {{409, 28, 30, 20}, &button<&lineUp>},
@@ -49,9 +51,9 @@ const frame::MouseArea kMainPanelAreas[17] = {
     {{1046, 23, 23, 23}, &button<&cabinVolumeKnob, kLeftOrRight, Click::Never>},
     {{1101, 21, 38, 22}, &frame::pressCrewPower},
     {{1159, 14, 26, 30}, &button<&closeMainPanel>},
-};
+});
 
-const frame::MouseArea kPreflightAreas[8] = {
+const std::array<frame::MouseArea, 8> kPreflightAreas = std::to_array<frame::MouseArea>({
     {{445, 9, 29, 29}, &button<&startPreflight>},
     {{300, 18, 20, 20}, &button<&adjustCountdown>},
     {{543, 12, 21, 22}, &button<&toggleAesOption>},
@@ -60,18 +62,18 @@ const frame::MouseArea kPreflightAreas[8] = {
     {{698, 12, 21, 22}, &button<&toggleGateArr>},
     {{402, 5, 30, 20}, &button<&selectApuAir>},
     {{402, 28, 30, 20}, &button<&selectExternalAir>},
-};
+});
 
 // The device and accent buttons click; their selection comes with the audio setup's own issue.
-const frame::MouseArea kAudioSetupAreas[5] = {
+const std::array<frame::MouseArea, 5> kAudioSetupAreas = std::to_array<frame::MouseArea>({
     {{609, 16, 30, 20}, &button<&noAction>},
     {{609, 39, 30, 20}, &button<&noAction>},
     {{814, 19, 40, 40}, &button<&closeAudioSetup>},
     {{735, 15, 30, 20}, &button<&noAction>},
     {{735, 37, 30, 20}, &button<&noAction>},
-};
+});
 
-const frame::MouseArea kPushbackAreas[8] = {
+const std::array<frame::MouseArea, 8> kPushbackAreas = std::to_array<frame::MouseArea>({
     {{300, 3, 20, 20}, &button<&pushbackChoiceUp>},
     {{300, 25, 20, 20}, &button<&pushbackChoiceDown>},
     {{437, 3, 20, 20}, &button<&pushbackShorter>},
@@ -80,20 +82,20 @@ const frame::MouseArea kPushbackAreas[8] = {
     {{579, 25, 20, 20}, &button<&tailDirectionRight>},
     {{719, 3, 20, 20}, &button<&turnAngleDown>},
     {{719, 25, 20, 20}, &button<&turnAngleUp>},
-};
+});
 
 // The approach-kind, minimums and accent buttons click; their values come
 // with the flight data panel's own issue.
-const frame::MouseArea kFlightDataAreas[6] = {
+const std::array<frame::MouseArea, 6> kFlightDataAreas = std::to_array<frame::MouseArea>({
     {{307, 6, 30, 20}, &button<&noAction>},
     {{307, 28, 30, 20}, &button<&noAction>},
     {{420, 6, 30, 20}, &button<&noAction, kMinimumsUpEvents>},
     {{420, 28, 30, 20}, &button<&noAction, kMinimumsDownEvents>},
     {{566, 6, 30, 20}, &button<&noAction>},
     {{566, 28, 30, 20}, &button<&noAction>},
-};
+});
 
-const frame::MouseArea kPaPanelAreas[20] = {
+const std::array<frame::MouseArea, 20> kPaPanelAreas = std::to_array<frame::MouseArea>({
     {{17, 83, 46, 46}, &button<&paButton<0>, kLeftSingle, Click::Never>},
     {{83, 83, 46, 46}, &button<&paButton<1>, kLeftSingle, Click::Never>},
     {{150, 83, 46, 46}, &button<&paButton<2>, kLeftSingle, Click::Never>},
@@ -114,9 +116,9 @@ const frame::MouseArea kPaPanelAreas[20] = {
     {{253, 27, 30, 30}, &button<&closePaPanel, kLeftSingle, Click::Never>},
     {{2, 440, 30, 30}, &button<&closePaPanel, kLeftSingle, Click::Never>},
     {{253, 440, 30, 30}, &button<&closePaPanel, kLeftSingle, Click::Never>},
-};
+});
 
-const frame::MouseArea kBriefPanelAreas[29] = {
+const std::array<frame::MouseArea, 29> kBriefPanelAreas = std::to_array<frame::MouseArea>({
     {{78, 270, 40, 40}, &button<&departureBrief, kLeftSingle, Click::Never>},
     {{78, 623, 40, 40}, &button<&approachBrief, kLeftSingle, Click::Never>},
     leftArrow<0>,  rightArrow<0>,  leftArrow<1>,  rightArrow<1>,  leftArrow<2>,  rightArrow<2>,
@@ -125,9 +127,9 @@ const frame::MouseArea kBriefPanelAreas[29] = {
     leftArrow<9>,  rightArrow<9>,  leftArrow<10>, rightArrow<10>, leftArrow<11>, rightArrow<11>,
     leftArrow<12>, rightArrow<12>,
     {{284, 18, 35, 35}, &button<&closeBriefPanel>},
-};
+});
 
-const frame::MouseArea kFaDialogAreas[13] = {
+const std::array<frame::MouseArea, 13> kFaDialogAreas = std::to_array<frame::MouseArea>({
     {{25, 33, 33, 33}, &button<&faButton<0>, kLeftSingle, Click::Never>},
     {{80, 33, 33, 33}, &button<&faButton<1>, kLeftSingle, Click::Never>},
     {{134, 33, 33, 33}, &button<&faButton<2>, kLeftSingle, Click::Never>},
@@ -141,10 +143,10 @@ const frame::MouseArea kFaDialogAreas[13] = {
     {{284, 3, 18, 18}, &button<&closeFaDialog, kLeftSingle, Click::Never>},
     {{2, 138, 18, 18}, &button<&closeFaDialog, kLeftSingle, Click::Never>},
     {{284, 138, 18, 18}, &button<&closeFaDialog, kLeftSingle, Click::Never>},
-};
+});
 
-const frame::MouseArea kIconAreas[1] = {
+const std::array<frame::MouseArea, 1> kIconAreas = std::to_array<frame::MouseArea>({
     {{0, 0, 91, 62}, &button<&iconClick, kAnyClick, Click::Never>},
-};
+});
 
 }  // namespace panels

@@ -1,18 +1,20 @@
 // The mouse areas of every crew gauge, in panel pixels (x, y, width, height).
 #pragma once
 
+#include <array>
+
 #include "frame/gauge_table.h"
 
 namespace panels {
 
-extern const frame::MouseArea kMainPanelAreas[17];
-extern const frame::MouseArea kPreflightAreas[8];
-extern const frame::MouseArea kAudioSetupAreas[5];
-extern const frame::MouseArea kPushbackAreas[8];
-extern const frame::MouseArea kFlightDataAreas[6];
-extern const frame::MouseArea kPaPanelAreas[20];
-extern const frame::MouseArea kBriefPanelAreas[29];
-extern const frame::MouseArea kFaDialogAreas[13];
-extern const frame::MouseArea kIconAreas[1];
+extern const std::array<frame::MouseArea, 17> kMainPanelAreas;
+extern const std::array<frame::MouseArea, 8> kPreflightAreas;
+extern const std::array<frame::MouseArea, 5> kAudioSetupAreas;
+extern const std::array<frame::MouseArea, 8> kPushbackAreas;
+extern const std::array<frame::MouseArea, 6> kFlightDataAreas;
+extern const std::array<frame::MouseArea, 20> kPaPanelAreas;
+extern const std::array<frame::MouseArea, 29> kBriefPanelAreas;
+extern const std::array<frame::MouseArea, 13> kFaDialogAreas;
+extern const std::array<frame::MouseArea, 1> kIconAreas;
 
 }  // namespace panels

@@ -66,7 +66,7 @@ class PanelTest : public ::testing::Test {
 
   // Sends `flags` to the area of `areas` whose rectangle starts at (x, y).
   template <std::size_t N>
-  void click(const frame::MouseArea (&areas)[N], int x, int y, uint32_t flags = gauge::kLeftSingle) {
+  void click(const std::array<frame::MouseArea, N>& areas, int x, int y, uint32_t flags = gauge::kLeftSingle) {
     for (const frame::MouseArea& area : areas)
       if (area.box.x == x && area.box.y == y) return area.handler(state, flags);
     ADD_FAILURE() << "no area at " << x << ", " << y;
