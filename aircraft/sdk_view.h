@@ -64,22 +64,6 @@ class AircraftSdkView {
     for (auto& word : words_) word.store(0, std::memory_order_relaxed);
   }
 
-  // Test and host helpers: write one field of the copy.
-  void put(Field<int32_t> field, int32_t value) { putBytes(field.offset, &value, sizeof value); }
-  void put(Field<double> field, double value) { putBytes(field.offset, &value, sizeof value); }
-  void put(Field<uint8_t> field, uint8_t value) { putBytes(field.offset, &value, sizeof value); }
-  void putBytes(std::size_t offset, const void* data, std::size_t length) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < length && offset + i < kStateBlockBytes; ++i) {
-      std::size_t at = offset + i;
-      auto& word = words_[at / 8];
-      uint64_t shift = 8 * (at % 8);
-      uint64_t value = word.load(std::memory_order_relaxed);
-      value = (value & ~(uint64_t{0xff} << shift)) | (uint64_t{bytes[i]} << shift);
-      word.store(value, std::memory_order_relaxed);
-    }
-  }
-
  private:
   static constexpr std::size_t kWords = kStateBlockBytes / 8;
   uint8_t byteAt(std::size_t offset) const {

@@ -64,7 +64,5 @@ int truncToInt(double value);
 void refreshSimVars(SimVars& vars, const GaugeApiLink& link, const AircraftSdkView& aircraft);
 // Tokens 72 and 71 as degrees east and north.
 void readAircraftPosition(SimVars& vars, const GaugeApiLink& link);
-// Token 1 into `TickCount` (voice edition).
-void readTickCount(SimVars& vars, const GaugeApiLink& link);
 
 }  // namespace aircraft

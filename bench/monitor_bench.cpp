@@ -2,6 +2,7 @@
 // already made, the crew stream present and a silent audio engine.
 #include <benchmark/benchmark.h>
 
+#include "tests/support/aircraft_state.h"
 #include "crew/monitor/flight_event_monitor.h"
 #include "frame/crew_state.h"
 
@@ -28,12 +29,12 @@ void setUpCruise(CrewState& state, int& stream) {
   state.AltimeterSetting = 2992.5f;
   state.SimTimeSeconds = 40000;
   state.DepartureCountdown = 0;
-  state.Aircraft.put(sdk::SelectedAltitude, 35000);
-  state.Aircraft.put(sdk::TransitionAltitude, 18000);
-  state.Aircraft.put(sdk::DestinationElevation, 400);
-  state.Aircraft.put(sdk::DistanceToDestination, 1500.0);
-  state.Aircraft.put(sdk::V1Speed, 150.0);
-  state.Aircraft.put(sdk::VrSpeed, 155.0);
+  testing_support::put(state.Aircraft, sdk::SelectedAltitude, 35000);
+  testing_support::put(state.Aircraft, sdk::TransitionAltitude, 18000);
+  testing_support::put(state.Aircraft, sdk::DestinationElevation, 400);
+  testing_support::put(state.Aircraft, sdk::DistanceToDestination, 1500.0);
+  testing_support::put(state.Aircraft, sdk::V1Speed, 150.0);
+  testing_support::put(state.Aircraft, sdk::VrSpeed, 155.0);
   // The once-only calls of the departure and climb are spent before cruise.
   for (int i = 0; i < 30; ++i) crew::flightEventMonitor(state);
 }

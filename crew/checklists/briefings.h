@@ -13,7 +13,6 @@ struct CrewState;
 namespace crew {
 
 constexpr int kBriefOptionRows = 13;
-constexpr int kFirstApproachRow = 7;
 
 struct BriefOption {
   int row;  // 1..13, top to bottom on the brief panel

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "tests/support/aircraft_state.h"
 #include "aircraft/sim_vars.h"
 #include "frame/crew_state.h"
 #include "tests/support/fake_host.h"
@@ -56,10 +57,10 @@ TEST_F(SimVarsRefresh, AltimeterFollowsTheBaroUnits) {
   host.tokens[75] = 1013.25;
   refresh();
   EXPECT_FLOAT_EQ(state.AltimeterSetting, 2992.5f);
-  state.Aircraft.put(aircraft::sdk::BaroUnits, 1);
+  testing_support::put(state.Aircraft, aircraft::sdk::BaroUnits, 1);
   refresh();
   EXPECT_FLOAT_EQ(state.AltimeterSetting, 1013.25f);
-  state.Aircraft.put(aircraft::sdk::BaroUnits, 2);  // neither: the value stays
+  testing_support::put(state.Aircraft, aircraft::sdk::BaroUnits, 2);  // neither: the value stays
   host.tokens[75] = 900;
   refresh();
   EXPECT_FLOAT_EQ(state.AltimeterSetting, 1013.25f);
@@ -69,10 +70,10 @@ TEST_F(SimVarsRefresh, FuelFollowsTheWeightUnits) {
   host.tokens[791] = 11000.9;
   refresh();
   EXPECT_EQ(state.FuelQuantity, 5000);  // kilograms: (11000 + 0.5) / 2.2
-  state.Aircraft.put(aircraft::sdk::WeightUnits, 1);
+  testing_support::put(state.Aircraft, aircraft::sdk::WeightUnits, 1);
   refresh();
   EXPECT_EQ(state.FuelQuantity, 11000);
-  state.Aircraft.put(aircraft::sdk::WeightUnits, 7);
+  testing_support::put(state.Aircraft, aircraft::sdk::WeightUnits, 7);
   host.tokens[791] = 1.0;
   refresh();
   EXPECT_EQ(state.FuelQuantity, 11000);

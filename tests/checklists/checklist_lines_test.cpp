@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/aircraft_state.h"
 #include "aircraft/sdk_view.h"
 #include "crew_fixture.h"
 
@@ -24,22 +25,22 @@ class LineTest : public CrewFixture {
  protected:
   LineTest() {
     state.Token323 = 1;  // parking brake set
-    state.Aircraft.put(sdk::StateWord1492, 0);
-    state.Aircraft.put(sdk::StateWord3416, 1);
+    testing_support::put(state.Aircraft, sdk::StateWord1492, 0);
+    testing_support::put(state.Aircraft, sdk::StateWord3416, 1);
     state.DepartureBriefDone = 1;
-    state.Aircraft.put(sdk::WingAntiIceSwitch, 0);
-    state.Aircraft.put(sdk::EngineAntiIceSwitch, 0);
-    state.Aircraft.put(sdk::AircraftVariant, 5);
-    state.Aircraft.put(sdk::AutobrakeSelector, 0);
-    state.Aircraft.put(sdk::FlapLeverPosition, 3);
-    state.Aircraft.put(sdk::TakeoffFlaps, 5);
+    testing_support::put(state.Aircraft, sdk::WingAntiIceSwitch, 0);
+    testing_support::put(state.Aircraft, sdk::EngineAntiIceSwitch, 0);
+    testing_support::put(state.Aircraft, sdk::AircraftVariant, 5);
+    testing_support::put(state.Aircraft, sdk::AutobrakeSelector, 0);
+    testing_support::put(state.Aircraft, sdk::FlapLeverPosition, 3);
+    testing_support::put(state.Aircraft, sdk::TakeoffFlaps, 5);
     state.ElevatorTrimDegrees = 0.5;
-    state.Aircraft.put(sdk::StateWord1748, 1);
-    state.Aircraft.put(sdk::LandingFlaps, 30);
-    state.Aircraft.put(sdk::StateWord3048, 0);
+    testing_support::put(state.Aircraft, sdk::StateWord1748, 1);
+    testing_support::put(state.Aircraft, sdk::LandingFlaps, 30);
+    testing_support::put(state.Aircraft, sdk::StateWord3048, 0);
     state.OnGround = 1;
   }
-  void setDetent(int detent) { state.Aircraft.put(sdk::FlapLeverPosition, detent); }
+  void setDetent(int detent) { testing_support::put(state.Aircraft, sdk::FlapLeverPosition, detent); }
 };
 
 struct WalkRow {
@@ -214,15 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DoubtCase{"ParkingBrakeReleased", 6, [](CrewState& s) { s.Token323 = 0; },
                   us({"_capt_set", "_fo_double_check_that_please", "_fo_engine_start_levers"})},
-        DoubtCase{"StartLeverNotCutoff", 7, [](CrewState& s) { s.Aircraft.put(sdk::StateWord1492, 1); },
+        DoubtCase{"StartLeverNotCutoff", 7, [](CrewState& s) { testing_support::put(s.Aircraft, sdk::StateWord1492, 1); },
                   us({"_capt_cutoff", "_fo_are_you_positive", "_fo_preflight_checklist_complete"})},
-        DoubtCase{"FmcPreflightMissing", 16, [](CrewState& s) { s.Aircraft.put(sdk::StateWord3416, 0); },
+        DoubtCase{"FmcPreflightMissing", 16, [](CrewState& s) { testing_support::put(s.Aircraft, sdk::StateWord3416, 0); },
                   us({"_capt_completed", "_fo_you_might_want_to_check_that_again", "_fo_rudder_and_aileron_trim"})},
         DoubtCase{"NoDepartureBriefing", 18, [](CrewState& s) { s.DepartureBriefDone = 0; },
                   us({"_capt_completed", "_fo_are_you_positive", "_fo_anti_collision_light"})},
-        DoubtCase{"AutobrakeNotRto", 30, [](CrewState& s) { s.Aircraft.put(sdk::AutobrakeSelector, 2); },
+        DoubtCase{"AutobrakeNotRto", 30, [](CrewState& s) { testing_support::put(s.Aircraft, sdk::AutobrakeSelector, 2); },
                   us({"_capt_rto", "_fo_double_check_that_please", "_fo_engine_start_levers"})},
-        DoubtCase{"SpeedBrakeNotArmed", 56, [](CrewState& s) { s.Aircraft.put(sdk::StateWord1748, 0); },
+        DoubtCase{"SpeedBrakeNotArmed", 56, [](CrewState& s) { testing_support::put(s.Aircraft, sdk::StateWord1748, 0); },
                   us({"_capt_armed", "_fo_are_you_positive", "_fo_landing_gear"})},
         DoubtCase{"CircuitSpeedBrakeArmed", 56, [](CrewState& s) { s.ApproachTypeOption = 6; },
                   us({"_capt_up", "_fo_are_you_sure_about_that", "_fo_landing_gear"})}),
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LineTest, CircuitTrainingWithSpeedBrakeDownHasNoDoubt) {
   state.ApproachTypeOption = 6;
-  state.Aircraft.put(sdk::StateWord1748, 0);
+  testing_support::put(state.Aircraft, sdk::StateWord1748, 0);
   fireLine(56);
   EXPECT_EQ(takeCues(), us({"_capt_up", "_fo_landing_gear"}));
 }
@@ -260,8 +261,8 @@ TEST_P(ResponseTest, ResponseFollowsTheRule) {
 
 template <int Wing, int Engine>
 void antiIce(CrewState& s) {
-  s.Aircraft.put(sdk::WingAntiIceSwitch, Wing);
-  s.Aircraft.put(sdk::EngineAntiIceSwitch, Engine);
+  testing_support::put(s.Aircraft, sdk::WingAntiIceSwitch, Wing);
+  testing_support::put(s.Aircraft, sdk::EngineAntiIceSwitch, Engine);
 }
 INSTANTIATE_TEST_SUITE_P(
     AntiIce, ResponseTest,
@@ -287,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 template <int Variant>
 void variant(CrewState& s) {
-  s.Aircraft.put(sdk::AircraftVariant, Variant);
+  testing_support::put(s.Aircraft, sdk::AircraftVariant, Variant);
 }
 INSTANTIATE_TEST_SUITE_P(
     StartSwitches, ResponseTest,
@@ -301,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 template <int Detent>
 void detent(CrewState& s) {
-  s.Aircraft.put(sdk::FlapLeverPosition, Detent);
+  testing_support::put(s.Aircraft, sdk::FlapLeverPosition, Detent);
 }
 INSTANTIATE_TEST_SUITE_P(
     FlapsSet, ResponseTest,
@@ -347,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
 template <int RunwayCondition, int FmcFlaps>
 void takeoffFlaps(CrewState& s) {
   s.RunwayConditionOption = RunwayCondition;
-  s.Aircraft.put(sdk::TakeoffFlaps, FmcFlaps);
+  testing_support::put(s.Aircraft, sdk::TakeoffFlaps, FmcFlaps);
 }
 INSTANTIATE_TEST_SUITE_P(
     TakeoffFlaps, ResponseTest,
@@ -365,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
 template <int RunwayCondition, int Detent>
 void beforeTakeoff(CrewState& s) {
   s.RunwayConditionOption = RunwayCondition;
-  s.Aircraft.put(sdk::FlapLeverPosition, Detent);
+  testing_support::put(s.Aircraft, sdk::FlapLeverPosition, Detent);
 }
 INSTANTIATE_TEST_SUITE_P(
     BeforeTakeoffChecklist, ResponseTest,
@@ -377,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 template <int FmcLandingFlaps>
 void landingFlaps(CrewState& s) {
-  s.Aircraft.put(sdk::LandingFlaps, FmcLandingFlaps);
+  testing_support::put(s.Aircraft, sdk::LandingFlaps, FmcLandingFlaps);
 }
 INSTANTIATE_TEST_SUITE_P(
     LandingGear, ResponseTest,
@@ -448,7 +449,7 @@ TEST_P(BranchTest, NextLine) {
 
 template <int Detent, int Profile, int Approach>
 void climb(CrewState& s) {
-  s.Aircraft.put(sdk::FlapLeverPosition, Detent);
+  testing_support::put(s.Aircraft, sdk::FlapLeverPosition, Detent);
   s.DepartureProfileOption = Profile;
   s.ApproachTypeOption = Approach;
 }
@@ -456,11 +457,11 @@ template <int Approach, int Marker, int SkipHeading>
 void gearUp(CrewState& s) {
   s.ApproachTypeOption = Approach;
   s.TouchAndGoMarker = Marker;
-  s.Aircraft.put(sdk::StateWord0476, SkipHeading);
+  testing_support::put(s.Aircraft, sdk::StateWord0476, SkipHeading);
 }
 template <int Value>
 void gearLever(CrewState& s) {
-  s.Aircraft.put(sdk::StateWord3048, Value);
+  testing_support::put(s.Aircraft, sdk::StateWord3048, Value);
 }
 void circuitAfterTouchAndGo(CrewState& s) {
   s.ApproachTypeOption = 6;
@@ -518,7 +519,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LineTest, GearUpOffersCommandAOrLnav) {
   fireLine(39);
   EXPECT_EQ(state.CommandStep, 10);
-  state.Aircraft.put(sdk::StateWord0460, 1);
+  testing_support::put(state.Aircraft, sdk::StateWord0460, 1);
   fireLine(39);
   EXPECT_EQ(state.CommandStep, 12);
 }

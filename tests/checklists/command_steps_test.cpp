@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/aircraft_state.h"
 #include "aircraft/sdk_view.h"
 #include "crew/monitor/flight_event_monitor.h"
 #include "crew_fixture.h"
@@ -204,7 +205,7 @@ void deiceState(CrewState& s) {
 }
 template <int Value>
 void commandA(CrewState& s) {
-  s.Aircraft.put(sdk::AutopilotCmdA, Value);
+  testing_support::put(s.Aircraft, sdk::AutopilotCmdA, Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(

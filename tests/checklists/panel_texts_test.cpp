@@ -1,3 +1,4 @@
+#include "tests/support/aircraft_state.h"
 #include "crew/checklists/panel_texts.h"
 
 #include <string>
@@ -63,7 +64,7 @@ void shutdownFlow(CrewState& s) { s.ShutdownFlowRequest = 1; }
 void secureFlow(CrewState& s) { s.SecureFlowRunning = 1; }
 void noPushback(CrewState& s) { s.PushbackOption = 0; }
 void pushbackExternal(CrewState& s) { s.StartAirSource = 1; }
-void commandAEngaged(CrewState& s) { s.Aircraft.put(aircraft::sdk::AutopilotCmdA, 1); }
+void commandAEngaged(CrewState& s) { testing_support::put(s.Aircraft, aircraft::sdk::AutopilotCmdA, 1); }
 
 constexpr TextColour Y = TextColour::Yellow;
 constexpr TextColour W = TextColour::White;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tests/support/aircraft_state.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
 #include "modules/common/module_lifecycle.h"
@@ -104,13 +105,13 @@ TEST_F(FrameDriver, GroundRegionFollowsTheAircraftEveryFrame) {
 }
 
 TEST_F(FrameDriver, AudioGaugeCopiesMinimumsOnlyWhileTheApproachFollowsTheAircraft) {
-  state.Aircraft.put(aircraft::sdk::MinimumsValue1, 650);
+  testing_support::put(state.Aircraft, aircraft::sdk::MinimumsValue1, 650);
   state.AudioDevice = 3;
   modules::audioGaugeUpdate(state);
   EXPECT_EQ(state.MinimumsAltitude, 650);
   EXPECT_EQ(state.HeadsetDevice, 3);
   state.ApproachKind = 1;
-  state.Aircraft.put(aircraft::sdk::MinimumsValue1, 200);
+  testing_support::put(state.Aircraft, aircraft::sdk::MinimumsValue1, 200);
   modules::audioGaugeUpdate(state);
   EXPECT_EQ(state.MinimumsAltitude, 650);
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/aircraft_state.h"
 #include "tests/monitor/monitor_fixture.h"
 
 namespace monitor_test {
@@ -117,7 +118,7 @@ TEST_F(CabinAndGround, ACountdownAtZeroCompletesTheRemainingStagesAtOnce) {
 TEST_F(CabinAndGround, NegativeCountdownStopsTheTimeline) {
   state.DepartureCountdown = -1;
   state.StartAirSource = 1;
-  state.Aircraft.put(sdk::StateWord0116, 1);
+  testing_support::put(state.Aircraft, sdk::StateWord0116, 1);
   runFrame();
   EXPECT_EQ(state.CabinState, 0);
   EXPECT_EQ(state.StartAirSource, 1);
@@ -133,7 +134,7 @@ TEST_F(CabinAndGround, AirSourceRevertsToTheApuOnlyBelow25Minutes) {
   for (Case c : {Case{24, 1, 0}, Case{25, 1, 1}, Case{24, 0, 1}, Case{0, 1, 0}}) {
     state.DepartureCountdown = c.countdown;
     state.StartAirSource = 1;
-    state.Aircraft.put(sdk::StateWord0116, c.revert);
+    testing_support::put(state.Aircraft, sdk::StateWord0116, c.revert);
     runFrame();
     EXPECT_EQ(state.StartAirSource, c.expected) << c.countdown << " " << c.revert;
   }
@@ -267,16 +268,16 @@ TEST_F(CabinAndGround, PushbackEndsOnTheTargetHeading) {
 TEST_F(CabinAndGround, StarterCutoutEndsEachStart) {
   state.EngineOneStartRequest = 2;
   state.EngineTwoStartRequest = 2;
-  state.Aircraft.put(sdk::StateWord3408, 1);
-  state.Aircraft.put(sdk::StateWord3412, 1);
+  testing_support::put(state.Aircraft, sdk::StateWord3408, 1);
+  testing_support::put(state.Aircraft, sdk::StateWord3412, 1);
   runFrame();
   EXPECT_TRUE(cues.empty());
-  state.Aircraft.put(sdk::StateWord3412, 0);
+  testing_support::put(state.Aircraft, sdk::StateWord3412, 0);
   runFrame();
   EXPECT_EQ(frameOf("us_fo_starter_cutout"), 2);
   EXPECT_EQ(state.EngineTwoStartRequest, 0);
   EXPECT_EQ(state.EngineOneStartRequest, 2);
-  state.Aircraft.put(sdk::StateWord3408, 0);
+  testing_support::put(state.Aircraft, sdk::StateWord3408, 0);
   runFrame();
   EXPECT_EQ(countOf("us_fo_starter_cutout"), 2);
   EXPECT_EQ(state.EngineOneStartRequest, 0);
@@ -299,7 +300,7 @@ TEST_F(CabinAndGround, FuelReadOutInThousandsWithOneDecimal) {
   for (const Case& c : cases) {
     cues.clear();
     state.FuelQuantity = c.quantity;
-    state.Aircraft.put(sdk::WeightUnits, c.units);
+    testing_support::put(state.Aircraft, sdk::WeightUnits, c.units);
     state.FuelReadoutRequest = 1;
     runFrame();
     Names expected = c.list;
@@ -359,7 +360,7 @@ TEST_F(CabinAndGround, CaptainGivesTheDepartureTimeToTheDeiceCrew) {
     state.Token7 = c.minute;
     state.DepartureCountdown = c.countdown;
     state.CabinState = 8;
-    state.Aircraft.put(sdk::StateWord3716, c.reference);
+    testing_support::put(state.Aircraft, sdk::StateWord3716, c.reference);
     state.DeiceState = 1;
     runFrame();
     Names list = listed();
@@ -375,7 +376,7 @@ TEST_F(CabinAndGround, CaptainGivesTheDepartureTimeToTheDeiceCrew) {
 }
 
 TEST_F(CabinAndGround, ReadyForDeicingStartsTheSpray) {
-  state.Aircraft.put(sdk::StateWord3716, 0);
+  testing_support::put(state.Aircraft, sdk::StateWord3716, 0);
   state.DeiceReadyRequest = 1;
   runFrame();
   EXPECT_EQ(listed(), (Names{"us_capt_deice1_see_script", "us_di_1_see_script", "us_capt_deice3_see_script",
@@ -401,12 +402,12 @@ TEST_F(CabinAndGround, VoiceEditionMovesTheDeiceStateSilently) {
 TEST_F(CabinAndGround, ClimbAnnouncementsAtTheirAltitudes) {
   state.CrewPhase = 7;
   state.OnGround = 0;
-  state.Aircraft.put(sdk::TransitionAltitude, 40000);
-  state.Aircraft.put(sdk::DistanceToDestination, 1500.0);
-  state.Aircraft.put(sdk::StateWord3352, 1);
+  testing_support::put(state.Aircraft, sdk::TransitionAltitude, 40000);
+  testing_support::put(state.Aircraft, sdk::DistanceToDestination, 1500.0);
+  testing_support::put(state.Aircraft, sdk::StateWord3352, 1);
   for (int f = 1; f <= 260; ++f) {
     state.AltitudeFeet = 10000 + 100 * f;
-    if (state.AltitudeFeet > 20000) state.Aircraft.put(sdk::StateWord3352, 0);  // seat-belt sign off
+    if (state.AltitudeFeet > 20000) testing_support::put(state.Aircraft, sdk::StateWord3352, 0);  // seat-belt sign off
     runFrame();
   }
   EXPECT_EQ(frameOf("us_ped_ok"), 11);
@@ -420,8 +421,8 @@ TEST_F(CabinAndGround, ClimbAnnouncementsAtTheirAltitudes) {
 
 TEST_F(CabinAndGround, NoEntertainmentOrMealsOnAShortFlight) {
   state.CrewPhase = 7;
-  state.Aircraft.put(sdk::TransitionAltitude, 40000);
-  state.Aircraft.put(sdk::DistanceToDestination, 1000.0);
+  testing_support::put(state.Aircraft, sdk::TransitionAltitude, 40000);
+  testing_support::put(state.Aircraft, sdk::DistanceToDestination, 1000.0);
   state.AltitudeFeet = 31000;
   runFrame();
   EXPECT_EQ(countOf("us_ife") + countOf("us_meals"), 0);
@@ -441,7 +442,7 @@ TEST_F(CabinAndGround, ArrivalAnnouncementNeedsAFrameInsideTheBand) {
 
 TEST_F(CabinAndGround, TaxiAnnouncementsOnEngineStartAndAfterLanding) {
   state.EngineOneStartRequest = 1;
-  state.Aircraft.put(sdk::StateWord3408, 1);
+  testing_support::put(state.Aircraft, sdk::StateWord3408, 1);
   runFrames(2);
   EXPECT_EQ(countOf("us_taxi"), 1);
   state.TaxiToGatePending = 1;
@@ -455,7 +456,7 @@ TEST_F(CabinAndGround, TaxiAnnouncementsOnEngineStartAndAfterLanding) {
 TEST_F(CabinAndGround, ApuOnlineIsReportedWhenTheApuComesOnline) {
   state.ApuOnlineReportPending = 1;
   runFrame();
-  state.Aircraft.put(sdk::ApuOnline, 1);
+  testing_support::put(state.Aircraft, sdk::ApuOnline, 1);
   runFrame();
   EXPECT_EQ(frameOf("us_fo_apu_is_online"), 2);
   EXPECT_EQ(state.ApuOnlineReportPending, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/aircraft_state.h"
 #include "crew/workers/worker_bodies.h"
 #include "tests/workers/flow_recorder.h"
 
@@ -48,7 +49,7 @@ TEST_F(DeiceSequence, DeicingFromTheCallToTheDisconnect) {
   // The captain's "DISC DE-ICE": bleeds back on a minute later.
   clock.clear();
   state.DeiceDisconnectRequest = 1;
-  state.Aircraft.put(sdk::StateWord1500, 1);
+  testing_support::put(state.Aircraft, sdk::StateWord1500, 1);
   EXPECT_EQ(pass(), (Lines{"240000 queue crew us_fo_engine_bleeds_coming_on", "241000 sdk 54", "242000 sdk 51",
                            "243000 sdk 57", "244000 queue crew us_fo_apu_bleed_on"}));
   EXPECT_EQ(state.DeiceDisconnectRequest, 0);
@@ -61,8 +62,8 @@ TEST_F(DeiceSequence, DeicingFromTheCallToTheDisconnect) {
 
 TEST_F(DeiceSequence, DeiceChecksOfferTheDeiceCall) {
   state.DeiceChecksRequest = 1;
-  state.Aircraft.put(sdk::WingAntiIceSwitch, 1);
-  state.Aircraft.put(sdk::StateWord0116, 1);
+  testing_support::put(state.Aircraft, sdk::WingAntiIceSwitch, 1);
+  testing_support::put(state.Aircraft, sdk::StateWord0116, 1);
   EXPECT_EQ(pass(), (Lines{"0 sdk 170", "2000 queue crew us_fo_engine_bleeds_coming_off", "3000 sdk 53",
                            "4000 sdk 50", "5000 sdk 56", "6000 queue crew us_fo_apu_bleed_off",
                            "7000 queue crew us_fo_deice_checks", "7000 queue crew us_fo_completed"}));

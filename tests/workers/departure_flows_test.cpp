@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/aircraft_state.h"
 #include "crew/workers/worker_bodies.h"
 #include "tests/workers/flow_recorder.h"
 
@@ -12,7 +13,7 @@ namespace sdk = aircraft::sdk;
 class DepartureFlows : public ::testing::Test, public FlowFixture {
  protected:
   void SetUp() override { state.TimeOfDay = 1; }
-  void put(aircraft::Field<int32_t> field, int value) { state.Aircraft.put(field, value); }
+  void put(aircraft::Field<int32_t> field, int value) { testing_support::put(state.Aircraft, field, value); }
   Lines pass() {
     crew::foFlowPass(state);
     return clock.lines();
@@ -98,12 +99,12 @@ TEST_F(DepartureFlows, PreliminaryProcedureConditionalItems) {
     bool sent;
   };
   const Case cases[] = {
-      {"high landing field", [](CrewState& s) { s.Aircraft.put(sdk::DestinationElevation, 6001); }, 128, false},
-      {"long fuselage", [](CrewState& s) { s.Aircraft.put(sdk::AircraftVariant, 6); }, 96, true},
+      {"high landing field", [](CrewState& s) { testing_support::put(s.Aircraft, sdk::DestinationElevation, 6001); }, 128, false},
+      {"long fuselage", [](CrewState& s) { testing_support::put(s.Aircraft, sdk::AircraftVariant, 6); }, 96, true},
       {"night", [](CrewState& s) { s.TimeOfDay = 0; }, 10, true},
       {"external air, first time", [](CrewState& s) { s.StartAirSource = 1; }, 564, true},
       {"external air done before", [](CrewState& s) { s.StartAirSource = 1; s.ExternalAirStartDone = 1; }, 531, false},
-      {"oxygen bay", [](CrewState& s) { s.Aircraft.put(sdk::StateWord3448, 2); }, 954, true},
+      {"oxygen bay", [](CrewState& s) { testing_support::put(s.Aircraft, sdk::StateWord3448, 2); }, 954, true},
       {"cold contaminated runway", [](CrewState& s) { s.AmbientTemperatureC = 2.0; s.SurfaceCondition = 3.0; }, 162,
        true},
   };
@@ -164,7 +165,7 @@ TEST_F(DepartureFlows, BeforeTaxiTakeoffFlapsFollowTheFmc) {
                  Case{15, 611, 15000}, Case{25, 612, 18000}, Case{0, 609, 9000}, Case{7, 609, 9000}}) {
     FlowFixture run;
     run.state.BeforeTaxiFlowRequest = 1;
-    run.state.Aircraft.put(sdk::TakeoffFlaps, c.fmcFlaps);
+    testing_support::put(run.state.Aircraft, sdk::TakeoffFlaps, c.fmcFlaps);
     crew::foFlowPass(run.state);
     EXPECT_EQ(run.clock.commands().front(), c.command) << c.fmcFlaps;
     EXPECT_EQ(run.clock.timesOf("queue crew us_fo_takeoff_flaps_set"), std::vector<uint64_t>{c.flapsSetAt})
@@ -200,7 +201,7 @@ TEST_F(DepartureFlows, BeforeTaxiAntiIceAndBleedCombinations) {
     run.state.BeforeTaxiFlowRequest = 1;
     run.state.AntiIceOption = c.antiIce;
     run.state.TakeoffBleedsOption = c.bleeds;
-    run.state.Aircraft.put(sdk::AircraftVariant, c.variant);
+    testing_support::put(run.state.Aircraft, sdk::AircraftVariant, c.variant);
     crew::foFlowPass(run.state);
     Commands sent = run.clock.commands();
     ASSERT_GT(sent.size(), 6u);

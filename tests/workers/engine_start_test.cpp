@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/aircraft_state.h"
 #include "crew/workers/worker_bodies.h"
 #include "tests/workers/flow_recorder.h"
 
@@ -36,7 +37,7 @@ TEST_F(EngineStart, EngineOneOnExternalAir) {
 TEST_F(EngineStart, ApuSideItemsFirstWhenTheAircraftAsksForThem) {
   state.EngineOneStartRequest = 1;
   state.EngineTwoStartRequest = 1;
-  state.Aircraft.put(sdk::StateWord0076, 1);
+  testing_support::put(state.Aircraft, sdk::StateWord0076, 1);
   // Both requests in one pass: engine one first, engine two right after it.
   EXPECT_EQ(pass(), (Lines{"0 sdk 102", "500 sdk 107", "1000 queue crew us_fo_starting_number_one", "2000 sdk 486",
                            "4000 sdk 102", "4500 sdk 107", "5000 queue crew us_fo_starting_number_two",
@@ -48,8 +49,8 @@ TEST_F(EngineStart, ApuSideItemsFirstWhenTheAircraftAsksForThem) {
 TEST_F(EngineStart, RefusedOnEveryPassWhileTheAircraftIsNotConfigured) {
   state.EngineOneStartRequest = 1;
   state.EngineTwoStartRequest = 1;
-  state.Aircraft.put(sdk::StateWord3396, 1);
-  state.Aircraft.put(sdk::StateWord3400, 1);
+  testing_support::put(state.Aircraft, sdk::StateWord3396, 1);
+  testing_support::put(state.Aircraft, sdk::StateWord3400, 1);
   for (int passes = 0; passes < 3; ++passes) crew::engineStartPass(state);
   Lines refusal(6, "0 queue crew us_fo_were_not_configured_properly_for_engine_start");
   EXPECT_EQ(clock.lines(), refusal);
@@ -59,15 +60,15 @@ TEST_F(EngineStart, RefusedOnEveryPassWhileTheAircraftIsNotConfigured) {
   // Not ready for another reason: no word, no start.
   FlowFixture busy;
   busy.state.EngineTwoStartRequest = 1;
-  busy.state.Aircraft.put(sdk::StateWord3400, 2);
+  testing_support::put(busy.state.Aircraft, sdk::StateWord3400, 2);
   crew::engineStartPass(busy.state);
   EXPECT_TRUE(busy.clock.lines().empty());
   EXPECT_EQ(busy.state.EngineTwoStartRequest, 1);
 
   // Once the aircraft is ready the start goes ahead.
   clock.clear();
-  state.Aircraft.put(sdk::StateWord3396, 0);
-  state.Aircraft.put(sdk::StateWord3400, 0);
+  testing_support::put(state.Aircraft, sdk::StateWord3396, 0);
+  testing_support::put(state.Aircraft, sdk::StateWord3400, 0);
   crew::engineStartPass(state);
   EXPECT_EQ(state.EngineOneStartRequest, 2);
   EXPECT_EQ(state.EngineTwoStartRequest, 2);
@@ -93,12 +94,12 @@ TEST(EngineStartVoice, ShowsTheFoActionAndReportsAnyUnreadyState) {
   FlowFixture run;
   run.state.CrewEdition = frame::Edition::Voice;
   run.state.EngineTwoStartRequest = 1;
-  run.state.Aircraft.put(sdk::StateWord3400, 2);
+  testing_support::put(run.state.Aircraft, sdk::StateWord3400, 2);
   crew::engineStartPass(run.state);
   EXPECT_EQ(run.clock.lines(), (Lines{"0 queue crew us_fo_were_not_configured_properly_for_engine_start"}));
   EXPECT_EQ(run.state.FoActionShown, 1);
 
-  run.state.Aircraft.put(sdk::StateWord3400, 0);
+  testing_support::put(run.state.Aircraft, sdk::StateWord3400, 0);
   crew::engineStartPass(run.state);
   EXPECT_EQ(run.state.EngineTwoStartRequest, 2);
   EXPECT_EQ(run.state.FoActionShown, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/aircraft_state.h"
 #include "crew/workers/worker_bodies.h"
 #include "tests/workers/flow_recorder.h"
 
@@ -16,7 +17,7 @@ constexpr uint64_t kAfterIdleWait = 2000;
 class FlightFlows : public ::testing::Test, public FlowFixture {
  protected:
   void SetUp() override { state.TimeOfDay = 1; }
-  void put(aircraft::Field<int32_t> field, int value) { state.Aircraft.put(field, value); }
+  void put(aircraft::Field<int32_t> field, int value) { testing_support::put(state.Aircraft, field, value); }
   Lines pass() {
     crew::foFlowPass(state);
     return clock.lines();
@@ -97,7 +98,7 @@ TEST_F(FlightFlows, AfterTakeoffFlow) {
   FlowFixture circuit;
   circuit.state.AfterTakeoffFlowRequest = 1;
   circuit.state.ApproachTypeOption = 6;
-  circuit.state.Aircraft.put(sdk::EngineAntiIceSwitch, 1);
+  testing_support::put(circuit.state.Aircraft, sdk::EngineAntiIceSwitch, 1);
   crew::foFlowPass(circuit.state);
   EXPECT_EQ(circuit.clock.lines(), (Lines{"1000 sdk 8", "2000 msg 1199 0", "4000 sdk 1172"}));
 }
@@ -128,7 +129,7 @@ TEST_F(FlightFlows, TenThousandFeetInTheClimb) {
 
   FlowFixture flightLevel;
   flightLevel.state.TenThousandClimbEvent = 1;
-  flightLevel.state.Aircraft.put(sdk::StateWord2092, 1);
+  testing_support::put(flightLevel.state.Aircraft, sdk::StateWord2092, 1);
   crew::foFlowPass(flightLevel.state);
   EXPECT_EQ(flightLevel.clock.lines().front(), "0 queue crew us_fo_flight_level_100");
 }
@@ -175,10 +176,10 @@ TEST(FlightFlowDescent, ReadOutPieces) {
     FlowFixture run;
     run.state.DescentChecklistRequest = 1;
     run.state.ApproachTypeOption = c.approachType;
-    run.state.Aircraft.put(sdk::DestinationElevation, c.elevation);
-    run.state.Aircraft.put(sdk::StateWord3364, c.vref);
-    run.state.Aircraft.put(sdk::MinimumsValue1, c.minimums);
-    run.state.Aircraft.put(sdk::AutobrakeSelector, c.autobrake);
+    testing_support::put(run.state.Aircraft, sdk::DestinationElevation, c.elevation);
+    testing_support::put(run.state.Aircraft, sdk::StateWord3364, c.vref);
+    testing_support::put(run.state.Aircraft, sdk::MinimumsValue1, c.minimums);
+    testing_support::put(run.state.Aircraft, sdk::AutobrakeSelector, c.autobrake);
     crew::foFlowPass(run.state);
     Lines names;
     for (const auto& call : run.host.audio)
@@ -190,7 +191,7 @@ TEST(FlightFlowDescent, ReadOutPieces) {
   FlowFixture rnav;
   rnav.state.DescentChecklistRequest = 1;
   rnav.state.ApproachTypeOption = 5;
-  rnav.state.Aircraft.put(sdk::DestinationElevation, 8400);
+  testing_support::put(rnav.state.Aircraft, sdk::DestinationElevation, 8400);
   crew::foFlowPass(rnav.state);
   EXPECT_EQ(rnav.clock.commands(), (Commands{666, 1066, 1060, 1051, 1052, 1057, 1049, 1066, 691, 693, 693, 127, 1180}));
 }
@@ -205,7 +206,7 @@ TEST(FlightFlowApproach, AltimetersReadByTheFoAndRepeatedByTheCaptain) {
                         Case{1, 1013.25f, {"1", "0", "1", "3"}}}) {
     FlowFixture run;
     run.state.ApproachChecklistRequest = 1;
-    run.state.Aircraft.put(sdk::BaroUnits, c.baroUnits);
+    testing_support::put(run.state.Aircraft, sdk::BaroUnits, c.baroUnits);
     run.state.AltimeterSetting = c.setting;
     crew::foFlowPass(run.state);
     Lines expected = {std::to_string(kAfterIdleWait) + " queue crew us_fo_altimeters"};
@@ -266,7 +267,7 @@ TEST(FlightFlowLanding, TheLandingChecklistIsReportedAfterTheLandingFlaps) {
   };
   for (const Case& c : cases) {
     FlowFixture run;
-    run.state.Aircraft.put(sdk::LandingFlaps, c.landingFlaps);
+    testing_support::put(run.state.Aircraft, sdk::LandingFlaps, c.landingFlaps);
     (c.thirty ? run.state.FlapsThirtyRequest : run.state.FlapsFortyRequest) = 1;
     crew::foFlowPass(run.state);
     EXPECT_EQ(run.clock.lines(), c.expected) << c.landingFlaps << " " << c.thirty;
@@ -282,9 +283,9 @@ TEST(FlightFlowMinimums, FollowTheAircraftsMinimumsSelector) {
                  Case{2, 200, 300, 50, 50}}) {
     FlowFixture run;
     run.state.MinimumsAltitude = c.before;
-    run.state.Aircraft.put(sdk::MinimumsMode, c.mode);
-    run.state.Aircraft.put(sdk::MinimumsValue1, c.first);
-    run.state.Aircraft.put(sdk::MinimumsValue2, c.second);
+    testing_support::put(run.state.Aircraft, sdk::MinimumsMode, c.mode);
+    testing_support::put(run.state.Aircraft, sdk::MinimumsValue1, c.first);
+    testing_support::put(run.state.Aircraft, sdk::MinimumsValue2, c.second);
     crew::foFlowPass(run.state);
     EXPECT_EQ(run.state.MinimumsAltitude, c.after) << c.mode;
     EXPECT_EQ(run.clock.nowMs(), kAfterIdleWait);  // an idle pass waits 2 s

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tests/support/aircraft_state.h"
 #include "crew/workers/worker_bodies.h"
 #include "tests/workers/flow_recorder.h"
 
@@ -22,7 +23,7 @@ class GroundService : public ::testing::Test, public FlowFixture {
     state.GateDep = 0;
     state.GateArr = 0;
   }
-  void put(aircraft::Field<int32_t> field, int value) { state.Aircraft.put(field, value); }
+  void put(aircraft::Field<int32_t> field, int value) { testing_support::put(state.Aircraft, field, value); }
   Lines pass() {
     crew::foFlowPass(state);
     return clock.lines();
@@ -80,7 +81,7 @@ TEST_F(GroundService, BoardingAtARemoteStandBringsTheStairs) {
   ownStairs.state.BoardingDoorsRequest = 1;
   ownStairs.state.AesOption = 0;
   ownStairs.state.GateDep = 0;
-  ownStairs.state.Aircraft.put(sdk::StateWord3344, 1);
+  testing_support::put(ownStairs.state.Aircraft, sdk::StateWord3344, 1);
   crew::foFlowPass(ownStairs.state);
   EXPECT_TRUE(ownStairs.clock.lines().empty());
 }
