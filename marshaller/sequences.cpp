@@ -1,11 +1,44 @@
 #include "marshaller/sequences.h"
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "marshaller/gauge_calls.h"
 
 namespace marshaller {
 namespace {
+
+enum class Op : uint8_t {
+  None,
+  Light,             // the button light shows frame `value`
+  Play,              // the player plays the sequence's clip
+  SetLocal,          // local variable `local` set to `value`
+  SetEveryLocal,     // every ground-equipment local variable set to `value`
+  KeyIfExitOpen,     // key event 66389 while the exit-open reading is not 0
+  KeyIfWeight12590,  // key event 66390 when the maximum gross weight is 12590 pounds
+  Command,           // SDK command `value`
+};
+
+struct Act {
+  Op op = Op::None;
+  const char* local = nullptr;
+  int value = 0;
+};
+
+constexpr std::size_t kMaxActs = 6;
+
+struct Step {
+  int above;  // acts on the first frame the counter exceeds this
+  std::array<Act, kMaxActs> acts;
+};
+
+struct SequenceTable {
+  Sequence sequence;
+  const char* clip;             // the clip word of the file name
+  std::span<const Step> steps;  // the last step ends the sequence
+};
 
 struct LocalVar {
   const char* name;
@@ -99,8 +132,6 @@ constexpr bool wellFormed(std::span<const Step> steps) {
   return !steps.empty();
 }
 
-}  // namespace
-
 constexpr std::array<SequenceTable, kSequenceCount> kSequenceTables = {{
     {Sequence::EngineOne, "start_engine_one", kEngineStart},
     {Sequence::EngineTwo, "start_engine_two", kEngineStart},
@@ -110,8 +141,6 @@ constexpr std::array<SequenceTable, kSequenceCount> kSequenceTables = {{
     {Sequence::GpuConnect, "gpu_connect", kGpuConnect},
     {Sequence::GpuDisconnect, "gpu_disconnect", kGpuDisconnect},
 }};
-
-namespace {
 
 constexpr bool tablesWellFormed() {
   for (std::size_t i = 0; i < kSequenceTables.size(); ++i)

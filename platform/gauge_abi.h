@@ -167,7 +167,8 @@ struct ModuleVar {
   double value;
   double previous;
 };
-static_assert(sizeof(ModuleVar) == 32);
+// The 64-bit host's layout; the 32-bit marshaller reads no tokens.
+static_assert(sizeof(void*) != 8 || sizeof(ModuleVar) == 32);
 
 using KeyEventHandler = void(CREW_FSAPI*)(uint32_t event_id, uint32_t param, void* user_data);
 
