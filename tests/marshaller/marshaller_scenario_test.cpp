@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using transcript::Event;
 using transcript::Flight;
 using transcript::ScratchFolder;
@@ -99,6 +102,26 @@ TEST_F(MarshallerAtDusk, TheIconsDisconnectClosesThePanelThenTellsThePlayerToQui
 
 TEST_F(MarshallerAtDusk, TheSameScenarioGivesTheSameTranscript) {
   EXPECT_EQ(fly(MARSHALLER_SCENARIO).events, flight().events);
+}
+
+// The host a scenario names is the one the module sees: the player hears
+// "quit:" under FS2004 (from its frame's child window) but never under Prepar3D.
+TEST(MarshallerHost, TheQuitReachesThePlayerOnlyUnderFs9OrFsx) {
+  struct Case {
+    const char* host;
+    std::size_t quits;
+  };
+  for (const Case& c : {Case{"p3d", 0}, Case{"fs9", 1}}) {
+    SCOPED_TRACE(c.host);
+    ScratchFolder folder;
+    fs::path scenario = folder.path() / "host.scn";
+    std::ofstream(scenario) << "module bayvo\nhost " << c.host
+                            << "\nwindow BayvistaWND$ -\nwindow - Bayvista BayvistaWND$\n"
+                               "at 0.5 hostopen 2777\nrun 1\n";
+    Flight flight = transcript::runCrewsim(CREWSIM_EXE, BAYVO_MODULE, scenario, folder.path());
+    ASSERT_EQ(flight.status, 0) << flight.errors;
+    EXPECT_EQ(flight.all({{"ev", "copydata"}, {"text", "quit:"}}).size(), c.quits);
+  }
 }
 
 TEST(MarshallerWithoutMediaPlayer, WarnsAndStartsNoPlayer) {
