@@ -91,6 +91,13 @@ TEST_F(MarshallerAtDusk, ChocksInSetsTheGroundEquipmentInOrder) {
   for (const Event& event : set) EXPECT_EQ(event.at("value"), "1.0000") << event.at("name");
 }
 
+TEST_F(MarshallerAtDusk, AButtonLightCountsUpThenSwitchesImageStateWithTheLightsButton) {
+  EXPECT_EQ(texts(flight().all({{"ev", "element"}, {"element", "chocks_in_light"}}), "value"),
+            (std::vector<std::string>{"0.0000", "1.0000", "2.0000", "3.0000", "4.0000", "0.0000", "-1.0000"}));
+  EXPECT_EQ(texts(flight().all({{"ev", "element"}, {"element", "chocks_in_light_toggled"}}), "value"),
+            (std::vector<std::string>{"-1.0000", "0.0000"}));
+}
+
 TEST_F(MarshallerAtDusk, TheIconsDisconnectClosesThePanelThenTellsThePlayerToQuit) {
   std::vector<Event> quits = flight().all({{"ev", "copydata"}, {"text", "quit:"}});
   ASSERT_EQ(quits.size(), 1u);
