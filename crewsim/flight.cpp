@@ -102,7 +102,8 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
     std::fprintf(stderr, "crewsim: %s\n", error.c_str());
     return kExitNoModule;
   }
-  if (chdir(options.rootFolder.c_str()) != 0) {
+  SimulatorFolder simulator(options.rootFolder, scenario.host);
+  if (simulator.path().empty() || chdir(simulator.path().c_str()) != 0) {
     std::fprintf(stderr, "crewsim: no simulator folder %s\n", options.rootFolder.c_str());
     return kExitNoModule;
   }

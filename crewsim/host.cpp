@@ -114,11 +114,13 @@ void Host::runFrame() {
     memory_.writeState(values_.stateBlock());
   }
   panels_.serviceShown(gauge::kPreUpdate);
+  elements_.evaluate(panels_, nowMs(), transcript_);
   panels_.serviceShown(gauge::kPreDraw);
   readCommandSlot();
 }
 
 void Host::deinitializeModule() {
+  panels_.servicePlaced(gauge::kDisconnect);
   panels_.servicePlaced(gauge::kPreKill);
   if (linkage_->module_deinit) linkage_->module_deinit();
   readCommandSlot();

@@ -38,6 +38,7 @@ class Panels {
   // Takes the gauges of the module's linkage and gives each its drawing surface.
   void adopt(const gauge::Linkage& linkage);
   Gauge* find(const std::string& name);
+  const std::vector<Gauge>& gauges() const { return gauges_; }
 
   bool isVisible(uint32_t window) const;
   // True when the visibility changed.

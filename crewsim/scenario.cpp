@@ -148,7 +148,8 @@ class Parser {
       words.erase(words.begin(), words.begin() + 2);
     }
     const std::string& command = words[0];
-    if (command == "module" || command == "rate" || command == "ini" || command == "audioerror") {
+    if (command == "module" || command == "host" || command == "rate" || command == "ini" ||
+        command == "audioerror") {
       if (at || ran_) throw Failure{"`" + command + "` acts before the module loads: put it before the first `run`, without `at`"};
       loadTime(words);
       return;
@@ -181,6 +182,11 @@ class Parser {
     if (command == "module") {
       needWords(words, 2, 2, "module NAME|PATH");
       s_.module = unquote(words[1]);
+    } else if (command == "host") {
+      needWords(words, 2, 2, "host p3d|fsx|fs9");
+      std::optional<HostKind> host = hostKindNamed(words[1]);
+      if (!host) throw Failure{"unknown host \"" + words[1] + "\" (p3d fsx fs9)"};
+      s_.host = *host;
     } else if (command == "rate") {
       needWords(words, 2, 2, "rate FRAMES_PER_SECOND");
       s_.rate = static_cast<int>(whole(words[1], "rate", 1, kMaxRate));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "crewsim/fields.h"
+#include "crewsim/host_process.h"
 
 namespace crewsim {
 
@@ -59,6 +60,7 @@ struct StartupError {
 struct Scenario {
   std::string path;
   std::string module;  // name or path, empty when not given
+  HostKind host = HostKind::Prepar3d;
   int rate = kDefaultRate;
   std::vector<IniEntry> ini;
   std::optional<StartupError> audioError;

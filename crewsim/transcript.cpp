@@ -134,6 +134,9 @@ std::string readableLine(const Event& event) {
     detail = std::string(event.field("text"));
   } else if (ev == "lvar") {
     detail = "L:" + std::string(event.field("name")) + " = " + std::string(event.field("value"));
+  } else if (ev == "element") {
+    who = std::string(event.field("gauge"));
+    detail = std::string(event.field("element")) + " = " + std::string(event.field("value"));
   } else if (ev == "settings") {
     detail = "settings saved to " + std::string(event.field("path"));
   } else {

@@ -5,14 +5,14 @@
 #include <cstdint>
 
 #include "core/relaxed.h"
+#include "marshaller/player_window.h"
 #include "platform/gauge_abi.h"
 
 namespace frame {
 
 enum class Edition { Button, Voice };
 
-// `HostProcess`: which simulator executable is in the host's current folder.
-enum class HostProcess : int32_t { Other = -1, Fs9 = 9, Fsx = 10 };
+using marshaller::HostProcess;
 
 // `CrewPower`.
 constexpr int kCrewOff = 0;

@@ -111,6 +111,20 @@ struct Element {
   Element** next_elements;  // null-terminated list of elements stacked on this one
 };
 
+// An element whose image state the host takes from the gauge every frame:
+// `element.element_type` is kElementIcon and the host calls `update`; a
+// negative state hides the icon.
+constexpr uint32_t kElementIcon = 4;
+struct IconElement;
+using IconUpdate = double(CREW_FSAPI*)(IconElement* icon);
+
+struct IconElement {
+  Element element;
+  const char* name;
+  IconUpdate update;
+  uintptr_t user_data;
+};
+
 struct GaugeHeader;
 
 using GaugeCallback = void(CREW_FSAPI*)(GaugeHeader* gauge, int32_t service_id, uintptr_t extra);
@@ -153,7 +167,8 @@ struct ModuleVar {
   double value;
   double previous;
 };
-static_assert(sizeof(ModuleVar) == 32);
+// The 64-bit host's layout; the 32-bit marshaller reads no tokens.
+static_assert(sizeof(void*) != 8 || sizeof(ModuleVar) == 32);
 
 using KeyEventHandler = void(CREW_FSAPI*)(uint32_t event_id, uint32_t param, void* user_data);
 

@@ -208,6 +208,7 @@ TEST_F(ScenarioTest, BadLinesStopTheRunNamingFileAndLine) {
       {"module orvanta\nsay \"gear up\n", 2, "unterminated quote"},
       {"module orvanta\nunload\nrun 5\n", 3, "nothing may follow"},
       {"module orvanta\nclick Pelkin_Nowhere 1 1\nrun 1\n", 2, "no gauge named \"Pelkin_Nowhere\""},
+      {"module orvanta\nhost fs2002\n", 2, "unknown host \"fs2002\""},
   };
   int index = 0;
   for (const Case& c : cases) {

@@ -1,0 +1,152 @@
+// `Bayvo`, the marshaller gauge module: the exported linkage and import
+// table, the two gauge headers with their mouse areas and button lights, and
+// the host's entry points. No exception crosses into the host.
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "marshaller/marshaller_gauge.h"
+#include "marshaller/marshaller_state.h"
+#include "modules/common/export.h"
+#include "platform/gauge_abi.h"
+#include "platform/host.h"
+
+extern "C" CREW_EXPORT gauge::ImportTable ImportTable;
+
+namespace {
+
+using marshaller::MarshallerState;
+using marshaller::Sequence;
+
+MarshallerState& moduleState() {
+  static MarshallerState state;
+  state.GaugeApi = static_cast<const gauge::GaugeApi*>(ImportTable.panels.function_table);
+  return state;
+}
+
+template <void (*Service)(MarshallerState&, int32_t)>
+void CREW_FSAPI gaugeCallback(gauge::GaugeHeader*, int32_t service, uintptr_t) noexcept {
+  try {
+    Service(moduleState(), service);
+  } catch (...) {
+  }
+}
+
+template <std::size_t Area>
+int CREW_FSAPI areaThunk(const gauge::PixPoint*, uint32_t mouse_flags) noexcept {
+  try {
+    marshaller::clickArea(moduleState(), Area, mouse_flags);
+  } catch (...) {
+  }
+  return 0;
+}
+
+double CREW_FSAPI lightUpdate(gauge::IconElement* icon) noexcept {
+  try {
+    auto which = static_cast<Sequence>(icon->user_data / 2);
+    return marshaller::lightFrame(moduleState(), which, static_cast<int>(icon->user_data % 2));
+  } catch (...) {
+    return -1.0;
+  }
+}
+
+void CREW_FSAPI moduleInit() noexcept {}
+void CREW_FSAPI moduleDeinit() noexcept {}
+
+constexpr gauge::PixPoint kIconSize{64, 64};
+constexpr gauge::PixPoint kMarshallerSize{676, 96};
+
+template <std::size_t... I>
+std::array<gauge::MouseRect, sizeof...(I) + 2> marshallerRects(std::index_sequence<I...>) {
+  return {{
+      {gauge::kMouseRectParent, {0, 0, kMarshallerSize.x, kMarshallerSize.y}, 0, 0, 0, nullptr, nullptr},
+      {gauge::kMouseRectChild, marshaller::kMarshallerAreas[I].box, 1, 0, gauge::kLeftSingle, &areaThunk<I>,
+       nullptr}...,
+      {gauge::kMouseRectEnd, {0, 0, 0, 0}, 0, 0, 0, nullptr, nullptr},
+  }};
+}
+
+std::array<gauge::MouseRect, 2> g_iconRects = {{
+    {gauge::kMouseRectParent, {0, 0, kIconSize.x, kIconSize.y}, 0, 0, 0, nullptr, nullptr},
+    {gauge::kMouseRectEnd, {0, 0, 0, 0}, 0, 0, 0, nullptr, nullptr},
+}};
+auto g_marshallerRects = marshallerRects(std::make_index_sequence<marshaller::kMarshallerAreas.size()>{});
+
+// Two lights per lit button, one for each image state; `user_data` is the
+// sequence times two plus the image state.
+constexpr gauge::IconElement light(const char* name, Sequence which, int image_state) {
+  return {{gauge::kElementIcon, nullptr, nullptr}, name, &lightUpdate,
+          static_cast<uintptr_t>(static_cast<int>(which) * 2 + image_state)};
+}
+
+gauge::IconElement g_lights[] = {
+    light("chocks_in_light", Sequence::ChocksIn, 0),
+    light("chocks_in_light_toggled", Sequence::ChocksIn, 1),
+    light("chocks_out_light", Sequence::ChocksOut, 0),
+    light("chocks_out_light_toggled", Sequence::ChocksOut, 1),
+    light("gpu_connect_light", Sequence::GpuConnect, 0),
+    light("gpu_connect_light_toggled", Sequence::GpuConnect, 1),
+    light("gpu_disconnect_light", Sequence::GpuDisconnect, 0),
+    light("gpu_disconnect_light_toggled", Sequence::GpuDisconnect, 1),
+    light("wave_off_light", Sequence::WaveOff, 0),
+    light("wave_off_light_toggled", Sequence::WaveOff, 1),
+};
+
+template <std::size_t... I>
+std::array<gauge::Element*, sizeof...(I) + 1> lightList(std::index_sequence<I...>) {
+  return {&g_lights[I].element..., nullptr};
+}
+auto g_lightList = lightList(std::make_index_sequence<std::size(g_lights)>{});
+
+gauge::ElementImage g_iconImage{};
+gauge::Element g_iconBackground{0, &g_iconImage, nullptr};
+gauge::Element* g_iconElements[] = {&g_iconBackground, nullptr};
+
+gauge::ElementImage g_marshallerImage{};
+gauge::Element g_marshallerBackground{0, &g_marshallerImage, g_lightList.data()};
+gauge::Element* g_marshallerElements[] = {&g_marshallerBackground, nullptr};
+
+gauge::GaugeHeader header(const char* name, gauge::PixPoint size, gauge::Element** elements,
+                          gauge::MouseRect* rects, gauge::GaugeCallback callback) {
+  gauge::GaugeHeader header{};
+  header.header_version = gauge::kGaugeHeaderVersion;
+  header.gauge_name = name;
+  header.elements_list = elements;
+  header.background_size = size;
+  header.mouse_rect = rects;
+  header.gauge_callback = callback;
+  return header;
+}
+
+gauge::GaugeHeader g_gauges[] = {
+    header("Icon", kIconSize, g_iconElements, g_iconRects.data(), &gaugeCallback<&marshaller::iconService>),
+    header("Marshaller", kMarshallerSize, g_marshallerElements, g_marshallerRects.data(),
+           &gaugeCallback<&marshaller::marshallerService>),
+};
+
+gauge::Linkage bayvoLinkage() {
+  gauge::Linkage linkage{};
+  linkage.module_id = gauge::kLinkageModuleId;
+  linkage.module_init = &moduleInit;
+  linkage.module_deinit = &moduleDeinit;
+  linkage.module_version = gauge::kLinkageVersion;
+  for (std::size_t i = 0; i < std::size(g_gauges); ++i) linkage.gauges[i] = &g_gauges[i];
+  return linkage;
+}
+
+}  // namespace
+
+extern "C" {
+
+CREW_EXPORT gauge::ImportTable ImportTable = {
+    {gauge::kPanelServicesImportId, nullptr},
+    {0, nullptr},
+};
+
+CREW_EXPORT gauge::Linkage Linkage = bayvoLinkage();
+
+// crewsim's desktop hooks: the player's windows, messages, launch, registry
+// and message box. The marshaller waits for nothing, so it takes no clock.
+CREW_EXPORT void CrewHostAttach(const CrewHostApi* api) { platform::attachHost(api); }
+
+}  // extern "C"
