@@ -219,6 +219,15 @@ void Host::runFrame() {
   }
   panels_.serviceShown(gauge::kPreUpdate);
   panels_.serviceShown(gauge::kPreDraw);
+  for (const Panels::ElementChange& change : panels_.updateElements()) {
+    Event event(nowMs(), "element");
+    event.text("gauge", change.gauge).text("element", change.element);
+    if (change.icon)
+      event.integer("value", static_cast<long long>(change.look.value));
+    else
+      event.real("value", change.look.value);
+    emit(event.boolean("shown", change.look.shown));
+  }
   readCommandSlot();
 }
 

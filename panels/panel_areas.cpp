@@ -1,7 +1,9 @@
 #include "panels/panel_areas.h"
 
 #include "frame/module_frame.h"
+#include "panels/audio_setup_panel.h"
 #include "panels/brief_panel.h"
+#include "panels/flight_data_panel.h"
 #include "panels/main_panel.h"
 #include "panels/panel_buttons.h"
 #include "panels/popup_panels.h"
@@ -62,13 +64,12 @@ const frame::MouseArea kPreflightAreas[8] = {
     {{402, 28, 30, 20}, &button<&selectExternalAir>},
 };
 
-// The device and accent buttons click; their selection comes with the audio setup's own issue.
 const frame::MouseArea kAudioSetupAreas[5] = {
-    {{609, 16, 30, 20}, &button<&noAction>},
-    {{609, 39, 30, 20}, &button<&noAction>},
+    {{609, 16, 30, 20}, &button<&previousAudioDevice>},
+    {{609, 39, 30, 20}, &button<&nextAudioDevice>},
     {{814, 19, 40, 40}, &button<&closeAudioSetup>},
-    {{735, 15, 30, 20}, &button<&noAction>},
-    {{735, 37, 30, 20}, &button<&noAction>},
+    {{735, 15, 30, 20}, &button<&previousAccent>},
+    {{735, 37, 30, 20}, &button<&nextAccent>},
 };
 
 const frame::MouseArea kPushbackAreas[8] = {
@@ -82,15 +83,13 @@ const frame::MouseArea kPushbackAreas[8] = {
     {{719, 25, 20, 20}, &button<&turnAngleUp>},
 };
 
-// The approach-kind, minimums and accent buttons click; their values come
-// with the flight data panel's own issue.
 const frame::MouseArea kFlightDataAreas[6] = {
-    {{307, 6, 30, 20}, &button<&noAction>},
-    {{307, 28, 30, 20}, &button<&noAction>},
-    {{420, 6, 30, 20}, &button<&noAction, kMinimumsUpEvents>},
-    {{420, 28, 30, 20}, &button<&noAction, kMinimumsDownEvents>},
-    {{566, 6, 30, 20}, &button<&noAction>},
-    {{566, 28, 30, 20}, &button<&noAction>},
+    {{307, 6, 30, 20}, &button<&previousApproachKind>},
+    {{307, 28, 30, 20}, &button<&nextApproachKind>},
+    {{420, 6, 30, 20}, &button<&raiseMinimums, kMinimumsUpEvents>},
+    {{420, 28, 30, 20}, &button<&lowerMinimums, kMinimumsDownEvents>},
+    {{566, 6, 30, 20}, &button<&nextAccent>},
+    {{566, 28, 30, 20}, &button<&previousAccent>},
 };
 
 const frame::MouseArea kPaPanelAreas[20] = {

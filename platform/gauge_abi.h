@@ -111,6 +111,50 @@ struct Element {
   Element** next_elements;  // null-terminated list of elements stacked on this one
 };
 
+// Kinds of element in a gauge's element lists.
+enum ElementType : uint32_t {
+  kElementStaticImage = 0,
+  kElementNeedle = 1,
+  kElementIcon = 4,
+};
+
+// Element flag word: the host leaves a hidden element undrawn.
+constexpr uint32_t kElementHidden = 0x00001000u;
+
+// Asked by the host every frame for the value an icon or needle shows.
+using ElementCallback = double(CREW_FSAPI*)(Element* element);
+
+// One of a set of images at a fixed place on the gauge, chosen by value.
+struct IconElement {
+  Element header;  // element_type kElementIcon
+  const char* name;  // for the host's tools
+  PixPoint position;  // upper-left corner, gauge pixels
+  PixPoint size;      // of each image
+  int32_t image_count;
+  ElementCallback update;  // the image shown, 0 .. image_count - 1; -1 hides the icon
+  int32_t current_image;   // written by the host after each update
+};
+
+// A needle's scale: the angle (degrees clockwise from straight up) at a value.
+struct NeedlePoint {
+  double value;
+  double degrees;
+};
+
+// An image turned about a pivot by a value; the host interpolates its scale
+// and stops the needle at both ends.
+struct NeedleElement {
+  Element header;  // element_type kElementNeedle
+  const char* name;  // for the host's tools
+  PixPoint pivot;    // gauge pixels
+  int32_t length;    // pivot to tip, pixels
+  uint32_t flags;    // kElementHidden, set or cleared by the update
+  const NeedlePoint* scale;  // ascending values
+  int32_t scale_points;
+  ElementCallback update;  // the value shown
+  double current_value;    // written by the host after each update
+};
+
 struct GaugeHeader;
 
 using GaugeCallback = void(CREW_FSAPI*)(GaugeHeader* gauge, int32_t service_id, uintptr_t extra);
