@@ -29,6 +29,8 @@ int postForm(const char* host, int port, const char* path, std::string_view body
   std::string url = std::string("http://") + host + ":" + std::to_string(port) + path;
   std::string contentType = std::string("Content-Type: ") + kFormContentType;
   curl_slist* headers = curl_slist_append(nullptr, contentType.c_str());
+  // No "Expect: 100-continue" for longer bodies: WinHTTP sends none either.
+  if (curl_slist* both = headers ? curl_slist_append(headers, "Expect:") : nullptr) headers = both;
 
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_USERAGENT, kHttpUserAgent);

@@ -221,8 +221,12 @@ TEST_F(TrackerService, ASilentServiceDoesNotHoldUnloadPastTheRequestLimit) {
   EXPECT_TRUE(frame::stopAndAwaitWorkers(state));
   auto held = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - unload);
   EXPECT_LE(held.count(), tracker::kTrackerLimits.totalMs + 1000);
-  // The worker's last word after it signalled: its running flag.
-  while (state.TrackerWorkerRunning) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // A worker still waiting for the answer would outlive the crew state: let
+  // the service answer, and wait for the worker's last word, its running flag.
+  service.release();
+  for (int wait = 0; wait < 1000 && state.TrackerWorkerRunning; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(state.TrackerWorkerRunning, 0);
   EXPECT_EQ(service.reports().size(), 1u);
 }
 
