@@ -1,13 +1,15 @@
 #include "tracker/form_body.h"
 
-#include <cctype>
-
 namespace tracker {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-bool keptAsIs(unsigned char c) { return std::isalnum(c) || c == '*' || c == '-' || c == '.' || c == '_'; }
+// ASCII letters and digits whatever the process's locale says.
+bool keptAsIs(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
+         c == '.' || c == '_';
+}
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "tracker/tracker.h"
 
-#include <cctype>
 #include <cstdio>
 #include <string_view>
 
@@ -45,13 +44,15 @@ constexpr FormField kReportFields[] = {
     {"alt", [](const TrackerReport& r) { return std::to_string(r.altitudeFeet); }},
 };
 
-bool nameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; }
+bool nameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
 
 bool parsePort(std::string_view digits, int& port) {
   if (digits.empty() || digits.size() > kMaxPortDigits) return false;
   int value = 0;
   for (char c : digits) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    if (c < '0' || c > '9') return false;
     value = value * 10 + (c - '0');
   }
   if (value < 1 || value > kLargestPort) return false;
