@@ -1,39 +1,115 @@
 #include "crewsim/elements.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace crewsim {
 namespace {
 
-// Element lists are the module's own data: a bad one must not hang the host.
-constexpr int kMaxDepth = 16;
-constexpr int kMaxListLength = 256;
+constexpr int kMaxStacked = 256;
+constexpr int kMaxDepth = 4;
+constexpr int kMaxScalePoints = 64;
+// Icons larger than this are overlays over the panel: drawn as a wash.
+constexpr int kLampArea = 64 * 64;
+constexpr double kWashAlpha = 0.3;
+constexpr double kNeedleWidth = 2.0;
+constexpr double kPi = 3.14159265358979323846;
 
-}  // namespace
+// An icon's or needle's record begins with its element header.
+gauge::IconElement& asIcon(gauge::Element& element) { return reinterpret_cast<gauge::IconElement&>(element); }
+gauge::NeedleElement& asNeedle(gauge::Element& element) { return reinterpret_cast<gauge::NeedleElement&>(element); }
+const gauge::IconElement& asIcon(const gauge::Element& element) {
+  return reinterpret_cast<const gauge::IconElement&>(element);
+}
+const gauge::NeedleElement& asNeedle(const gauge::Element& element) {
+  return reinterpret_cast<const gauge::NeedleElement&>(element);
+}
 
-void ElementWatch::evaluate(const Panels& panels, uint64_t nowMs, Transcript& transcript) {
-  for (const Panels::Gauge& placed : panels.gauges()) {
-    if (!panels.shown(placed) || !placed.header->elements_list) continue;
-    for (int i = 0; i < kMaxListLength && placed.header->elements_list[i]; ++i)
-      visit(placed.name, placed.header->elements_list[i], 0, nowMs, transcript);
+void collect(gauge::Element** list, int depth, std::vector<gauge::Element*>& found) {
+  if (!list || depth > kMaxDepth) return;
+  for (int i = 0; i < kMaxStacked && list[i]; ++i) {
+    gauge::Element* element = list[i];
+    if (element->element_type == gauge::kElementIcon || element->element_type == gauge::kElementNeedle)
+      found.push_back(element);
+    collect(element->next_elements, depth + 1, found);
   }
 }
 
-void ElementWatch::visit(const std::string& gauge, gauge::Element* element, int depth, uint64_t nowMs,
-                         Transcript& transcript) {
-  if (element->element_type == gauge::kElementIcon) {
-    auto* icon = reinterpret_cast<gauge::IconElement*>(element);
-    if (icon->update) {
-      double value = icon->update(icon);
-      auto key = std::make_pair(gauge, std::string(icon->name ? icon->name : ""));
-      auto [entry, added] = shown_.try_emplace(key, value);
-      if (added || entry->second != value) {
-        entry->second = value;
-        transcript.emit(Event(nowMs, "element").text("gauge", gauge).text("element", key.second).real("value", value));
-      }
-    }
+void drawIcon(cairo_t* cr, const gauge::IconElement& icon) {
+  int image = icon.current_image;
+  if (image < 0 || image >= icon.image_count) return;
+  bool dark = icon.image_count > 1 && image == 0;
+  bool wash = icon.size.x * icon.size.y > kLampArea;
+  if (dark)
+    cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
+  else
+    cairo_set_source_rgba(cr, 1.0, 0.69, 0.0, wash ? kWashAlpha : 1.0);
+  cairo_rectangle(cr, icon.position.x, icon.position.y, icon.size.x, icon.size.y);
+  cairo_fill(cr);
+}
+
+void drawNeedle(cairo_t* cr, const gauge::NeedleElement& needle) {
+  if (needle.flags & gauge::kElementHidden) return;
+  double radians = needleDegrees(needle, needle.current_value) * kPi / 180.0;
+  double x = needle.pivot.x + 0.5;
+  double y = needle.pivot.y + 0.5;
+  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+  cairo_set_line_width(cr, kNeedleWidth);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x + needle.length * std::sin(radians), y - needle.length * std::cos(radians));
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+std::vector<gauge::Element*> iconsAndNeedles(const gauge::GaugeHeader& header) {
+  std::vector<gauge::Element*> found;
+  if (header.elements_list && header.elements_list[0]) collect(header.elements_list[0]->next_elements, 0, found);
+  return found;
+}
+
+bool isIcon(const gauge::Element& element) { return element.element_type == gauge::kElementIcon; }
+
+const char* elementName(const gauge::Element& element) {
+  const char* name = isIcon(element) ? asIcon(element).name : asNeedle(element).name;
+  return name ? name : "";
+}
+
+ElementLook updateElement(gauge::Element& element) {
+  if (isIcon(element)) {
+    gauge::IconElement& icon = asIcon(element);
+    double image = icon.update ? icon.update(&element) : 0.0;
+    icon.current_image = image >= 0.0 && image < icon.image_count ? static_cast<int32_t>(image) : -1;
+    return {static_cast<double>(icon.current_image), icon.current_image >= 0};
   }
-  if (!element->next_elements || depth >= kMaxDepth) return;
-  for (int i = 0; i < kMaxListLength && element->next_elements[i]; ++i)
-    visit(gauge, element->next_elements[i], depth + 1, nowMs, transcript);
+  gauge::NeedleElement& needle = asNeedle(element);
+  if (needle.update) needle.current_value = needle.update(&element);
+  return {needle.current_value, (needle.flags & gauge::kElementHidden) == 0};
+}
+
+double needleDegrees(const gauge::NeedleElement& needle, double value) {
+  int points = needle.scale ? std::min(needle.scale_points, kMaxScalePoints) : 0;
+  if (points <= 0) return 0.0;
+  const gauge::NeedlePoint* scale = needle.scale;
+  if (!(value > scale[0].value)) return scale[0].degrees;
+  for (int i = 1; i < points; ++i) {
+    if (value > scale[i].value) continue;
+    double share = (value - scale[i - 1].value) / (scale[i].value - scale[i - 1].value);
+    return scale[i - 1].degrees + share * (scale[i].degrees - scale[i - 1].degrees);
+  }
+  return scale[points - 1].degrees;
+}
+
+void drawElements(cairo_t* cr, const std::vector<gauge::Element*>& elements) {
+  cairo_save(cr);
+  for (gauge::Element* element : elements) {
+    if (isIcon(*element))
+      drawIcon(cr, asIcon(*element));
+    else
+      drawNeedle(cr, asNeedle(*element));
+  }
+  cairo_restore(cr);
 }
 
 }  // namespace crewsim

@@ -114,8 +114,16 @@ void Host::runFrame() {
     memory_.writeState(values_.stateBlock());
   }
   panels_.serviceShown(gauge::kPreUpdate);
-  elements_.evaluate(panels_, nowMs(), transcript_);
   panels_.serviceShown(gauge::kPreDraw);
+  for (const Panels::ElementChange& change : panels_.updateElements()) {
+    Event event(nowMs(), "element");
+    event.text("gauge", change.gauge).text("element", change.element);
+    if (change.icon)
+      event.integer("value", static_cast<long long>(change.look.value));
+    else
+      event.real("value", change.look.value);
+    emit(event.boolean("shown", change.look.shown));
+  }
   readCommandSlot();
 }
 

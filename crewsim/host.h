@@ -22,7 +22,6 @@
 
 #include "audio-standin/standin_host.h"
 #include "crewsim/aircraft_memory.h"
-#include "crewsim/elements.h"
 #include "crewsim/fields.h"
 #include "crewsim/flap_lever.h"
 #include "crewsim/panels.h"
@@ -152,7 +151,6 @@ class Host final : public TimeObserver {
   SimState values_;
   AircraftMemory memory_;
   Panels panels_;
-  ElementWatch elements_;
   std::vector<std::pair<gauge::KeyEventHandler, void*>> keyHandlers_;
 
   std::vector<Ramp> ramps_;

@@ -67,6 +67,7 @@ void Panels::adopt(const gauge::Linkage& linkage) {
     placed.header = header;
     placed.name = header->gauge_name ? header->gauge_name : "";
     placed.window = windowOfGauge(placed.name);
+    placed.elements = iconsAndNeedles(*header);
   }
   // The surfaces are set up once the list is complete: each holds a pointer
   // into its own entry.
@@ -127,6 +128,21 @@ void Panels::serviceWindow(uint32_t window, int32_t service) {
       placed.header->gauge_callback(placed.header, service, 0);
 }
 
+std::vector<Panels::ElementChange> Panels::updateElements() {
+  std::vector<ElementChange> changes;
+  for (Gauge& placed : gauges_) {
+    if (!shown(placed)) continue;
+    for (gauge::Element* element : placed.elements) {
+      ElementLook look = updateElement(*element);
+      auto [last, first] = looks_.try_emplace(element, look);
+      if (!first && last->second == look) continue;
+      last->second = look;
+      changes.push_back({placed.name, elementName(*element), isIcon(*element), look});
+    }
+  }
+  return changes;
+}
+
 bool Panels::click(const std::string& gaugeName, int32_t x, int32_t y, uint32_t flags, std::string& problem) {
   Gauge* placed = find(gaugeName);
   if (!placed) {
@@ -161,6 +177,7 @@ bool Panels::snapshot(const std::string& gaugeName, const std::string& file, std
   cairo_paint(cr);
   cairo_set_source_surface(cr, drawn, 0, 0);
   cairo_paint(cr);
+  drawElements(cr, placed->elements);
   cairo_destroy(cr);
   cairo_status_t status = cairo_surface_write_to_png(picture, file.c_str());
   cairo_surface_destroy(picture);

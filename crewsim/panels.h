@@ -1,6 +1,7 @@
 // The aircraft's panel configuration as crewsim plays it: which window holds
 // which gauge, which windows are open, the drawing surface of each gauge, and
-// mouse clicks delivered through the gauges' mouse rectangles.
+// mouse clicks delivered through the gauges' mouse rectangles, and the icon and
+// needle elements the host draws.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "crewsim/elements.h"
 #include "platform/gauge_abi.h"
 
 namespace crewsim {
@@ -32,6 +34,14 @@ class Panels {
     gauge::ElementImage* textImage = nullptr;
     gauge::PixelSurface surface{};
     std::vector<uint8_t> pixels;
+    std::vector<gauge::Element*> elements;  // icons and needles
+  };
+
+  struct ElementChange {
+    std::string gauge;
+    std::string element;
+    bool icon;
+    ElementLook look;
   };
 
   Panels();
@@ -51,6 +61,10 @@ class Panels {
   // Calls the gauges of `window` with `service` (window opened or closed).
   void serviceWindow(uint32_t window, int32_t service);
 
+  // Updates the icons and needles of every shown gauge; those whose look
+  // changed since they were last shown (or never were) come back, in order.
+  std::vector<ElementChange> updateElements();
+
   // Delivers a mouse event at gauge pixel (x, y) to the first child rectangle
   // that holds the point and takes the event; false with `problem` filled when
   // nothing could receive it.
@@ -61,6 +75,7 @@ class Panels {
  private:
   std::vector<Gauge> gauges_;
   std::map<uint32_t, bool> visible_;
+  std::map<const gauge::Element*, ElementLook> looks_;
 };
 
 }  // namespace crewsim

@@ -16,6 +16,7 @@ namespace {
 constexpr double kMaxSeconds = 1e7;  // about 115 days of flight
 
 constexpr const char* kIniKeys[] = {"Accent", "Volume", "USBDevice", "AES", "Doors", "GateDep", "GateArr"};
+constexpr const char* kIniTextKey = "TrackerHost";  // the tracking service: text, not a number
 
 struct MouseKind {
   const char* word;
@@ -208,11 +209,14 @@ class Parser {
     std::size_t split = word.find('=');
     if (split == std::string::npos) throw Failure{"expected KEY=VALUE, got \"" + word + "\""};
     std::string key = word.substr(0, split);
-    bool known = false;
+    bool known = key == kIniTextKey;
     for (const char* name : kIniKeys) known = known || key == name;
-    if (!known) throw Failure{"unknown settings key \"" + key + "\" (Accent Volume USBDevice AES Doors GateDep GateArr)"};
-    long long value = whole(word.substr(split + 1), key.c_str(), std::numeric_limits<int32_t>::min(),
-                            std::numeric_limits<int32_t>::max());
+    if (!known)
+      throw Failure{"unknown settings key \"" + key + "\" (Accent Volume USBDevice AES Doors GateDep GateArr TrackerHost)"};
+    std::string value = key == kIniTextKey ? unquote(word.substr(split + 1))
+                                           : std::to_string(whole(word.substr(split + 1), key.c_str(),
+                                                                  std::numeric_limits<int32_t>::min(),
+                                                                  std::numeric_limits<int32_t>::max()));
     for (IniEntry& entry : s_.ini)
       if (entry.key == key) {
         entry.value = value;

@@ -49,7 +49,7 @@ struct SdkRule {
 
 struct IniEntry {
   std::string key;
-  long long value = 0;
+  std::string value;  // as written to the settings file
 };
 
 struct StartupError {

@@ -1,5 +1,6 @@
 #include "frame/settings.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/files.h"
@@ -47,6 +48,10 @@ void loadSettings(SettingsState& settings) {
   settings.*kAccent.value = read(kAccent.key);
   settings.CrewVolume = static_cast<float>(read(kVolumeKey));
   for (const IntSetting& setting : kAfterVolume) settings.*setting.value = read(setting.key);
+  std::string host =
+      path.empty() ? std::string() : platform::iniReadString(path, kSettingsSection, kTrackerHostKey, "");
+  host.copy(settings.TrackerHost, sizeof settings.TrackerHost - 1);
+  settings.TrackerHost[std::min(host.size(), sizeof settings.TrackerHost - 1)] = '\0';
 }
 
 void saveSettings(const SettingsState& settings) {
@@ -58,6 +63,7 @@ void saveSettings(const SettingsState& settings) {
   write(kAccent.key, settings.*kAccent.value);
   write(kVolumeKey, volumeAsInt(settings.CrewVolume));
   for (const IntSetting& setting : kAfterVolume) write(setting.key, settings.*setting.value);
+  platform::iniWriteString(path, kSettingsSection, kTrackerHostKey, settings.TrackerHost);
 }
 
 }  // namespace frame

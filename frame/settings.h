@@ -13,6 +13,8 @@ inline constexpr const char* kSettingsSuffix =
     "\\Pelkin2010\\Versions\\IFLY737\\SavedData\\PelkinData.ini";
 inline constexpr const char* kSettingsSection = "PelkinData";
 constexpr std::size_t kMaxSettingsPath = 260;
+inline constexpr const char* kTrackerHostKey = "TrackerHost";
+constexpr std::size_t kTrackerHostBytes = 260;
 
 struct SettingsState {
   Relaxed<int> Accent{kSettingDefault};
@@ -22,6 +24,9 @@ struct SettingsState {
   Relaxed<int> DoorsOption{kSettingDefault};
   Relaxed<int> GateDep{kSettingDefault};
   Relaxed<int> GateArr{kSettingDefault};
+  // The web tracker's service, "name" or "name:port"; empty sends no reports.
+  // Written by the load, before any worker starts; read by the tracker worker.
+  char TrackerHost[kTrackerHostBytes] = {};
 };
 
 // The settings file's path on this platform, or empty when the folder is

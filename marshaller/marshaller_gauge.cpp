@@ -59,7 +59,7 @@ void closeMarshallerWindow(MarshallerState& state) {
 
 }  // namespace
 
-const std::array<MouseArea, 10> kMarshallerAreas = {{
+const std::array<MouseArea, 10> kMarshallerAreas = std::to_array<MouseArea>({
     {{47, 30, 60, 60}, &start<Sequence::ChocksIn>},
     {{121, 30, 60, 60}, &start<Sequence::ChocksOut>},
     {{197, 30, 60, 60}, &start<Sequence::EngineOne>},
@@ -70,7 +70,7 @@ const std::array<MouseArea, 10> kMarshallerAreas = {{
     {{570, 30, 60, 60}, &toggleLights},
     {{3, 25, 35, 35}, &togglePlayerWindow},
     {{640, 40, 30, 30}, &closeMarshallerWindow},
-}};
+});
 
 void marshallerService(MarshallerState& state, int32_t service) {
   if (service == gauge::kPreInitialize) openLinks(state);

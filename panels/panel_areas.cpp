@@ -3,7 +3,9 @@
 #include <array>
 
 #include "frame/module_frame.h"
+#include "panels/audio_setup_panel.h"
 #include "panels/brief_panel.h"
+#include "panels/flight_data_panel.h"
 #include "panels/main_panel.h"
 #include "panels/panel_buttons.h"
 #include "panels/popup_panels.h"
@@ -64,13 +66,12 @@ const std::array<frame::MouseArea, 8> kPreflightAreas = std::to_array<frame::Mou
     {{402, 28, 30, 20}, &button<&selectExternalAir>},
 });
 
-// The device and accent buttons click; their selection comes with the audio setup's own issue.
 const std::array<frame::MouseArea, 5> kAudioSetupAreas = std::to_array<frame::MouseArea>({
-    {{609, 16, 30, 20}, &button<&noAction>},
-    {{609, 39, 30, 20}, &button<&noAction>},
+    {{609, 16, 30, 20}, &button<&previousAudioDevice>},
+    {{609, 39, 30, 20}, &button<&nextAudioDevice>},
     {{814, 19, 40, 40}, &button<&closeAudioSetup>},
-    {{735, 15, 30, 20}, &button<&noAction>},
-    {{735, 37, 30, 20}, &button<&noAction>},
+    {{735, 15, 30, 20}, &button<&previousAccent>},
+    {{735, 37, 30, 20}, &button<&nextAccent>},
 });
 
 const std::array<frame::MouseArea, 8> kPushbackAreas = std::to_array<frame::MouseArea>({
@@ -84,15 +85,13 @@ const std::array<frame::MouseArea, 8> kPushbackAreas = std::to_array<frame::Mous
     {{719, 25, 20, 20}, &button<&turnAngleUp>},
 });
 
-// The approach-kind, minimums and accent buttons click; their values come
-// with the flight data panel's own issue.
 const std::array<frame::MouseArea, 6> kFlightDataAreas = std::to_array<frame::MouseArea>({
-    {{307, 6, 30, 20}, &button<&noAction>},
-    {{307, 28, 30, 20}, &button<&noAction>},
-    {{420, 6, 30, 20}, &button<&noAction, kMinimumsUpEvents>},
-    {{420, 28, 30, 20}, &button<&noAction, kMinimumsDownEvents>},
-    {{566, 6, 30, 20}, &button<&noAction>},
-    {{566, 28, 30, 20}, &button<&noAction>},
+    {{307, 6, 30, 20}, &button<&previousApproachKind>},
+    {{307, 28, 30, 20}, &button<&nextApproachKind>},
+    {{420, 6, 30, 20}, &button<&raiseMinimums, kMinimumsUpEvents>},
+    {{420, 28, 30, 20}, &button<&lowerMinimums, kMinimumsDownEvents>},
+    {{566, 6, 30, 20}, &button<&nextAccent>},
+    {{566, 28, 30, 20}, &button<&previousAccent>},
 });
 
 const std::array<frame::MouseArea, 20> kPaPanelAreas = std::to_array<frame::MouseArea>({

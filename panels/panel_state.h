@@ -37,6 +37,10 @@ struct PanelState {
   Relaxed<int> CountdownReference{0};
   Relaxed<int> StartAirSource{0};
 
+  // Cabin service of the voice edition: 0 none, 1 requested, 2 served, 3 finished.
+  Relaxed<int> DrinksState{0};
+  Relaxed<int> MealState{0};
+
   // Pushback panel.
   Relaxed<int> PushbackOption{1};
   Relaxed<int> PushbackArrow{0};

@@ -6,6 +6,11 @@
 #include "frame/module_frame.h"
 
 namespace panels {
+namespace {
+
+constexpr int kCabinOrderRequested = 1;
+
+}  // namespace
 
 const std::string_view kPaSuffixes[kPaAnnouncements] = {
     "_pa1", "_pa2",  "_pa3",  "_pa4",  "_pa5",  "_pa6",
@@ -14,12 +19,10 @@ const std::string_view kPaSuffixes[kPaAnnouncements] = {
 };
 
 const FaRequest kFaRequestCues[kFaRequests] = {
-    {"_fa1", "_thanks_info"}, {"_fa2", "_bring"},        {"_fa3", "_bring"},
+    {"_fa1", "_thanks_info"}, {"_fa2", "_bring", &PanelState::DrinksState}, {"_fa3", "_bring", &PanelState::MealState},
     {"_fa4", "_thanks_info"}, {"_fa5", "_thanks_info"}, {"_fa6", "_thanks_info"},
     {"_fa7", "_thanks_info"}, {"_fa8", "_thanks_info"}, {"_fa9", "_thanks_info"},
 };
-
-void noAction(CrewState&, uint32_t) {}
 
 void closeAudioSetup(CrewState& state, uint32_t) {
   frame::closeCrewWindow(state, frame::window::kAudioSetup);
@@ -36,8 +39,10 @@ void closePaPanel(CrewState& state, uint32_t) {
 
 void askCabinCrew(CrewState& state, std::size_t request) {
   if (request < kFaRequests) {
-    audio::sayCaptain(state, kFaRequestCues[request].request);
-    audio::sayCaptain(state, kFaRequestCues[request].answer);
+    const FaRequest& asked = kFaRequestCues[request];
+    audio::sayCaptain(state, asked.request);
+    audio::sayCaptain(state, asked.answer);
+    if (asked.order && state.CrewEdition == frame::Edition::Voice) state.*asked.order = kCabinOrderRequested;
   }
   closeFaDialog(state, gauge::kLeftSingle);
 }

@@ -7,13 +7,12 @@
 #include <string_view>
 
 #include "audio/cues.h"
+#include "core/relaxed.h"
+#include "panels/panel_state.h"
 
 struct CrewState;
 
 namespace panels {
-
-// A button whose only behaviour so far is its click.
-void noAction(CrewState& state, uint32_t mouse_flags);
 
 void closeAudioSetup(CrewState& state, uint32_t mouse_flags);
 
@@ -32,6 +31,8 @@ constexpr std::size_t kFaRequests = 9;
 struct FaRequest {
   std::string_view request;
   std::string_view answer;
+  // The voice edition's cabin service delivers these orders; null for the others.
+  Relaxed<int> PanelState::*order = nullptr;
 };
 extern const FaRequest kFaRequestCues[kFaRequests];
 void askCabinCrew(CrewState& state, std::size_t request);

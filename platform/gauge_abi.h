@@ -111,18 +111,48 @@ struct Element {
   Element** next_elements;  // null-terminated list of elements stacked on this one
 };
 
-// An element whose image state the host takes from the gauge every frame:
-// `element.element_type` is kElementIcon and the host calls `update`; a
-// negative state hides the icon.
-constexpr uint32_t kElementIcon = 4;
-struct IconElement;
-using IconUpdate = double(CREW_FSAPI*)(IconElement* icon);
+// Kinds of element in a gauge's element lists.
+enum ElementType : uint32_t {
+  kElementStaticImage = 0,
+  kElementNeedle = 1,
+  kElementIcon = 4,
+};
 
+// Element flag word: the host leaves a hidden element undrawn.
+constexpr uint32_t kElementHidden = 0x00001000u;
+
+// Asked by the host every frame for the value an icon or needle shows.
+using ElementCallback = double(CREW_FSAPI*)(Element* element);
+
+// One of a set of images at a fixed place on the gauge, chosen by value.
 struct IconElement {
-  Element element;
-  const char* name;
-  IconUpdate update;
-  uintptr_t user_data;
+  Element header;  // element_type kElementIcon
+  const char* name;  // for the host's tools
+  PixPoint position;  // upper-left corner, gauge pixels
+  PixPoint size;      // of each image
+  int32_t image_count;
+  ElementCallback update;  // the image shown, 0 .. image_count - 1; -1 hides the icon
+  int32_t current_image;   // written by the host after each update
+};
+
+// A needle's scale: the angle (degrees clockwise from straight up) at a value.
+struct NeedlePoint {
+  double value;
+  double degrees;
+};
+
+// An image turned about a pivot by a value; the host interpolates its scale
+// and stops the needle at both ends.
+struct NeedleElement {
+  Element header;  // element_type kElementNeedle
+  const char* name;  // for the host's tools
+  PixPoint pivot;    // gauge pixels
+  int32_t length;    // pivot to tip, pixels
+  uint32_t flags;    // kElementHidden, set or cleared by the update
+  const NeedlePoint* scale;  // ascending values
+  int32_t scale_points;
+  ElementCallback update;  // the value shown
+  double current_value;    // written by the host after each update
 };
 
 struct GaugeHeader;
@@ -167,8 +197,7 @@ struct ModuleVar {
   double value;
   double previous;
 };
-// The 64-bit host's layout; the 32-bit marshaller reads no tokens.
-static_assert(sizeof(void*) != 8 || sizeof(ModuleVar) == 32);
+static_assert(sizeof(ModuleVar) == 32);
 
 using KeyEventHandler = void(CREW_FSAPI*)(uint32_t event_id, uint32_t param, void* user_data);
 

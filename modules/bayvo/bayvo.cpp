@@ -41,10 +41,25 @@ int CREW_FSAPI areaThunk(const gauge::PixPoint*, uint32_t mouse_flags) noexcept 
   return 0;
 }
 
-double CREW_FSAPI lightUpdate(gauge::IconElement* icon) noexcept {
+// A light of a lit button: its sequence, its image state, and the button it lights.
+struct Light {
+  Sequence which;
+  int imageState;
+  std::size_t area;
+};
+constexpr Light kLights[] = {
+    {Sequence::ChocksIn, 0, 0},      {Sequence::ChocksIn, 1, 0},      {Sequence::ChocksOut, 0, 1},
+    {Sequence::ChocksOut, 1, 1},     {Sequence::GpuConnect, 0, 4},    {Sequence::GpuConnect, 1, 4},
+    {Sequence::GpuDisconnect, 0, 5}, {Sequence::GpuDisconnect, 1, 5}, {Sequence::WaveOff, 0, 6},
+    {Sequence::WaveOff, 1, 6},
+};
+extern gauge::IconElement g_lights[std::size(kLights)];
+
+double CREW_FSAPI lightUpdate(gauge::Element* element) noexcept {
   try {
-    auto which = static_cast<Sequence>(icon->user_data / 2);
-    return marshaller::lightFrame(moduleState(), which, static_cast<int>(icon->user_data % 2));
+    auto index = static_cast<std::size_t>(reinterpret_cast<gauge::IconElement*>(element) - g_lights);
+    if (index >= std::size(kLights)) return -1.0;
+    return marshaller::lightFrame(moduleState(), kLights[index].which, kLights[index].imageState);
   } catch (...) {
     return -1.0;
   }
@@ -72,29 +87,25 @@ std::array<gauge::MouseRect, 2> g_iconRects = {{
 }};
 auto g_marshallerRects = marshallerRects(std::make_index_sequence<marshaller::kMarshallerAreas.size()>{});
 
-// Two lights per lit button, one for each image state; `user_data` is the
-// sequence times two plus the image state.
-constexpr gauge::IconElement light(const char* name, Sequence which, int image_state) {
-  return {{gauge::kElementIcon, nullptr, nullptr}, name, &lightUpdate,
-          static_cast<uintptr_t>(static_cast<int>(which) * 2 + image_state)};
+// Two lights per lit button, one for each image state, over the button; each
+// has the five images of its light steps.
+constexpr int kLightSteps = 5;
+gauge::IconElement light(const char* name, std::size_t index) {
+  const gauge::PixBox box = marshaller::kMarshallerAreas[kLights[index].area].box;
+  return {{gauge::kElementIcon, nullptr, nullptr}, name, {box.x, box.y}, {box.w, box.h}, kLightSteps, &lightUpdate, -1};
 }
 
-gauge::IconElement g_lights[] = {
-    light("chocks_in_light", Sequence::ChocksIn, 0),
-    light("chocks_in_light_toggled", Sequence::ChocksIn, 1),
-    light("chocks_out_light", Sequence::ChocksOut, 0),
-    light("chocks_out_light_toggled", Sequence::ChocksOut, 1),
-    light("gpu_connect_light", Sequence::GpuConnect, 0),
-    light("gpu_connect_light_toggled", Sequence::GpuConnect, 1),
-    light("gpu_disconnect_light", Sequence::GpuDisconnect, 0),
-    light("gpu_disconnect_light_toggled", Sequence::GpuDisconnect, 1),
-    light("wave_off_light", Sequence::WaveOff, 0),
-    light("wave_off_light_toggled", Sequence::WaveOff, 1),
+gauge::IconElement g_lights[std::size(kLights)] = {
+    light("chocks_in_light", 0),       light("chocks_in_light_toggled", 1),
+    light("chocks_out_light", 2),      light("chocks_out_light_toggled", 3),
+    light("gpu_connect_light", 4),     light("gpu_connect_light_toggled", 5),
+    light("gpu_disconnect_light", 6),  light("gpu_disconnect_light_toggled", 7),
+    light("wave_off_light", 8),        light("wave_off_light_toggled", 9),
 };
 
 template <std::size_t... I>
 std::array<gauge::Element*, sizeof...(I) + 1> lightList(std::index_sequence<I...>) {
-  return {&g_lights[I].element..., nullptr};
+  return {&g_lights[I].header..., nullptr};
 }
 auto g_lightList = lightList(std::make_index_sequence<std::size(g_lights)>{});
 

@@ -65,9 +65,9 @@ inline std::array<gauge::MouseRect, 2> noMouseRects(gauge::PixPoint size) {
 struct GaugeElements {
   gauge::ElementImage backgroundImage{};
   gauge::ElementImage textImage{};
-  gauge::Element text{1, &textImage, nullptr};
+  gauge::Element text{gauge::kElementStaticImage, &textImage, nullptr};
   gauge::Element* backgroundNext[2] = {&text, nullptr};
-  gauge::Element background{0, &backgroundImage, backgroundNext};
+  gauge::Element background{gauge::kElementStaticImage, &backgroundImage, backgroundNext};
   gauge::Element* list[2] = {&background, nullptr};
 };
 

@@ -4,11 +4,15 @@
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
 #include "modules/common/module_lifecycle.h"
+#include "modules/common/element_glue.h"
 #include "modules/common/gauge_glue.h"
+#include "panels/audio_setup_panel.h"
 #include "panels/brief_panel.h"
 #include "panels/drawing_library.h"
+#include "panels/flight_data_panel.h"
 #include "panels/main_panel.h"
 #include "panels/panel_areas.h"
+#include "panels/panel_elements.h"
 #include "panels/preflight_panel.h"
 #include "panels/pushback_panel.h"
 
@@ -30,8 +34,9 @@ void mainPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
   if (service == gauge::kPreDraw) panels::drawMainPanel(state, gauge);
 }
 
-void refreshingPanel(CrewState& state, GaugeHeader*, int32_t service) {
+void audioSetupPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
   if (service == gauge::kPreUpdate) modules::refreshForPanel(state);
+  if (service == gauge::kPreDraw) panels::drawAudioSetupPanel(state, gauge);
 }
 
 void preflightPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
@@ -44,8 +49,9 @@ void pushbackPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
   if (service == gauge::kPreDraw) panels::drawPushbackPanel(state, gauge);
 }
 
-void flightDataPanel(CrewState& state, GaugeHeader*, int32_t service) {
+void flightDataPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
   if (service == gauge::kPreUpdate && state.DrawingStarted) modules::refreshForPanel(state);
+  if (service == gauge::kPreDraw) panels::drawFlightDataPanel(state, gauge);
 }
 
 void briefPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
@@ -84,19 +90,28 @@ auto g_paPanelRects = mouseRects<panels::kPaPanelAreas>(kPaPanelSize);
 auto g_briefRects = mouseRects<panels::kBriefPanelAreas>(kBriefSize);
 auto g_faDialogRects = mouseRects<panels::kFaDialogAreas>(kFaDialogSize);
 
-GaugeElements g_elements[10];
+GaugeElements g_audioElements;
+GaugeElements g_iconElements;
+StackedElements<panels::kMainPanelIcons, panels::kMainPanelNeedles> g_mainElements;
+StackedElements<panels::kPreflightIcons> g_preflightElements;
+StackedElements<panels::kAudioSetupIcons> g_audioSetupElements;
+StackedElements<panels::kPushbackIcons> g_pushbackElements;
+StackedElements<panels::kFlightDataIcons> g_flightDataElements;
+StackedElements<panels::kPaPanelIcons> g_paPanelElements;
+GaugeElements g_briefElements;
+StackedElements<panels::kFaDialogIcons> g_faDialogElements;
 
 GaugeHeader g_gauges[10] = {
-    makeGaugeHeader("Pelkin_Audio", kAudioSize, &callbackThunk<&audioGauge>, g_audioRects.data(), g_elements[0]),
-    makeGaugeHeader("Pelkin_Icon", kIconSize, &emptyCallback, g_iconRects.data(), g_elements[1]),
-    makeGaugeHeader("Pelkin_MainPanel", kMainSize, &callbackThunk<&mainPanel>, g_mainRects.data(), g_elements[2]),
-    makeGaugeHeader("Pelkin_Preflight", kPreflightSize, &callbackThunk<&preflightPanel>, g_preflightRects.data(), g_elements[3]),
-    makeGaugeHeader("Pelkin_AudioSetup", kAudioSetupSize, &callbackThunk<&refreshingPanel>, g_audioSetupRects.data(), g_elements[4]),
-    makeGaugeHeader("Pelkin_Pushback", kPushbackSize, &callbackThunk<&pushbackPanel>, g_pushbackRects.data(), g_elements[5]),
-    makeGaugeHeader("Pelkin_FlightData", kFlightDataSize, &callbackThunk<&flightDataPanel>, g_flightDataRects.data(), g_elements[6]),
-    makeGaugeHeader("Pelkin_PAPanel", kPaPanelSize, &emptyCallback, g_paPanelRects.data(), g_elements[7]),
-    makeGaugeHeader("Pelkin_BriefPanel", kBriefSize, &callbackThunk<&briefPanel>, g_briefRects.data(), g_elements[8]),
-    makeGaugeHeader("Pelkin_FADialog", kFaDialogSize, &emptyCallback, g_faDialogRects.data(), g_elements[9]),
+    makeGaugeHeader("Pelkin_Audio", kAudioSize, &callbackThunk<&audioGauge>, g_audioRects.data(), g_audioElements),
+    makeGaugeHeader("Pelkin_Icon", kIconSize, &emptyCallback, g_iconRects.data(), g_iconElements),
+    makeGaugeHeader("Pelkin_MainPanel", kMainSize, &callbackThunk<&mainPanel>, g_mainRects.data(), g_mainElements),
+    makeGaugeHeader("Pelkin_Preflight", kPreflightSize, &callbackThunk<&preflightPanel>, g_preflightRects.data(), g_preflightElements),
+    makeGaugeHeader("Pelkin_AudioSetup", kAudioSetupSize, &callbackThunk<&audioSetupPanel>, g_audioSetupRects.data(), g_audioSetupElements),
+    makeGaugeHeader("Pelkin_Pushback", kPushbackSize, &callbackThunk<&pushbackPanel>, g_pushbackRects.data(), g_pushbackElements),
+    makeGaugeHeader("Pelkin_FlightData", kFlightDataSize, &callbackThunk<&flightDataPanel>, g_flightDataRects.data(), g_flightDataElements),
+    makeGaugeHeader("Pelkin_PAPanel", kPaPanelSize, &emptyCallback, g_paPanelRects.data(), g_paPanelElements),
+    makeGaugeHeader("Pelkin_BriefPanel", kBriefSize, &callbackThunk<&briefPanel>, g_briefRects.data(), g_briefElements),
+    makeGaugeHeader("Pelkin_FADialog", kFaDialogSize, &emptyCallback, g_faDialogRects.data(), g_faDialogElements),
 };
 
 }  // namespace

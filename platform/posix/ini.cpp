@@ -67,9 +67,8 @@ int decimalValue(const std::string& text) {
   return static_cast<int>(value);
 }
 
-}  // namespace
-
-int iniReadInt(const std::string& path, const char* section, const char* key, int default_value) {
+// The value of `key` in `section`, without its quotes; false when missing.
+bool findValue(const std::string& path, const char* section, const char* key, std::string& value) {
   bool present = false;
   std::vector<std::string> lines = readLines(path, present);
   bool inSection = false;
@@ -82,9 +81,24 @@ int iniReadInt(const std::string& path, const char* section, const char* key, in
     if (!inSection || !keyValue(line, k, v) || !sameName(k, key)) continue;
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
       v = v.substr(1, v.size() - 2);
-    return v.empty() ? default_value : decimalValue(v);
+    value = v;
+    return true;
   }
-  return default_value;
+  return false;
+}
+
+}  // namespace
+
+int iniReadInt(const std::string& path, const char* section, const char* key, int default_value) {
+  std::string value;
+  if (!findValue(path, section, key, value) || value.empty()) return default_value;
+  return decimalValue(value);
+}
+
+std::string iniReadString(const std::string& path, const char* section, const char* key,
+                          const char* default_value) {
+  std::string value;
+  return findValue(path, section, key, value) ? value : std::string(default_value);
 }
 
 bool iniWriteString(const std::string& path, const char* section, const char* key,

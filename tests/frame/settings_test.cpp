@@ -58,7 +58,8 @@ TEST_F(SettingsFolder, MissingFileGivesDefaultsAndIsWrittenBackInKeyOrder) {
 
   frame::saveSettings(state);
   EXPECT_EQ(content(),
-            "[PelkinData]\nAccent=100\nVolume=100\nUSBDevice=100\nAES=100\nDoors=100\nGateDep=100\nGateArr=100\n");
+            "[PelkinData]\nAccent=100\nVolume=100\nUSBDevice=100\nAES=100\nDoors=100\nGateDep=100\nGateArr=100\n"
+            "TrackerHost=\n");
 }
 
 TEST_F(SettingsFolder, VolumeIsTruncatedAndValuesRoundTrip) {
@@ -99,7 +100,30 @@ TEST_F(SettingsFolder, SaveKeepsOtherSectionsAndReplacesInPlace) {
   frame::saveSettings(state);
   EXPECT_EQ(content(),
             "[Other]\nKeep=me\n[PelkinData]\nGateArr=1\nAccent=1\nVolume=100\nUSBDevice=100\nAES=100\nDoors=100\n"
-            "GateDep=100\n\n[Tail]\nx=1\n");
+            "GateDep=100\nTrackerHost=\n\n[Tail]\nx=1\n");
+}
+
+TEST_F(SettingsFolder, TrackerHostIsReadAsTextAndSavedBack) {
+  struct HostCase {
+    std::string line;
+    std::string loaded;
+  };
+  const HostCase cases[] = {
+      {"", ""},
+      {"TrackerHost=tracker.example.net\n", "tracker.example.net"},
+      {"trackerhost = \"127.0.0.1:8081\"\n", "127.0.0.1:8081"},
+      {"TrackerHost=\n", ""},
+      {"TrackerHost=" + std::string(300, 'h') + "\n", std::string(259, 'h')},  // cut to its buffer
+  };
+  for (const HostCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    write("[PelkinData]\nAccent=1\n" + c.line);
+    CrewState state;
+    frame::loadSettings(state);
+    EXPECT_EQ(std::string(state.TrackerHost), c.loaded);
+    frame::saveSettings(state);
+    EXPECT_NE(content().find("TrackerHost=" + c.loaded + "\n"), std::string::npos) << content();
+  }
 }
 
 TEST_F(SettingsFolder, MissingFolderMeansDefaultsAndNoFile) {

@@ -26,7 +26,7 @@ long frameOf(const Event& event) { return std::lround(transcript::timeOf(event) 
 
 // The frame a lit button was clicked: its light shows frame 1 on that frame's update.
 long clickFrame(const Flight& flight, const char* light) {
-  std::vector<Event> lit = flight.all({{"ev", "element"}, {"element", light}, {"value", "1.0000"}});
+  std::vector<Event> lit = flight.all({{"ev", "element"}, {"element", light}, {"value", "1"}});
   return lit.empty() ? -1 : frameOf(lit.front());
 }
 
@@ -93,9 +93,9 @@ TEST_F(MarshallerAtDusk, ChocksInSetsTheGroundEquipmentInOrder) {
 
 TEST_F(MarshallerAtDusk, AButtonLightCountsUpThenSwitchesImageStateWithTheLightsButton) {
   EXPECT_EQ(texts(flight().all({{"ev", "element"}, {"element", "chocks_in_light"}}), "value"),
-            (std::vector<std::string>{"0.0000", "1.0000", "2.0000", "3.0000", "4.0000", "0.0000", "-1.0000"}));
+            (std::vector<std::string>{"0", "1", "2", "3", "4", "0", "-1"}));
   EXPECT_EQ(texts(flight().all({{"ev", "element"}, {"element", "chocks_in_light_toggled"}}), "value"),
-            (std::vector<std::string>{"-1.0000", "0.0000"}));
+            (std::vector<std::string>{"-1", "0"}));
 }
 
 TEST_F(MarshallerAtDusk, TheIconsDisconnectClosesThePanelThenTellsThePlayerToQuit) {
