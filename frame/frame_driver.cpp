@@ -5,6 +5,7 @@
 #include "frame/crew_state.h"
 #include "frame/ground_region.h"
 #include "frame/module_frame.h"
+#include "voice/voice_strip.h"
 
 namespace frame {
 namespace {
@@ -30,7 +31,10 @@ void computeTrackerSessionId(CrewState& state) {
 
 }  // namespace
 
-void refreshForPanel(CrewState& state) { aircraft::refreshSimVars(state, state, state.Aircraft); }
+void refreshForPanel(CrewState& state) {
+  aircraft::refreshSimVars(state, state, state.Aircraft);
+  if (state.CrewEdition == Edition::Voice) voice::readTalkKeys(state);
+}
 
 void perFrameDriver(CrewState& state) {
   refreshForPanel(state);
@@ -48,7 +52,10 @@ void perFrameDriver(CrewState& state) {
 }
 
 void audioGaugeUpdate(CrewState& state) {
-  if (state.ApproachKind == 0) state.MinimumsAltitude = state.Aircraft.get(aircraft::sdk::MinimumsValue1);
+  if (state.CrewEdition == Edition::Voice)
+    voice::dropTalkLockoutWhenDue(state);
+  else if (state.ApproachKind == 0)
+    state.MinimumsAltitude = state.Aircraft.get(aircraft::sdk::MinimumsValue1);
   state.HeadsetDevice = state.AudioDevice.get();
   audio::showPendingAudioError(state.Audio.Errors);
 }
