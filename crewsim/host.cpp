@@ -128,6 +128,7 @@ Host::Host(Transcript& transcript, bool realtime, std::string appDataFolder)
   hostApi_.next_phrase = &hostNextPhrase;
   hostApi_.http_post = &hostHttpPost;
   hostApi_.panel_text = &hostPanelText;
+  attachVoiceHooks(hostApi_);
 
   standinHost_.size = sizeof standinHost_;
   standinHost_.ctx = this;
@@ -304,11 +305,9 @@ void Host::apply(const Action& action, const std::string& scenarioPath) {
       readCommandSlot();
       return;
     case Kind::Key: pressKey(action.id, action.param); return;
-    case Kind::Say: {
-      std::lock_guard<std::recursive_mutex> guard(lock_);
-      phrases_.push_back(action.text);
-      return;
-    }
+    case Kind::Say: hearPhrase(action.text); return;
+    case Kind::Recogniser: setRecogniserLanguage(action.id); return;
+    case Kind::Ctrl: holdCtrl(action.id != 0); return;
     case Kind::HostOpen: setWindow(action.id, true); return;
     case Kind::HostClose: setWindow(action.id, false); return;
     case Kind::Snapshot:
@@ -527,6 +526,7 @@ int Host::nextPhrase(char* buffer, int capacity) {
   if (phrases_.empty() || !buffer || capacity <= 0) return 0;
   std::string phrase = phrases_.front();
   phrases_.pop_front();
+  emit(Event(nowMs(), "phrase").text("text", phrase));
   std::size_t length = std::min(phrase.size(), static_cast<std::size_t>(capacity - 1));
   std::memcpy(buffer, phrase.data(), length);
   buffer[length] = '\0';
