@@ -1,8 +1,10 @@
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/host.h"
+#include "platform/library.h"
 #include "platform/voice_host.h"
 
 namespace platform {
@@ -32,11 +34,12 @@ class ClientText final : public SimConnectText {
       host_ = host;
       return;
     }
-    library_ = LoadLibraryA("SimConnect.dll");
+    uint32_t error = 0;
+    library_ = loadLibrary("SimConnect.dll", error);
     if (!library_) return;
-    auto openCall = reinterpret_cast<SimConnectOpen>(GetProcAddress(library_, "SimConnect_Open"));
-    text_ = reinterpret_cast<SimConnectTextCall>(GetProcAddress(library_, "SimConnect_Text"));
-    close_ = reinterpret_cast<SimConnectClose>(GetProcAddress(library_, "SimConnect_Close"));
+    auto openCall = reinterpret_cast<SimConnectOpen>(findSymbol(library_, "SimConnect_Open"));
+    text_ = reinterpret_cast<SimConnectTextCall>(findSymbol(library_, "SimConnect_Text"));
+    close_ = reinterpret_cast<SimConnectClose>(findSymbol(library_, "SimConnect_Close"));
     if (openCall) openCall(&handle_, client_name, nullptr, 0, nullptr, 0);
   }
   bool isOpen() const override { return host_ || handle_; }
@@ -60,7 +63,7 @@ class ClientText final : public SimConnectText {
 
  private:
   const CrewHostApi* host_ = nullptr;
-  HMODULE library_ = nullptr;
+  void* library_ = nullptr;
   HANDLE handle_ = nullptr;
   SimConnectTextCall text_ = nullptr;
   SimConnectClose close_ = nullptr;
@@ -80,7 +83,7 @@ OsVersion osVersion() {
   version.productType = info.wProductType;
   version.suiteMask = info.wSuiteMask;
   version.processorArchitecture = system.wProcessorArchitecture;
-  std::strncpy(version.servicePack, info.szCSDVersion, sizeof version.servicePack - 1);
+  std::snprintf(version.servicePack, sizeof version.servicePack, "%s", info.szCSDVersion);
   return version;
 }
 
