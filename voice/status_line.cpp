@@ -22,17 +22,20 @@ void StatusText::write(std::string_view text) noexcept {
 }
 
 bool StatusText::copyPublished(char (&out)[kStatusLineBytes], uint32_t& number) const noexcept {
-  // A slot reused during the copy means a newer line was published: read that one.
-  for (;;) {
+  // A slot reused during the copy means a newer line was published: read that
+  // one. Writers that never pause leave the line for the next update rather
+  // than hold the gauge thread here.
+  for (int attempt = 0; attempt < kCopyAttempts; ++attempt) {
     number = published_.load(std::memory_order_acquire);
     if (number == 0) return false;
     const Slot& slot = slots_[(number - 1) % kSlots];
     uint32_t before = slot.sequence.load(std::memory_order_acquire);
-    for (std::size_t i = 0; i < kStatusLineBytes; ++i) out[i] = slot.text[i].load(std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_acquire);
+    // Acquire loads keep the second look at the sequence after the copy.
+    for (std::size_t i = 0; i < kStatusLineBytes; ++i) out[i] = slot.text[i].load(std::memory_order_acquire);
     uint32_t after = slot.sequence.load(std::memory_order_relaxed);
     if (before % 2 == 0 && before == after) return true;
   }
+  return false;
 }
 
 bool StatusText::take(char (&out)[kStatusLineBytes]) noexcept {

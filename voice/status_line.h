@@ -25,13 +25,15 @@ class StatusText {
   void clear() noexcept { published_.store(0, std::memory_order_release); }
   bool pending() const noexcept { return published_.load(std::memory_order_acquire) != 0; }
   // Copies the pending line into `out` (260 bytes, zero-filled after the text)
-  // and drops it; false when no line is pending.
+  // and drops it; false when no line is pending (or writers kept replacing it
+  // while it was copied: it stays pending).
   bool take(char (&out)[kStatusLineBytes]) noexcept;
   // Copies the pending line without dropping it; empty when none.
   bool peek(char (&out)[kStatusLineBytes]) const noexcept;
 
  private:
-  static constexpr std::size_t kSlots = 4;
+  static constexpr std::size_t kSlots = 8;
+  static constexpr int kCopyAttempts = 4;
   struct Slot {
     std::atomic<uint32_t> sequence{0};  // odd while a writer fills the slot
     std::array<std::atomic<char>, kStatusLineBytes> text{};

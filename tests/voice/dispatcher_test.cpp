@@ -198,6 +198,8 @@ const Case kCases[] = {
      19},
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class DispatcherTest : public VoiceFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(DispatcherTest, RepliesAndSetsTheWords) {

@@ -50,6 +50,8 @@ struct FailingStep {
   const char* task;  // its record; null for the grammar load
 };
 
+void PrintTo(const FailingStep& failing, std::ostream* out) { *out << failing.step; }
+
 class EngineStartFailure : public EngineFixture, public ::testing::WithParamInterface<FailingStep> {};
 
 TEST_P(EngineStartFailure, StopsAtTheStepShowsTheErrorOnceAndSwitchesTheCrewOff) {
