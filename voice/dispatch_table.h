@@ -30,7 +30,6 @@ enum class Test : uint8_t {
   PhaseAbove,    // a
   WordIs,        // word = a
   WordNot,       // word != a
-  WordBelow,     // word < a
   SdkIs,         // field = a
   SdkNot,        // field != a
   Airborne,
@@ -57,7 +56,6 @@ constexpr Check phaseBelow(int phase) { return {Test::PhaseBelow, phase}; }
 constexpr Check phaseAbove(int phase) { return {Test::PhaseAbove, phase}; }
 constexpr Check wordIs(Word word, int value) { return {Test::WordIs, value, 0, word}; }
 constexpr Check wordNot(Word word, int value) { return {Test::WordNot, value, 0, word}; }
-constexpr Check wordBelow(Word word, int value) { return {Test::WordBelow, value, 0, word}; }
 constexpr Check sdkIs(aircraft::Field<int32_t> field, int value) { return {Test::SdkIs, value, 0, nullptr, field}; }
 constexpr Check sdkNot(aircraft::Field<int32_t> field, int value) { return {Test::SdkNot, value, 0, nullptr, field}; }
 constexpr Check airborne() { return {Test::Airborne}; }

@@ -132,7 +132,6 @@ bool holds(const CrewState& state, const Check& check) {
     case Test::PhaseAbove: return phase > check.a;
     case Test::WordIs: return state.*check.word == check.a;
     case Test::WordNot: return state.*check.word != check.a;
-    case Test::WordBelow: return state.*check.word < check.a;
     case Test::SdkIs: return state.Aircraft.get(check.field) == check.a;
     case Test::SdkNot: return state.Aircraft.get(check.field) != check.a;
     case Test::Airborne: return state.OnGround == 0;

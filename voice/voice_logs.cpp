@@ -95,7 +95,7 @@ std::string systemRecord(const platform::OsVersion& os, int simulator_kind) {
     record = "[Unknown Operating System]";
   } else if (os.servicePack[0] != '\0') {
     record += " ";
-    record += std::string_view(os.servicePack, sizeof os.servicePack).substr(0, std::char_traits<char>::length(os.servicePack));
+    record += os.servicePack;
   }
   record += kLineEnd;
   static constexpr const char* kSimulators[] = {"[Unknown Flight Simulator]", "Microsoft Flight Simulator 2004",
