@@ -91,6 +91,14 @@ TEST_F(VoiceScenario, ThePreflightByVoiceReachesTheEndOfTheBeforeStartChecklist)
   EXPECT_EQ(field(flight.all({{"ev", "phrase"}}), "text").size(), 21u);
 }
 
+TEST_F(VoiceScenario, TheSamePreflightGivesTheSameTranscript) {
+  Flight first = fly(VOICE_PREFLIGHT_SCENARIO);
+  Flight second = fly(VOICE_PREFLIGHT_SCENARIO);
+  ASSERT_EQ(first.status, 0);
+  EXPECT_FALSE(first.events.empty());
+  EXPECT_EQ(first.events, second.events);
+}
+
 TEST_F(VoiceScenario, PauseAndTalkLockoutHearButDoNotAct) {
   Flight flight = fly(fs::path(SCENARIO_DIR) / "voice_pause_lockout.scn");
   ASSERT_EQ(flight.status, 0);

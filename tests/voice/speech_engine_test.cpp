@@ -97,12 +97,32 @@ TEST_F(EngineTest, AMissingMicrophoneIsOnlyLogged) {
   EXPECT_EQ(state.EngineActive, 1);
 }
 
-TEST_F(EngineTest, AnIndianRecogniserLoadsTheFifthGrammar) {
-  recogniserScript().language = 0x4009;
+struct Language {
+  uint16_t id;
+  int loadedGrammar;
+  const char* message;
+};
+
+void PrintTo(const Language& language, std::ostream* out) { *out << language.message; }
+
+class EngineLanguage : public EngineFixture, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(EngineLanguage, TheGrammarOfTheRecognisersLanguageLoadsAndIsNamed) {
+  recogniserScript().language = GetParam().id;
   voice::controlPass(state);
-  EXPECT_EQ(state.LoadedGrammar, 5);
-  EXPECT_EQ(text->shown, std::vector<std::string>{"Pelkin Voice Recognition Activated - IN Setting"});
+  EXPECT_EQ(state.LoadedGrammar, GetParam().loadedGrammar);
+  EXPECT_EQ(text->shown, std::vector<std::string>{GetParam().message});
 }
+
+INSTANTIATE_TEST_SUITE_P(Grammars, EngineLanguage,
+                         ::testing::Values(Language{0x0409, 1, "Pelkin Voice Recognition Activated - US Setting"},
+                                           Language{0x0809, 2, "Pelkin Voice Recognition Activated - UK Setting"},
+                                           Language{0x1009, 3, "Pelkin Voice Recognition Activated - CA Setting"},
+                                           Language{0x0C09, 4, "Pelkin Voice Recognition Activated - AU Setting"},
+                                           Language{0x4009, 5, "Pelkin Voice Recognition Activated - IN Setting"}),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                           return std::to_string(info.param.loadedGrammar);
+                         });
 
 TEST_F(EngineTest, SwitchingOffAndOnRestartsFromScratchWithFreshLogs) {
   voice::controlPass(state);
