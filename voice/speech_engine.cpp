@@ -1,6 +1,5 @@
 #include "voice/speech_engine.h"
 
-#include <array>
 #include <string>
 
 #include "audio/cues.h"

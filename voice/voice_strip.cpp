@@ -22,6 +22,7 @@ constexpr int kRollOutPhase = 15;
 constexpr int kBlinkShownTicks = 18;
 constexpr int kPausedBlinkPeriod = 32;
 constexpr int kArmedBlinkPeriod = 90;
+constexpr uint32_t kLeftOrRight = gauge::kLeftSingle | gauge::kRightSingle;
 
 constexpr platform::RectF kPhaseField{50, 0, 232, 25};
 constexpr platform::RectF kTalkMarkerField{5, 10, 40, 15};
@@ -177,10 +178,6 @@ void voiceCabinCall(CrewState& state, uint32_t) {
     state.MealState = 0;
   }
 }
-
-namespace {
-constexpr uint32_t kLeftOrRight = gauge::kLeftSingle | gauge::kRightSingle;
-}  // namespace
 
 const frame::MouseArea kVoiceStripAreas[16] = {
     {{404, 10, 28, 17}, &button<&phaseDown>},
