@@ -208,6 +208,8 @@ TEST_F(ScenarioTest, BadLinesStopTheRunNamingFileAndLine) {
       {"module orvanta\nsay \"gear up\n", 2, "unterminated quote"},
       {"module orvanta\nunload\nrun 5\n", 3, "nothing may follow"},
       {"module orvanta\nclick Pelkin_Nowhere 1 1\nrun 1\n", 2, "no gauge named \"Pelkin_Nowhere\""},
+      {"module orvelle\nat 1 ctrl sideways\nrun 2\n", 2, "usage: ctrl down|up"},
+      {"module orvelle\nrecogniser FR\nrun 1\n", 2, "bad number \"FR\" for recogniser language"},
   };
   int index = 0;
   for (const Case& c : cases) {
