@@ -123,4 +123,8 @@ void readAircraftPosition(SimVars& vars, const GaugeApiLink& link) {
   vars.AircraftLatitude = static_cast<float>(latitude / 40007000.0 * 360.0);
 }
 
+void readTickCount(SimVars& vars, const GaugeApiLink& link) {
+  vars.TickCount = truncToInt(readToken(vars, link, kTickSlot, 1));
+}
+
 }  // namespace aircraft

@@ -64,5 +64,7 @@ int truncToInt(double value);
 void refreshSimVars(SimVars& vars, const GaugeApiLink& link, const AircraftSdkView& aircraft);
 // Tokens 72 and 71 as degrees east and north.
 void readAircraftPosition(SimVars& vars, const GaugeApiLink& link);
+// Token 1, the host's tick counter, into `TickCount` (the voice edition's talk lockout).
+void readTickCount(SimVars& vars, const GaugeApiLink& link);
 
 }  // namespace aircraft

@@ -165,16 +165,12 @@ void Host::appendLog(const char* file, const char* line) {
   emit(Event(nowMs(), "log").text("file", shownPath(text(file))).text("line", text(line)));
 }
 
-void Host::queuePhrase(const std::string& phrase) {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
-  phrases_.push_back(phrase);
-}
-
 int Host::nextPhrase(char* buffer, int capacity) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   if (phrases_.empty() || !buffer || capacity <= 0) return 0;
   std::string phrase = phrases_.front();
   phrases_.pop_front();
+  emit(Event(nowMs(), "phrase").text("text", phrase));
   std::size_t length = std::min(phrase.size(), static_cast<std::size_t>(capacity - 1));
   std::memcpy(buffer, phrase.data(), length);
   buffer[length] = '\0';

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 constexpr const char* kSettingsFolder = "Pelkin2010/Versions/IFLY737/SavedData";
 constexpr const char* kSettingsFile = "PelkinData.ini";
 constexpr const char* kSettingsSection = "PelkinData";
+constexpr const char* kVoiceLogFolders[] = {"Pelkin2010/Speech Engine Log", "Pelkin2010/Versions/IFLY737/CVR"};
 constexpr const char* kEngineLibrary = "Pelkin2010/Versions/IFLY737/DLLs/x64/PKNAUDIO64.so";
 
 // The settings folder of the run; a private one is removed at the end.
@@ -51,6 +52,8 @@ bool writeSettings(const Scenario& scenario, const std::string& folder) {
   std::error_code error;
   fs::create_directories(folder + "/" + kSettingsFolder, error);
   if (error) return false;
+  // The voice edition's log folders, as the aircraft's installation leaves them.
+  for (const char* logFolder : kVoiceLogFolders) fs::create_directories(folder + "/" + logFolder, error);
   if (scenario.ini.empty()) return true;
   std::ofstream file(settingsPath(folder), std::ios::trunc);
   file << "[" << kSettingsSection << "]\n";

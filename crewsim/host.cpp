@@ -45,6 +45,7 @@ Host::Host(Transcript& transcript, bool realtime, std::string appDataFolder)
     hostApi_.start_thread = &hostStartThread;
   }
   connectDesktop();
+  attachVoiceHooks(hostApi_);
   connectAudioReports();
 }
 
@@ -148,7 +149,9 @@ void Host::apply(const Action& action, const std::string& scenarioPath) {
       readCommandSlot();
       return;
     case Kind::Key: pressKey(action.id, action.param); return;
-    case Kind::Say: queuePhrase(action.text); return;
+    case Kind::Say: hearPhrase(action.text); return;
+    case Kind::Recogniser: setRecogniserLanguage(action.id); return;
+    case Kind::Ctrl: holdCtrl(action.id != 0); return;
     case Kind::HostOpen: setWindow(action.id, true); return;
     case Kind::HostClose: setWindow(action.id, false); return;
     case Kind::Snapshot:

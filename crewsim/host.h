@@ -93,6 +93,15 @@ class Host final : public TimeObserver {
   void screenText(const char* text);
   void appendLog(const char* file, const char* line);
   int nextPhrase(char* buffer, int capacity);
+  // Voice edition (crewsim/voice_hooks.cpp).
+  void attachVoiceHooks(CrewHostApi& api);
+  void hearPhrase(const std::string& phrase);
+  void setRecogniserLanguage(uint32_t language);
+  void holdCtrl(bool held);
+  int recogniserLanguage() const;
+  void setRecognitionNotify(void (*notify)(void*), void* context);
+  int keyState(int virtualKey) const;
+  void simulatorText(const char* text, float seconds);
   int httpPost(const char* host, int port, const char* path, const char* body);
   void panelText(const char* gauge, int x, int y, int w, int h, const char* text, uint32_t argb);
 
@@ -135,7 +144,6 @@ class Host final : public TimeObserver {
 
   void declareWindow(const std::string& windowClass, const std::string& title, const std::string& parentClass);
   void declareRegistryKey(const std::string& path);
-  void queuePhrase(const std::string& phrase);
   std::string windowName(uintptr_t handle) const;
   std::string shownPath(const std::string& path) const;
 
@@ -164,6 +172,10 @@ class Host final : public TimeObserver {
   std::map<std::string, uint32_t> messages_;
   std::set<std::string> registryKeys_;
   std::deque<std::string> phrases_;
+  uint32_t recogniserLanguage_ = 0x0409;
+  void (*recognitionNotify_)(void*) = nullptr;
+  void* recognitionContext_ = nullptr;
+  bool ctrlHeld_ = false;
   std::map<std::tuple<std::string, int, int, int, int>, std::pair<std::string, uint32_t>> panelTexts_;
 
   gauge::GaugeApi gaugeApi_{};

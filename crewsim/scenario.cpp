@@ -276,6 +276,15 @@ class Parser {
       needWords(words, 2, 2, "say \"PHRASE\"");
       action.kind = Kind::Say;
       action.text = unquote(words[1]);
+    } else if (command == "recogniser") {
+      needWords(words, 2, 2, "recogniser US|UK|CA|AU|IN|LANGUAGE_ID");
+      action.kind = Kind::Recogniser;
+      action.id = recogniserLanguage(words[1]);
+    } else if (command == "ctrl") {
+      needWords(words, 2, 2, "ctrl down|up");
+      if (words[1] != "down" && words[1] != "up") throw Failure{"usage: ctrl down|up"};
+      action.kind = Kind::Ctrl;
+      action.id = words[1] == "down" ? 1 : 0;
     } else if (command == "hostclose" || command == "hostopen") {
       needWords(words, 2, 2, "hostopen|hostclose WINDOW");
       action.kind = command == "hostopen" ? Kind::HostOpen : Kind::HostClose;
@@ -335,6 +344,17 @@ class Parser {
     for (const MouseKind& kind : kMouseKinds)
       if (word == kind.word) return kind.flags;
     throw Failure{"unknown mouse event \"" + word + "\""};
+  }
+
+  // A region the grammars know, or a language id ("0x0407").
+  uint32_t recogniserLanguage(const std::string& word) {
+    static constexpr struct {
+      const char* region;
+      uint32_t language;
+    } kRegions[] = {{"US", 0x0409}, {"UK", 0x0809}, {"CA", 0x1009}, {"AU", 0x0C09}, {"IN", 0x4009}};
+    for (const auto& region : kRegions)
+      if (word == region.region) return region.language;
+    return static_cast<uint32_t>(whole(word, "recogniser language", 0, 0xFFFF));
   }
 
   Scenario& s_;

@@ -23,7 +23,9 @@ struct Assignment {
 
 struct Action {
   // AudioLive: `audiolive`, the stand-in engine's live stream and list counts now.
-  enum class Kind { Set, Ramp, Click, Key, Say, HostClose, HostOpen, Snapshot, Window, Registry, AudioLive };
+  // Recogniser: `recogniser LANGUAGE`, the language of the voice edition's recogniser from now on.
+  // Ctrl: `ctrl down|up`, the Ctrl key held or released.
+  enum class Kind { Set, Ramp, Click, Key, Say, HostClose, HostOpen, Snapshot, Window, Registry, AudioLive, Recogniser, Ctrl };
   Kind kind = Kind::Set;
   int line = 0;
   uint64_t dueUs = 0;

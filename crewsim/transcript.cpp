@@ -129,6 +129,12 @@ std::string readableLine(const Event& event) {
   } else if (ev == "msgbox") {
     who = "Message box";
     detail = std::string(event.field("caption")) + ": " + std::string(event.field("text"));
+  } else if (ev == "phrase") {
+    who = "Captain";
+    detail = "says \"" + std::string(event.field("text")) + "\"";
+  } else if (ev == "log") {
+    who = std::string(event.field("file"));
+    detail = std::string(event.field("line"));
   } else if (ev == "screen") {
     who = "Screen";
     detail = std::string(event.field("text"));

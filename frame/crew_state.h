@@ -15,6 +15,7 @@
 #include "frame/frame_state.h"
 #include "frame/settings.h"
 #include "panels/panel_state.h"
+#include "voice/voice_state.h"
 
 struct CrewState : frame::FrameState,
                    frame::SettingsState,
@@ -26,7 +27,8 @@ struct CrewState : frame::FrameState,
                    crew::ChecklistState,
                    crew::MonitorState,
                    crew::FlowState,
-                   panels::PanelState {
+                   panels::PanelState,
+                   voice::VoiceState {
   CrewState() = default;
   CrewState(const CrewState&) = delete;
   CrewState& operator=(const CrewState&) = delete;

@@ -15,6 +15,9 @@ void onKeyEvent(CrewState& state, uint32_t event_id, uint32_t param);
 // The main panel's crew power button.
 void pressCrewPower(CrewState& state, uint32_t mouse_flags);
 
+// One frame of the panel text fade.
+void advanceFade(CrewState& state);
+
 // `HostProcess` from the simulator executable in the current folder.
 void determineHostProcess(CrewState& state);
 // Closes the marshaller's window and tells its video player to quit.

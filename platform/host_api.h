@@ -42,6 +42,16 @@ struct CrewHostApi {
   // design space; called on every draw, the host keeps what changed.
   void (*panel_text)(void* ctx, const char* gauge_name, int x, int y, int w, int h,
                      const char* text, uint32_t argb);
+
+  // Voice edition. The recogniser's language id (0x0409 English US, ...).
+  int (*recogniser_language)(void* ctx);
+  // Registers the recogniser's notification (null: none); the host calls it
+  // on the gauge thread between frames while phrases wait for `next_phrase`.
+  void (*set_recognition_notify)(void* ctx, void (*notify)(void* context), void* context);
+  // The key's state as the OS keyboard state gives it: high bit set while held.
+  int (*key_state)(void* ctx, int virtual_key);
+  // Simulator text on screen for `seconds`.
+  void (*simulator_text)(void* ctx, const char* text, float seconds);
 };
 
 using CrewHostAttachFn = void (*)(const CrewHostApi* api);

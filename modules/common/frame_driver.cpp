@@ -5,13 +5,12 @@
 #include "frame/crew_state.h"
 #include "frame/ground_region.h"
 #include "frame/crew_windows.h"
+#include "frame/module_frame.h"
 #include "modules/common/module_lifecycle.h"
+#include "voice/voice_strip.h"
 
 namespace modules {
 namespace {
-
-constexpr float kFadeStep = 0.01f;
-constexpr int kFadeEndSteps = 140;
 
 void computeTrackerSessionId(CrewState& state) {
   float sum = state.AircraftLatitude;
@@ -26,7 +25,10 @@ void computeTrackerSessionId(CrewState& state) {
 
 }  // namespace
 
-void refreshForPanel(CrewState& state) { aircraft::refreshSimVars(state, state, state.Aircraft); }
+void refreshForPanel(CrewState& state) {
+  aircraft::refreshSimVars(state, state, state.Aircraft);
+  if (state.CrewEdition == frame::Edition::Voice) voice::readTalkKeys(state);
+}
 
 void perFrameDriver(CrewState& state) {
   refreshForPanel(state);
@@ -39,37 +41,17 @@ void perFrameDriver(CrewState& state) {
     state.FirstFrameDone = true;
     computeTrackerSessionId(state);
   }
-  advanceFade(state);
+  frame::advanceFade(state);
   state.GroundRegion = frame::groundRegionPerFrame(state.AircraftLatitude, state.AircraftLongitude, state.GroundRegion);
 }
 
 void audioGaugeUpdate(CrewState& state) {
-  if (state.ApproachKind == 0) state.MinimumsAltitude = state.Aircraft.get(aircraft::sdk::MinimumsValue1);
+  if (state.CrewEdition == frame::Edition::Voice)
+    voice::dropTalkLockoutWhenDue(state);
+  else if (state.ApproachKind == 0)
+    state.MinimumsAltitude = state.Aircraft.get(aircraft::sdk::MinimumsValue1);
   state.HeadsetDevice = state.AudioDevice.get();
   audio::showPendingAudioError(state.Audio.Errors);
-}
-
-void advanceFade(CrewState& state) {
-  if (state.FadeIn == 1) state.FadeFrames = state.FadeFrames + 1;
-  if (state.FadeFrames > 0) {
-    state.BrushesStale = 1;
-    state.FadeSteps = state.FadeSteps + 1;
-    state.Brightness = state.Brightness + kFadeStep;
-    if (state.Brightness >= 1.0f && state.FadeSteps > kFadeEndSteps) {
-      state.FadeIn = 0;
-      state.FadeFrames = 0;
-      state.Brightness = 1.0f;
-      state.BrushesStale = 1;
-      state.FadeSteps = 0;
-    }
-  }
-  if (state.FadeOut == 1) {
-    state.FadeOut = 0;
-    state.FadeIn = 0;
-    state.FadeFrames = 0;
-    state.Brightness = 0.0f;
-    state.BrushesStale = 1;
-  }
 }
 
 }  // namespace modules

@@ -25,7 +25,5 @@ void perFrameDriver(CrewState& state);
 void refreshForPanel(CrewState& state);
 // PRE_UPDATE of the audio gauge.
 void audioGaugeUpdate(CrewState& state);
-// One frame of the panel text fade.
-void advanceFade(CrewState& state);
 
 }  // namespace modules

@@ -1,15 +1,12 @@
 // `Orvanta`, the button edition: the exported linkage, import table and gauge
 // table, and the host's entry points into the crew.
-#include <memory>
-
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
 #include "modules/common/module_lifecycle.h"
 #include "modules/common/export.h"
 #include "modules/common/gauge_glue.h"
+#include "modules/common/host_attach.h"
 #include "modules/orvanta/orvanta_gauges.h"
-#include "platform/clock.h"
-#include "platform/host.h"
 
 namespace modules {
 
@@ -43,16 +40,7 @@ CREW_EXPORT gauge::ImportTable ImportTable = {
 
 CREW_EXPORT gauge::Linkage Linkage = modules::orvantaLinkage(&moduleInit, &moduleDeinit);
 
-CREW_EXPORT void CrewHostAttach(const CrewHostApi* api) {
-  platform::attachHost(api);
-  static std::unique_ptr<platform::HostClock> clock;
-  if (const CrewHostApi* host = platform::attachedHost()) {
-    clock = std::make_unique<platform::HostClock>(*host);
-    modules::moduleState().CrewClock = clock.get();
-  } else {
-    modules::moduleState().CrewClock = &platform::realClock();
-  }
-}
+CREW_EXPORT void CrewHostAttach(const CrewHostApi* api) { modules::attachCrewHost(modules::moduleState(), api); }
 
 }  // extern "C"
 

@@ -1,30 +1,19 @@
 #include "modules/orvanta/orvanta_gauges.h"
 
-#include "crew/checklists/briefings.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
-#include "modules/common/module_lifecycle.h"
+#include "modules/common/crew_gauges.h"
 #include "modules/common/element_glue.h"
 #include "modules/common/gauge_glue.h"
-#include "panels/audio_setup_panel.h"
-#include "panels/brief_panel.h"
-#include "panels/drawing_library.h"
-#include "panels/flight_data_panel.h"
+#include "modules/common/module_lifecycle.h"
 #include "panels/main_panel.h"
 #include "panels/panel_areas.h"
 #include "panels/panel_elements.h"
-#include "panels/preflight_panel.h"
-#include "panels/pushback_panel.h"
 
 namespace modules {
 namespace {
 
 using gauge::GaugeHeader;
-
-void audioGauge(CrewState& state, GaugeHeader*, int32_t service) {
-  if (service == gauge::kPreUpdate) modules::audioGaugeUpdate(state);
-  if (service == gauge::kConnectToWindow) modules::registerKeyHandler(state, state.KeyHandler);
-}
 
 void mainPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
   if (service == gauge::kPreUpdate) {
@@ -34,50 +23,7 @@ void mainPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
   if (service == gauge::kPreDraw) panels::drawMainPanel(state, gauge);
 }
 
-void audioSetupPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
-  if (service == gauge::kPreUpdate) modules::refreshForPanel(state);
-  if (service == gauge::kPreDraw) panels::drawAudioSetupPanel(state, gauge);
-}
-
-void preflightPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
-  if (service == gauge::kPreUpdate) modules::refreshForPanel(state);
-  if (service == gauge::kPreDraw) panels::drawPreflightPanel(state, gauge);
-}
-
-void pushbackPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
-  if (service == gauge::kPreUpdate) modules::refreshForPanel(state);
-  if (service == gauge::kPreDraw) panels::drawPushbackPanel(state, gauge);
-}
-
-void flightDataPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
-  if (service == gauge::kPreUpdate && state.DrawingStarted) modules::refreshForPanel(state);
-  if (service == gauge::kPreDraw) panels::drawFlightDataPanel(state, gauge);
-}
-
-void briefPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
-  // A briefing asked for by a brief button waits for the panel's next call, whatever its service.
-  crew::queuePendingBriefings(state);
-  if (service == gauge::kPreUpdate && state.DrawingStarted) modules::refreshForPanel(state);
-  if (service == gauge::kPreDraw) panels::drawBriefPanel(state, gauge);
-  if (service == gauge::kConnectToWindow) {
-    bool wasStarted = state.DrawingStarted != 0;
-    panels::acquireDrawing(state);
-    if (!wasStarted) frame::determineHostProcess(state);
-  }
-}
-
-constexpr gauge::PixPoint kAudioSize{47, 47};
-constexpr gauge::PixPoint kIconSize{47, 47};
 constexpr gauge::PixPoint kMainSize{1196, 56};
-constexpr gauge::PixPoint kPreflightSize{866, 62};
-constexpr gauge::PixPoint kAudioSetupSize{709, 62};
-constexpr gauge::PixPoint kPushbackSize{866, 84};
-constexpr gauge::PixPoint kFlightDataSize{709, 76};
-constexpr gauge::PixPoint kPaPanelSize{284, 500};
-constexpr gauge::PixPoint kBriefSize{330, 681};
-constexpr gauge::PixPoint kFaDialogSize{309, 162};
-
-void CREW_FSAPI emptyCallback(GaugeHeader*, int32_t, uintptr_t) noexcept {}
 
 auto g_audioRects = noMouseRects(kAudioSize);
 auto g_iconRects = mouseRects<panels::kIconAreas>(kIconSize);

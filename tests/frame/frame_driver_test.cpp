@@ -28,7 +28,7 @@ TEST_F(FrameDriver, FadeInReachesFullBrightnessAndEndsAfter141Frames) {
   float previous = 0.0f;
   int frames = 0;
   while (state.FadeIn == 1 && frames < 1000) {
-    modules::advanceFade(state);
+    frame::advanceFade(state);
     ++frames;
     float shown = std::min(state.Brightness.get(), 1.0f);  // the brushes take at most 1
     EXPECT_GE(shown, previous);
@@ -45,10 +45,10 @@ TEST_F(FrameDriver, FadeInReachesFullBrightnessAndEndsAfter141Frames) {
 
 TEST_F(FrameDriver, FadeOutBlanksAtOnce) {
   state.FadeIn = 1;
-  for (int i = 0; i < 30; ++i) modules::advanceFade(state);
+  for (int i = 0; i < 30; ++i) frame::advanceFade(state);
   state.FadeOut = 1;
   state.BrushesStale = 0;
-  modules::advanceFade(state);
+  frame::advanceFade(state);
   EXPECT_EQ(state.Brightness, 0.0f);
   EXPECT_EQ(state.FadeIn, 0);
   EXPECT_EQ(state.FadeFrames, 0);

@@ -27,7 +27,7 @@ class MainPanel : public PanelTest {
   std::string countdownField() { return std::string(panels::mainPanelFields(state).fields[2].view()); }
   // One update of the main panel as far as its texts go.
   void frame() {
-    modules::advanceFade(state);
+    frame::advanceFade(state);
     panels::updateInitializing(state);
     panels::rebuildBrushesIfStale(state);
   }

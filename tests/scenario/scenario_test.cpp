@@ -209,6 +209,8 @@ TEST_F(ScenarioTest, BadLinesStopTheRunNamingFileAndLine) {
       {"module orvanta\nunload\nrun 5\n", 3, "nothing may follow"},
       {"module orvanta\nclick Pelkin_Nowhere 1 1\nrun 1\n", 2, "no gauge named \"Pelkin_Nowhere\""},
       {"module orvanta\nhost fs2002\n", 2, "unknown host \"fs2002\""},
+      {"module orvelle\nat 1 ctrl sideways\nrun 2\n", 2, "usage: ctrl down|up"},
+      {"module orvelle\nrecogniser FR\nrun 1\n", 2, "bad number \"FR\" for recogniser language"},
   };
   int index = 0;
   for (const Case& c : cases) {

@@ -1,0 +1,31 @@
+// The gauges both crew editions share: their service handlers and sizes. Each
+// edition's gauge table places them with its own main panel.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gauge_abi.h"
+
+struct CrewState;
+
+namespace modules {
+
+constexpr gauge::PixPoint kAudioSize{47, 47};
+constexpr gauge::PixPoint kIconSize{47, 47};
+constexpr gauge::PixPoint kPreflightSize{866, 62};
+constexpr gauge::PixPoint kAudioSetupSize{709, 62};
+constexpr gauge::PixPoint kPushbackSize{866, 84};
+constexpr gauge::PixPoint kFlightDataSize{709, 76};
+constexpr gauge::PixPoint kPaPanelSize{284, 500};
+constexpr gauge::PixPoint kBriefSize{330, 681};
+constexpr gauge::PixPoint kFaDialogSize{309, 162};
+
+void audioGauge(CrewState& state, gauge::GaugeHeader* gauge, int32_t service);
+void audioSetupPanel(CrewState& state, gauge::GaugeHeader* gauge, int32_t service);
+void preflightPanel(CrewState& state, gauge::GaugeHeader* gauge, int32_t service);
+void pushbackPanel(CrewState& state, gauge::GaugeHeader* gauge, int32_t service);
+void flightDataPanel(CrewState& state, gauge::GaugeHeader* gauge, int32_t service);
+void briefPanel(CrewState& state, gauge::GaugeHeader* gauge, int32_t service);
+void CREW_FSAPI emptyCallback(gauge::GaugeHeader*, int32_t, uintptr_t) noexcept;
+
+}  // namespace modules

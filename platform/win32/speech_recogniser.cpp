@@ -1,0 +1,236 @@
+// SAPI 5's in-process recogniser with the command grammar built at run time
+// through the grammar builder. The recogniser takes only a grammar of its own
+// language, which is how the start finds the right one of the five.
+#include <windows.h>
+#include <sapi.h>
+
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "platform/speech_recogniser.h"
+
+namespace platform {
+namespace {
+
+constexpr ULONGLONG eventBit(SPEVENTENUM event) { return 1ULL << event; }
+// The recognition event only, with the flag bits SAPI checks interests by.
+constexpr ULONGLONG kRecognitionInterest =
+    eventBit(SPEI_RECOGNITION) | eventBit(SPEI_RESERVED1) | eventBit(SPEI_RESERVED2);
+constexpr int kTextBytes = 260;
+constexpr const char* kUnrecognized = "<Unrecognized>";
+
+template <class T>
+void releaseInto(T*& object) {
+  if (object) object->Release();
+  object = nullptr;
+}
+
+std::wstring wide(const char* text) {
+  int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  std::wstring result(length > 0 ? static_cast<std::size_t>(length) : 1, L'\0');
+  if (length > 0) MultiByteToWideChar(CP_ACP, 0, text, -1, result.data(), length);
+  result.resize(std::wcslen(result.c_str()));
+  return result;
+}
+
+std::string narrow(const wchar_t* text) {
+  char buffer[kTextBytes] = {};
+  WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, kTextBytes - 1, nullptr, nullptr);
+  buffer[kTextBytes - 1] = '\0';
+  return buffer;
+}
+
+// The one recogniser whose notification SAPI calls (its callback carries no context).
+RecognitionNotify g_notify = nullptr;
+void* g_notifyContext = nullptr;
+
+void __stdcall notifyCallback(WPARAM, LPARAM) {
+  if (g_notify) g_notify(g_notifyContext);
+}
+
+// Frees what an event carries, as SAPI's event rules ask.
+void clearEvent(SPEVENT& event) {
+  switch (event.elParamType) {
+    case SPET_LPARAM_IS_OBJECT:
+      if (event.lParam) reinterpret_cast<IUnknown*>(event.lParam)->Release();
+      break;
+    case SPET_LPARAM_IS_POINTER:
+    case SPET_LPARAM_IS_STRING:
+      CoTaskMemFree(reinterpret_cast<void*>(event.lParam));
+      break;
+    default: break;
+  }
+  event = {};
+}
+
+class SapiRecogniser final : public SpeechRecogniser {
+ public:
+  ~SapiRecogniser() override { release(); }
+
+  int32_t createRecogniser() override {
+    HRESULT com = CoInitialize(nullptr);
+    comStarted_ = SUCCEEDED(com);
+    return CoCreateInstance(CLSID_SpInprocRecognizer, nullptr, CLSCTX_ALL, IID_ISpRecognizer,
+                            reinterpret_cast<void**>(&recognizer_));
+  }
+
+  std::string description() override {
+    ISpObjectToken* token = nullptr;
+    if (!recognizer_ || FAILED(recognizer_->GetRecognizer(&token)) || !token) return {};
+    wchar_t* text = nullptr;
+    std::string result;
+    if (SUCCEEDED(token->GetStringValue(nullptr, &text)) && text) result = narrow(text);
+    CoTaskMemFree(text);
+    token->Release();
+    return result;
+  }
+
+  int32_t createContext() override { return recognizer_->CreateRecoContext(&context_); }
+
+  int32_t setNotify(RecognitionNotify notify, void* context) override {
+    g_notify = notify;
+    g_notifyContext = context;
+    return context_->SetNotifyCallbackFunction(&notifyCallback, 0, 0);
+  }
+
+  int32_t setRecognitionInterest() override {
+    return context_->SetInterest(kRecognitionInterest, kRecognitionInterest);
+  }
+
+  int32_t createAudioInput() override {
+    ISpObjectTokenCategory* category = nullptr;
+    HRESULT result = CoCreateInstance(CLSID_SpObjectTokenCategory, nullptr, CLSCTX_ALL, IID_ISpObjectTokenCategory,
+                                      reinterpret_cast<void**>(&category));
+    wchar_t* tokenId = nullptr;
+    if (SUCCEEDED(result)) result = category->SetId(SPCAT_AUDIOIN, FALSE);
+    if (SUCCEEDED(result)) result = category->GetDefaultTokenId(&tokenId);
+    ISpObjectToken* token = nullptr;
+    if (SUCCEEDED(result))
+      result = CoCreateInstance(CLSID_SpObjectToken, nullptr, CLSCTX_ALL, IID_ISpObjectToken,
+                                reinterpret_cast<void**>(&token));
+    if (SUCCEEDED(result)) result = token->SetId(nullptr, tokenId, FALSE);
+    if (SUCCEEDED(result))
+      result = token->CreateInstance(nullptr, CLSCTX_ALL, IID_ISpAudio, reinterpret_cast<void**>(&audio_));
+    CoTaskMemFree(tokenId);
+    releaseInto(token);
+    releaseInto(category);
+    return result;
+  }
+
+  int32_t setAudioInput() override { return audio_ ? recognizer_->SetInput(audio_, TRUE) : E_POINTER; }
+  int32_t setActive() override { return recognizer_->SetRecoState(SPRST_ACTIVE); }
+  int32_t createGrammar() override { return context_->CreateGrammar(0, &grammar_); }
+
+  int32_t loadGrammar(const Grammar& grammar, uint16_t language_id) override {
+    if (!speaks(language_id)) return kFailed;
+    HRESULT result = grammar_->ResetGrammar(language_id);
+    std::vector<SPSTATEHANDLE> rules(grammar.rules.size(), nullptr);
+    for (std::size_t i = 0; i < grammar.rules.size() && SUCCEEDED(result); ++i) {
+      const GrammarRule& rule = grammar.rules[i];
+      DWORD attributes = rule.topLevel ? (SPRAF_TopLevel | SPRAF_Active) : 0;
+      result = grammar_->GetRule(wide(rule.name).c_str(), rule.id, attributes, TRUE, &rules[i]);
+    }
+    for (std::size_t i = 0; i < grammar.rules.size() && SUCCEEDED(result); ++i)
+      for (const GrammarAlternative& alternative : grammar.rules[i].alternatives)
+        if (SUCCEEDED(result)) result = addAlternative(rules[i], alternative, rules);
+    if (SUCCEEDED(result)) result = grammar_->Commit(0);
+    return result;
+  }
+
+  int32_t activateRule(uint32_t rule_id) override { return grammar_->SetRuleIdState(rule_id, SPRS_ACTIVE); }
+
+  bool nextPhrase(std::string& phrase) override {
+    if (!context_) return false;
+    for (;;) {
+      SPEVENT event{};
+      ULONG fetched = 0;
+      if (context_->GetEvents(1, &event, &fetched) != S_OK || fetched == 0) return false;
+      bool recognised = event.eEventId == SPEI_RECOGNITION;
+      if (recognised) {
+        auto* result = reinterpret_cast<ISpRecoResult*>(event.lParam);
+        wchar_t* text = nullptr;
+        if (result && SUCCEEDED(result->GetText(static_cast<ULONG>(SPPR_ALL_ELEMENTS),
+                                                static_cast<ULONG>(SPPR_ALL_ELEMENTS), TRUE, &text, nullptr)) &&
+            text)
+          phrase = narrow(text);
+        else
+          phrase = kUnrecognized;
+        CoTaskMemFree(text);
+      }
+      clearEvent(event);
+      if (recognised) return true;
+    }
+  }
+
+  void release() override {
+    releaseInto(grammar_);
+    releaseInto(audio_);
+    releaseInto(context_);
+    releaseInto(recognizer_);
+    g_notify = nullptr;
+    g_notifyContext = nullptr;
+    if (comStarted_) CoUninitialize();
+    comStarted_ = false;
+  }
+
+ private:
+  // Whether the recogniser's token lists `language_id` among its languages ("409;9").
+  bool speaks(uint16_t language_id) {
+    ISpObjectToken* token = nullptr;
+    if (!recognizer_ || FAILED(recognizer_->GetRecognizer(&token)) || !token) return false;
+    bool found = false;
+    ISpDataKey* attributes = nullptr;
+    wchar_t* languages = nullptr;
+    if (SUCCEEDED(token->OpenKey(L"Attributes", &attributes)) &&
+        SUCCEEDED(attributes->GetStringValue(L"Language", &languages)) && languages) {
+      for (wchar_t* at = languages; *at;) {
+        wchar_t* end = nullptr;
+        unsigned long id = std::wcstoul(at, &end, 16);
+        if (end == at) break;
+        if (id == language_id) found = true;
+        at = *end == L';' ? end + 1 : end;
+      }
+    }
+    CoTaskMemFree(languages);
+    releaseInto(attributes);
+    token->Release();
+    return found;
+  }
+
+  HRESULT addAlternative(SPSTATEHANDLE start, const GrammarAlternative& alternative,
+                         const std::vector<SPSTATEHANDLE>& rules) {
+    SPSTATEHANDLE from = start;
+    HRESULT result = S_OK;
+    for (std::size_t i = 0; i < alternative.slots.size() && SUCCEEDED(result); ++i) {
+      const GrammarSlot& slot = alternative.slots[i];
+      SPSTATEHANDLE to = nullptr;
+      if (i + 1 < alternative.slots.size()) result = grammar_->CreateNewState(from, &to);
+      if (FAILED(result)) break;
+      if (slot.rule >= 0) {
+        result = grammar_->AddRuleTransition(from, to, rules[static_cast<std::size_t>(slot.rule)], 1.0f, nullptr);
+      } else {
+        for (const char* words : slot.words)
+          if (SUCCEEDED(result))
+            result = grammar_->AddWordTransition(from, to, wide(words).c_str(), L" ", SPWT_LEXICAL, 1.0f, nullptr);
+        if (slot.optional && SUCCEEDED(result))
+          result = grammar_->AddWordTransition(from, to, nullptr, nullptr, SPWT_LEXICAL, 1.0f, nullptr);
+      }
+      from = to;
+    }
+    return result;
+  }
+
+  ISpRecognizer* recognizer_ = nullptr;
+  ISpRecoContext* context_ = nullptr;
+  ISpRecoGrammar* grammar_ = nullptr;
+  ISpAudio* audio_ = nullptr;
+  bool comStarted_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<SpeechRecogniser> makeSpeechRecogniser() { return std::make_unique<SapiRecogniser>(); }
+
+}  // namespace platform

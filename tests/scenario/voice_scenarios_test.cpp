@@ -1,0 +1,137 @@
+// The voice edition flown through crewsim: the preflight by voice, the pause
+// and talk lockout, and the voice crew switched off and on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "transcript_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using transcript::Event;
+using transcript::Flight;
+using Names = std::vector<std::string>;
+
+const Event kCrewQueue{{"ev", "cue"}, {"op", "queue"}, {"stream", "crew"}};
+const Event kPhaseField{{"ev", "text"}, {"panel", "Pelkin_MainPanel"}, {"field", "[50,0,232,25]"}};
+const Event kTalkMarker{{"ev", "text"}, {"panel", "Pelkin_MainPanel"}, {"field", "[5,10,40,15]"}};
+
+class VoiceScenario : public ::testing::Test {
+ protected:
+  // Runs the scenario with the application-data folder kept in the scratch folder.
+  Flight fly(const fs::path& scenario) {
+    std::string stem = scenario.stem().string();
+    fs::path transcriptFile = scratch_.path() / (stem + ".jsonl");
+    std::string command = "cd '" + scratch_.path().string() + "' && '" CREWSIM_EXE "' run '" + scenario.string() +
+                          "' --module '" ORVELLE_MODULE "' --appdata '" + appData().string() + "' --transcript '" +
+                          transcriptFile.string() + "' >/dev/null 2>&1";
+    Flight flight;
+    int raw = std::system(command.c_str());
+    flight.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::istringstream lines(transcript::readFile(transcriptFile));
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty()) flight.events.push_back(transcript::parseEvent(line));
+    return flight;
+  }
+  fs::path appData() const { return scratch_.path() / "appdata"; }
+  std::string logFile(const char* folder, const char* file) const {
+    return transcript::readFile(appData() / "Pelkin2010" / folder / file);
+  }
+
+  static Names field(const std::vector<Event>& events, const char* key) {
+    Names values;
+    for (const Event& event : events) values.push_back(event.at(key));
+    return values;
+  }
+  // The texts a field showed one after another, each change once.
+  static Names textsShown(const std::vector<Event>& events) {
+    Names texts;
+    for (const Event& event : events)
+      if (texts.empty() || texts.back() != event.at("text")) texts.push_back(event.at("text"));
+    return texts;
+  }
+
+ private:
+  transcript::ScratchFolder scratch_;
+};
+
+TEST_F(VoiceScenario, ThePreflightByVoiceReachesTheEndOfTheBeforeStartChecklist) {
+  Flight flight = fly(VOICE_PREFLIGHT_SCENARIO);
+  ASSERT_EQ(flight.status, 0);
+  EXPECT_EQ(transcript::names(flight.all(kCrewQueue)),
+            (Names{"us_fo_oxygen", "us_fo_instrument_transfer_and_display_switches", "us_fo_window_heat",
+                   "us_fo_pressurization_mode_selector", "us_fo_flight_instruments", "us_fo_parking_brake",
+                   "us_fo_engine_start_levers", "us_fo_preflight_checklist_complete", "us_fo_check",
+                   "us_fo_i_am_ready_for_the_brief", "us_fo_flight_deck_door", "us_fo_fuel", "us_fo_passenger_signs",
+                   "us_fo_windows", "us_fo_mcp", "us_fo_takeoff_speeds", "us_fo_cdu_preflight",
+                   "us_fo_rudder_and_aileron_trim", "us_fo_taxi_and_takeoff_briefing", "us_fo_anti_collision_light",
+                   "us_fo_before_start_checklist_complete"}));
+  Names phases = textsShown(flight.all(kPhaseField));
+  ASSERT_FALSE(phases.empty());
+  EXPECT_EQ(phases.front(), "VERSION 2.6");
+  // The FO's before-start flow is shown running from the procedure call on.
+  EXPECT_EQ(phases, (Names{"VERSION 2.6", "PREFLIGHT", "<B.START PROC>", "<--FO ACTION-->"}));
+
+  auto screens = flight.all({{"ev", "screen"}});
+  ASSERT_FALSE(screens.empty());
+  EXPECT_EQ(screens.front().at("text"), "Pelkin Voice Recognition Activated - US Setting");
+  EXPECT_EQ(screens.front().at("seconds"), "2.0000");
+  EXPECT_EQ(screens.back().at("text"), "Captain: on");
+
+  auto recorder = flight.all({{"ev", "log"}, {"file", "PelkinCVR.log"}});
+  ASSERT_EQ(recorder.size(), 21u);
+  EXPECT_EQ(recorder.front().at("line"), "Sim Clock (09:05:31) - Captain: preflight checklist");
+  std::string cvr = logFile("Versions/IFLY737/CVR", "PelkinCVR.log");
+  EXPECT_EQ(cvr.substr(0, 53), "Sim Clock (09:05:31) - Captain: preflight checklist\r\n");
+  EXPECT_EQ(field(flight.all({{"ev", "phrase"}}), "text").size(), 21u);
+}
+
+TEST_F(VoiceScenario, TheSamePreflightGivesTheSameTranscript) {
+  Flight first = fly(VOICE_PREFLIGHT_SCENARIO);
+  Flight second = fly(VOICE_PREFLIGHT_SCENARIO);
+  ASSERT_EQ(first.status, 0);
+  EXPECT_FALSE(first.events.empty());
+  EXPECT_EQ(first.events, second.events);
+}
+
+TEST_F(VoiceScenario, PauseAndTalkLockoutHearButDoNotAct) {
+  Flight flight = fly(fs::path(SCENARIO_DIR) / "voice_pause_lockout.scn");
+  ASSERT_EQ(flight.status, 0);
+  // Every phrase is handed over, logged and shown.
+  EXPECT_EQ(flight.all({{"ev", "phrase"}}).size(), 6u);
+  EXPECT_EQ(flight.all({{"ev", "log"}, {"file", "PelkinCVR.log"}}).size(), 6u);
+  EXPECT_EQ(flight.all({{"ev", "screen"}, {"text", "Captain: preflight checklist"}}).size(), 4u);
+  // Only the phrases said with the crew listening are answered.
+  auto cues = flight.all(kCrewQueue);
+  EXPECT_EQ(transcript::names(cues), (Names{"us_fo_oxygen", "us_fo_instrument_transfer_and_display_switches"}));
+  EXPECT_EQ(field(cues, "t"), (Names{"8.000", "10.000"}));
+  // The strip marks the pause blinking and the lockout steady.
+  Names markers = textsShown(flight.during(kTalkMarker, 2.0, 4.0));
+  EXPECT_EQ(markers.front(), "M+");
+  EXPECT_NE(std::find(markers.begin(), markers.end(), ""), markers.end()) << "the pause marker blinks";
+  EXPECT_EQ(textsShown(flight.during(kTalkMarker, 5.0, 7.3)), Names{"M"});
+  EXPECT_EQ(textsShown(flight.during(kTalkMarker, 9.0, 9.4)), Names{"M"});
+}
+
+TEST_F(VoiceScenario, SwitchingTheVoiceCrewOffAndOnStartsAfreshWithEmptyLogs) {
+  Flight flight = fly(fs::path(SCENARIO_DIR) / "voice_switch_off_on.scn");
+  ASSERT_EQ(flight.status, 0);
+  EXPECT_EQ(field(flight.all({{"ev", "screen"}}), "text"),
+            (Names{"Pelkin Voice Recognition Activated - US Setting", "Captain: preflight checklist",
+                   "Pelkin Voice Recognition -> STOPPED!", "Pelkin Voice Recognition Activated - US Setting",
+                   "Captain: any questions"}));
+  EXPECT_EQ(field(flight.all({{"ev", "phrase"}}), "text"), (Names{"preflight checklist", "any questions"}))
+      << "nobody listens while the voice crew is off";
+  EXPECT_EQ(transcript::names(flight.all(kCrewQueue)), (Names{"uk_fo_oxygen", "uk_fo_no_questions"}));
+  EXPECT_EQ(logFile("Versions/IFLY737/CVR", "PelkinCVR.log"), "Sim Clock (00:00:00) - Captain: any questions\r\n");
+  std::string setup = logFile("Speech Engine Log", "PelkinSpeechEngine.log");
+  EXPECT_EQ(setup.find("Current Task: Creating the Critical Section Object..., SUCCEEDED!\r\n"), 0u);
+  EXPECT_EQ(setup.find("Creating the Critical Section Object", 20), std::string::npos) << "one start's records";
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "voice/speech_engine.h"
+
+#include <string>
+
+#include "aircraft/sim_vars.h"
+#include "audio/cues.h"
+#include "crew/monitor/flight_event_monitor.h"
+#include "frame/crew_state.h"
+#include "frame/module_frame.h"
+#include "core/worker_runtime.h"
+#include "platform/voice_host.h"
+#include "voice/dispatcher.h"
+#include "voice/grammar.h"
+#include "voice/voice_logs.h"
+#include "voice/voice_strip.h"
+#include "voice/voice_workers.h"
+
+namespace voice {
+namespace {
+
+constexpr std::string_view kCaptainPrefix = "Captain: ";
+
+void logStep(uint32_t step_code, int32_t result) { writeEngineLog(stepRecord(step_code, result)); }
+
+void notifyRecognition(void* context) noexcept {
+  try {
+    recognitionCallback(*static_cast<CrewState*>(context));
+  } catch (...) {
+  }
+}
+
+int32_t loadGrammar(CrewState& state, platform::SpeechRecogniser& recogniser) {
+  int32_t result = platform::kFailed;
+  for (const GrammarLanguage& language : kGrammarLanguages) {
+    result = recogniser.loadGrammar(commandGrammar(), language.languageId);
+    state.LoadedGrammar = language.loadedValue;
+    if (result >= 0) break;
+  }
+  return result;
+}
+
+// The steps from the recogniser to the rules; stops at the first failing step that counts.
+int32_t setUpRecogniser(CrewState& state, platform::SpeechRecogniser& recogniser) {
+  int32_t result = recogniser.createRecogniser();
+  logStep(step::kRecogniser, result);
+  if (result < 0) return result;
+  writeEngineLog(recogniserRecord(recogniser.description()));
+  result = recogniser.createContext();
+  logStep(step::kContext, result);
+  if (result < 0) return result;
+  result = recogniser.setNotify(&notifyRecognition, &state);
+  logStep(step::kCallback, result);
+  if (result < 0) return result;
+  result = recogniser.setRecognitionInterest();
+  logStep(step::kInterest, result);
+  if (result < 0) return result;
+  // Without a microphone the engine still runs.
+  logStep(step::kAudio, recogniser.createAudioInput());
+  logStep(step::kAudioInput, recogniser.setAudioInput());
+  result = recogniser.setActive();
+  logStep(step::kRecogniserState, result);
+  if (result < 0) return result;
+  result = recogniser.createGrammar();
+  logStep(step::kGrammar, result);
+  if (result < 0) return result;
+  result = loadGrammar(state, recogniser);
+  logStep(step::kGrammarLoad, result);
+  if (result < 0) return result;
+  for (uint32_t rule : kRuleIds) result = recogniser.activateRule(rule);
+  logStep(step::kRules, result);
+  return result;
+}
+
+const char* regionOf(int loaded_grammar) {
+  for (const GrammarLanguage& language : kGrammarLanguages)
+    if (language.loadedValue == loaded_grammar) return language.region;
+  return "";
+}
+
+}  // namespace
+
+int32_t startEngine(CrewState& state) {
+  deleteVoiceLogs();
+  state.StatusLine.clear();
+  // The worker list's lock lives as long as the module; the step is logged as it always was.
+  logStep(step::kCriticalSection, platform::kSucceeded);
+  writeEngineLog(systemRecord(platform::osVersion(), state.SimulatorKind));
+  state.Recogniser = state.MakeRecogniser();
+  if (!state.Recogniser) {
+    logStep(step::kRecogniser, platform::kOutOfMemory);
+    return platform::kOutOfMemory;
+  }
+  int32_t result = setUpRecogniser(state, *state.Recogniser);
+  if (result < 0) return result;
+  startVoiceWorkers(state);
+  state.EngineActive = 1;
+  return result;
+}
+
+void stopEngine(CrewState& state) {
+  if (state.Recogniser) {
+    state.Recogniser->release();
+    state.Recogniser.reset();
+  }
+  core::stopAndAwaitWorkers(state);
+  state.EngineActive = 0;
+}
+
+void probeSimulator(CrewState& state) {
+  if (state.SimulatorProbed) return;
+  state.SimulatorProbed = 1;
+  state.SimulatorKind = platform::probeSimulatorKind();
+}
+
+void controlPass(CrewState& state) {
+  aircraft::refreshSimVars(state, state, state.Aircraft);
+  readTalkKeys(state);
+  crew::flightEventMonitor(state);
+  advanceMarkerBlinks(state);
+  if (state.VoiceCrewOn == 1 && !state.EngineActive) {
+    if (startEngine(state) < 0) {
+      setVoiceCrew(state, false);
+      state.StatusLine.write(kStartErrorText);
+      stopEngine(state);
+    } else {
+      std::string text = std::string(kActivatedText) + regionOf(state.LoadedGrammar) + " Setting";
+      state.StatusLine.write(text);
+    }
+  } else if (state.VoiceCrewOn != 1 && state.EngineActive) {
+    stopEngine(state);
+    state.StatusLine.write(kStoppedText);
+  }
+  if (state.OnScreenTextOn == 1 && state.StatusLine.pending()) {
+    char line[kStatusLineBytes];
+    if (state.StatusLine.take(line) && state.SimConnect && state.SimConnect->isOpen())
+      state.SimConnect->show(line, kStatusLineSeconds);
+  }
+  audio::refreshVoicePrefix(state);
+}
+
+void preKill(CrewState& state) {
+  if (state.EngineActive) stopEngine(state);
+  audio::destroyStreams(state);
+}
+
+void recognitionCallback(CrewState& state) {
+  if (!state.Recogniser) return;
+  std::string& heard = state.HeardPhrase;
+  while (state.Recogniser && state.Recogniser->nextPhrase(heard)) hearPhrase(state, heard);
+}
+
+void hearPhrase(CrewState& state, std::string_view heard) {
+  char phrase[kStatusLineBytes];
+  std::size_t length = cutOnCharacter(heard, kStatusLineBytes - 1);
+  for (std::size_t i = 0; i < length; ++i) {
+    char c = heard[i];
+    phrase[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  phrase[length] = '\0';
+  std::string_view text(phrase, length);
+  appendRecorder(state, true, text);
+  char line[kStatusLineBytes];
+  std::size_t lineLength = kCaptainPrefix.size();
+  kCaptainPrefix.copy(line, lineLength);
+  std::size_t room = cutOnCharacter(text, kStatusLineBytes - 1 - lineLength);
+  text.copy(line + lineLength, room);
+  lineLength += room;
+  state.StatusLine.write(std::string_view(line, lineLength));
+  dispatchPhrase(state, text);
+  if (state.ValueCommands.valueCommand && !state.CrewPaused && !state.TalkLockout)
+    state.ValueCommands.valueCommand(state, text);
+}
+
+}  // namespace voice

@@ -1,0 +1,21 @@
+// The voice crew's workers: the voice command worker, which executes the
+// spoken value commands posted to it, and the shared de-ice and engine-start
+// workers, started in that order by a successful start of the speech engine.
+#pragma once
+
+#include "frame/crew_workers.h"
+
+struct CrewState;
+
+namespace voice {
+
+// Takes the voice command worker's slot of the button edition's tracker.
+extern const frame::WorkerKind kVoiceCommandWorker;
+
+// Starts each worker that is not already running; `WorkerStop` is cleared first.
+void startVoiceWorkers(CrewState& state);
+
+// One pass of the voice command worker: every queued message, one after another.
+void voiceCommandPass(CrewState& state);
+
+}  // namespace voice
