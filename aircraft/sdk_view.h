@@ -147,6 +147,7 @@ struct FieldInfo {
 };
 // Every field by the name the aircraft's field table gives it, for hosts and
 // tools that set the aircraft state by name.
+// clang-format off
 inline constexpr FieldInfo kFields[] = {
     {"StateWord0076", 76, FieldType::Int32},   {"StateWord0112", 112, FieldType::Int32},
     {"StateWord0116", 116, FieldType::Int32},  {"StateWord0196", 196, FieldType::Int32},
@@ -180,6 +181,7 @@ inline constexpr FieldInfo kFields[] = {
     {"StateWord3716", 3716, FieldType::Int32}, {"AircraftVariant", 3752, FieldType::Int32},
     {"StateWord3808", 3808, FieldType::Int32},
 };
+// clang-format on
 }  // namespace sdk
 
 }  // namespace aircraft

@@ -16,6 +16,7 @@ struct TokenRead {
 };
 
 // The plain token reads, in refresh order (the altimeter follows the first).
+// clang-format off
 constexpr TokenRead kTokenReads[] = {
     {6, Conversion::Int, &SimVars::Token6, nullptr},
     {7, Conversion::Int, &SimVars::Token7, nullptr},
@@ -43,12 +44,14 @@ constexpr TokenRead kTokenReads[] = {
     {832, Conversion::KnotsInt, &SimVars::SpeedKnots, nullptr},
     {128, Conversion::Int, &SimVars::Token128, nullptr},
 };
+// clang-format on
 
 struct CalculatorRead {
   const char* code;
   Relaxed<double> SimVars::*target;
 };
 
+// clang-format off
 constexpr CalculatorRead kCalculatorReads[] = {
     {"(A:Nav has localizer:1,bool)", &SimVars::NavHasLocalizer},
     {"(A:Vertical speed, feet per minute)", &SimVars::VerticalSpeedFpm},
@@ -56,6 +59,7 @@ constexpr CalculatorRead kCalculatorReads[] = {
     {"(A:AMBIENT TEMPERATURE,celsius)", &SimVars::AmbientTemperatureC},
     {"(A:TOTAL WEIGHT,kg)", &SimVars::TotalWeightKg},
 };
+// clang-format on
 constexpr const char* kTimeOfDayCode = "(E:TIME OF DAY,Enum)";
 constexpr const char* kElevatorTrimCode = "(A:Elevator Trim Position,degrees)";
 

@@ -91,6 +91,7 @@ struct ErrorMessage {
 };
 
 constexpr const char* kContactFormat = "Please contact Pelkin.\n Error code 0x%x";
+// clang-format off
 constexpr ErrorMessage kErrorMessages[] = {
     {0, "PKNAUDIO.DLL Failed to Load.",
      "The PKNAUDIO.DLL Failed to load with Error Code 0x%x.\nBe sure the PKNAUDIO.DLL is in the "
@@ -111,6 +112,7 @@ constexpr ErrorMessage kErrorMessages[] = {
     {0x80000, "Audio Que Failure.", kContactFormat},
     {0x4000000, "Audio Thread Error.", kContactFormat},
 };
+// clang-format on
 
 constexpr std::size_t kMaxBankPath = 260;
 

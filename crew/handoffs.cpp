@@ -15,6 +15,7 @@ struct Withdrawal {
   std::string_view clearedBy;
 };
 
+// clang-format off
 constexpr Withdrawal kWithdrawals[] = {
     {&CrewState::BeforeStartFlowRequest,        "XXX"},
     {&CrewState::BeforeTaxiFlowRequest,         "XXX"},
@@ -58,6 +59,7 @@ constexpr Withdrawal kWithdrawals[] = {
     {&CrewState::RolloutCallDone,               "X--"},
     {&CrewState::CabinReadyTimer,               "X--"},
 };
+// clang-format on
 
 constexpr bool wellFormed() {
   for (const Withdrawal& row : kWithdrawals) {

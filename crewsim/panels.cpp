@@ -12,6 +12,7 @@ struct Placement {
   uint32_t window;
 };
 
+// clang-format off
 constexpr Placement kPanelConfiguration[] = {
     {"Pelkin_Audio", kAlwaysShown},     {"Pelkin_Icon", kAlwaysShown},      {"Pelkin_VoiceMain", kAlwaysShown},
     {"Icon", kAlwaysShown},             {"Pelkin_MainPanel", 1000},         {"Pelkin_AudioSetup", 1001},
@@ -19,6 +20,7 @@ constexpr Placement kPanelConfiguration[] = {
     {"Pelkin_PAPanel", 1003},           {"Pelkin_FADialog", 1004},          {"Pelkin_BriefPanel", 1005},
     {"Marshaller", 2777},
 };
+// clang-format on
 
 constexpr uint32_t kInitiallyOpen = 1000;
 constexpr uint32_t kPopupWindows[] = {1000, 1001, 1002, 1003, 1004, 1005, 2777};

@@ -22,10 +22,12 @@ struct MouseKind {
   const char* word;
   uint32_t flags;
 };
+// clang-format off
 constexpr MouseKind kMouseKinds[] = {
     {"left", gauge::kLeftSingle},     {"right", gauge::kRightSingle},  {"middle", gauge::kMiddleSingle},
     {"release", gauge::kLeftRelease}, {"wheelup", gauge::kWheelUp},    {"wheeldown", gauge::kWheelDown},
 };
+// clang-format on
 
 struct Failure {
   std::string message;

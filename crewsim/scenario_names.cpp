@@ -10,6 +10,7 @@ namespace {
 
 // The button edition's mouse areas, gauge by gauge in the order of the gauge
 // table. Where several areas do the same (the corner closes), one is named.
+// clang-format off
 constexpr NamedButton kButtons[] = {
     {"Icon.Button", {0, 0, 91, 62}},
 
@@ -121,7 +122,9 @@ constexpr NamedButton kButtons[] = {
     {"FADialog.Fa9", {251, 94, 33, 33}},
     {"FADialog.Close", {2, 3, 18, 18}},
 };
+// clang-format on
 
+// clang-format off
 constexpr NamedKey kKeys[] = {
     {"MainPanelToggle", 66297, false},
     {"ChecklistStep", 66317, false},
@@ -129,6 +132,7 @@ constexpr NamedKey kKeys[] = {
     {"OpenWindow", 66507, true},
     {"CloseWindow", 66508, true},
 };
+// clang-format on
 
 std::string lowerCase(std::string_view text) {
   std::string lower(text);

@@ -6,6 +6,7 @@
 namespace frame {
 namespace {
 
+// clang-format off
 constexpr CrewWindow kCrewWindows[] = {
     {window::kAuxiliary, &FrameState::AuxWindowOpen, true, false},
     {window::kMainPanel, nullptr, true, true},
@@ -15,6 +16,7 @@ constexpr CrewWindow kCrewWindows[] = {
     {window::kFaDialog, &FrameState::FaDialogOpen, true, true},
     {window::kBriefPanel, &FrameState::BriefPanelOpen, true, true},
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,17 +10,21 @@ struct RegionRule {
   int region;
 };
 
+// clang-format off
 constexpr RegionRule kPerFrameRules[] = {
     {15, 90, -180, -30, kRegionUs},  {-90, 15, -180, -30, kRegionEu}, {50, 90, -20, 2, kRegionUk},
     {40, 50, -5, 5, kRegionUk},      {35, 45, -10, 5, kRegionEu},     {35, 70, 5, 150, kRegionEu},
     {-90, 0, 105, 180, kRegionUk},   {-90, -20, 0, 60, kRegionUk},
 };
+// clang-format on
 
+// clang-format off
 constexpr RegionRule kAtLoadRules[] = {
     {15, 90, -170, -45, kRegionUs}, {-75, 15, -170, -45, kRegionEu}, {50, 90, -20, 2, kRegionUk},
     {40, 50, -5, 5, kRegionEu},     {35, 45, -10, 5, kRegionEu},     {35, 70, 5, 150, kRegionEu},
     {-45, 0, 105, 180, kRegionUk},
 };
+// clang-format on
 
 template <std::size_t N>
 int applyRules(const RegionRule (&rules)[N], float latitude, float longitude, int region) {

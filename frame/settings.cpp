@@ -17,11 +17,13 @@ struct IntSetting {
 // File order; "Volume" (a float) is second.
 constexpr const char* kVolumeKey = "Volume";
 constexpr IntSetting kAccent{"Accent", &SettingsState::Accent};
+// clang-format off
 constexpr IntSetting kAfterVolume[] = {
     {"USBDevice", &SettingsState::AudioDevice}, {"AES", &SettingsState::AesOption},
     {"Doors", &SettingsState::DoorsOption},     {"GateDep", &SettingsState::GateDep},
     {"GateArr", &SettingsState::GateArr},
 };
+// clang-format on
 
 int volumeAsInt(float volume) {
   // Truncated toward zero; out-of-range values cannot be an int.

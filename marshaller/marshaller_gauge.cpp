@@ -59,6 +59,7 @@ void closeMarshallerWindow(MarshallerState& state) {
 
 }  // namespace
 
+// clang-format off
 const std::array<MouseArea, 10> kMarshallerAreas = std::to_array<MouseArea>({
     {{47, 30, 60, 60}, &start<Sequence::ChocksIn>},
     {{121, 30, 60, 60}, &start<Sequence::ChocksOut>},
@@ -71,6 +72,7 @@ const std::array<MouseArea, 10> kMarshallerAreas = std::to_array<MouseArea>({
     {{3, 25, 35, 35}, &togglePlayerWindow},
     {{640, 40, 30, 30}, &closeMarshallerWindow},
 });
+// clang-format on
 
 void marshallerService(MarshallerState& state, int32_t service) {
   if (service == gauge::kPreInitialize) openLinks(state);

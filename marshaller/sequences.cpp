@@ -46,12 +46,14 @@ struct LocalVar {
 };
 
 // The aircraft's ground-equipment local variables, in the order a wave-off clears them.
+// clang-format off
 constexpr LocalVar kLocalVars[] = {
     {"CargoPodDoor", "bool"},  {"EmergExitDoor", "bool"},   {"CargoMainDoor", "bool"}, {"ConesVis", "bool"},
     {"WheelChocksVis", "bool"}, {"StanchionVis", "bool"},   {"CargoVis", "bool"},      {"PowerCartVis", "bool"},
     {"PitotcoverVis", "bool"}, {"EngIntCoversVis", "bool"}, {"WHEELSCHOCKED", "bool"}, {"bKolodka", "bool"},
     {"ExtPwrAvail", "bool"},   {"bGrdPowerBus", "bool"},    {"TieDowns", "number"},    {"SafetyCones", "number"},
 };
+// clang-format on
 
 constexpr const char* typeOf(std::string_view local) {
   for (const LocalVar& var : kLocalVars)
@@ -132,6 +134,7 @@ constexpr bool wellFormed(std::span<const Step> steps) {
   return !steps.empty();
 }
 
+// clang-format off
 constexpr std::array<SequenceTable, kSequenceCount> kSequenceTables = {{
     {Sequence::EngineOne, "start_engine_one", kEngineStart},
     {Sequence::EngineTwo, "start_engine_two", kEngineStart},
@@ -141,6 +144,7 @@ constexpr std::array<SequenceTable, kSequenceCount> kSequenceTables = {{
     {Sequence::GpuConnect, "gpu_connect", kGpuConnect},
     {Sequence::GpuDisconnect, "gpu_disconnect", kGpuDisconnect},
 }};
+// clang-format on
 
 constexpr bool tablesWellFormed() {
   for (std::size_t i = 0; i < kSequenceTables.size(); ++i)

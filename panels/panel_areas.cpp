@@ -35,6 +35,7 @@ constexpr frame::MouseArea rightArrow{{300, kBriefArrowY[Row], 20, 20}, &button<
 
 }  // namespace
 
+// clang-format off
 const std::array<frame::MouseArea, 17> kMainPanelAreas = std::to_array<frame::MouseArea>({
     {{44, 17, 23, 23}, &button<&nextChecklist>},
     {{409, 7, 30, 20}, &button<&lineDown>},
@@ -54,7 +55,9 @@ const std::array<frame::MouseArea, 17> kMainPanelAreas = std::to_array<frame::Mo
     {{1101, 21, 38, 22}, &frame::pressCrewPower},
     {{1159, 14, 26, 30}, &button<&closeMainPanel>},
 });
+// clang-format on
 
+// clang-format off
 const std::array<frame::MouseArea, 8> kPreflightAreas = std::to_array<frame::MouseArea>({
     {{445, 9, 29, 29}, &button<&startPreflight>},
     {{300, 18, 20, 20}, &button<&adjustCountdown>},
@@ -65,7 +68,9 @@ const std::array<frame::MouseArea, 8> kPreflightAreas = std::to_array<frame::Mou
     {{402, 5, 30, 20}, &button<&selectApuAir>},
     {{402, 28, 30, 20}, &button<&selectExternalAir>},
 });
+// clang-format on
 
+// clang-format off
 const std::array<frame::MouseArea, 5> kAudioSetupAreas = std::to_array<frame::MouseArea>({
     {{609, 16, 30, 20}, &button<&previousAudioDevice>},
     {{609, 39, 30, 20}, &button<&nextAudioDevice>},
@@ -73,7 +78,9 @@ const std::array<frame::MouseArea, 5> kAudioSetupAreas = std::to_array<frame::Mo
     {{735, 15, 30, 20}, &button<&previousAccent>},
     {{735, 37, 30, 20}, &button<&nextAccent>},
 });
+// clang-format on
 
+// clang-format off
 const std::array<frame::MouseArea, 8> kPushbackAreas = std::to_array<frame::MouseArea>({
     {{300, 3, 20, 20}, &button<&pushbackChoiceUp>},
     {{300, 25, 20, 20}, &button<&pushbackChoiceDown>},
@@ -84,7 +91,9 @@ const std::array<frame::MouseArea, 8> kPushbackAreas = std::to_array<frame::Mous
     {{719, 3, 20, 20}, &button<&turnAngleDown>},
     {{719, 25, 20, 20}, &button<&turnAngleUp>},
 });
+// clang-format on
 
+// clang-format off
 const std::array<frame::MouseArea, 6> kFlightDataAreas = std::to_array<frame::MouseArea>({
     {{307, 6, 30, 20}, &button<&previousApproachKind>},
     {{307, 28, 30, 20}, &button<&nextApproachKind>},
@@ -93,7 +102,9 @@ const std::array<frame::MouseArea, 6> kFlightDataAreas = std::to_array<frame::Mo
     {{566, 6, 30, 20}, &button<&nextAccent>},
     {{566, 28, 30, 20}, &button<&previousAccent>},
 });
+// clang-format on
 
+// clang-format off
 const std::array<frame::MouseArea, 20> kPaPanelAreas = std::to_array<frame::MouseArea>({
     {{17, 83, 46, 46}, &button<&paButton<0>, kLeftSingle, Click::Never>},
     {{83, 83, 46, 46}, &button<&paButton<1>, kLeftSingle, Click::Never>},
@@ -116,7 +127,9 @@ const std::array<frame::MouseArea, 20> kPaPanelAreas = std::to_array<frame::Mous
     {{2, 440, 30, 30}, &button<&closePaPanel, kLeftSingle, Click::Never>},
     {{253, 440, 30, 30}, &button<&closePaPanel, kLeftSingle, Click::Never>},
 });
+// clang-format on
 
+// clang-format off
 const std::array<frame::MouseArea, 29> kBriefPanelAreas = std::to_array<frame::MouseArea>({
     {{78, 270, 40, 40}, &button<&departureBrief, kLeftSingle, Click::Never>},
     {{78, 623, 40, 40}, &button<&approachBrief, kLeftSingle, Click::Never>},
@@ -127,7 +140,9 @@ const std::array<frame::MouseArea, 29> kBriefPanelAreas = std::to_array<frame::M
     leftArrow<12>, rightArrow<12>,
     {{284, 18, 35, 35}, &button<&closeBriefPanel>},
 });
+// clang-format on
 
+// clang-format off
 const std::array<frame::MouseArea, 13> kFaDialogAreas = std::to_array<frame::MouseArea>({
     {{25, 33, 33, 33}, &button<&faButton<0>, kLeftSingle, Click::Never>},
     {{80, 33, 33, 33}, &button<&faButton<1>, kLeftSingle, Click::Never>},
@@ -143,9 +158,12 @@ const std::array<frame::MouseArea, 13> kFaDialogAreas = std::to_array<frame::Mou
     {{2, 138, 18, 18}, &button<&closeFaDialog, kLeftSingle, Click::Never>},
     {{284, 138, 18, 18}, &button<&closeFaDialog, kLeftSingle, Click::Never>},
 });
+// clang-format on
 
+// clang-format off
 const std::array<frame::MouseArea, 1> kIconAreas = std::to_array<frame::MouseArea>({
     {{0, 0, 91, 62}, &button<&iconClick, kAnyClick, Click::Never>},
 });
+// clang-format on
 
 }  // namespace panels

@@ -72,6 +72,7 @@ inline constexpr gauge::NeedlePoint kCabinKnobScale[] = {{0.0, -135.0}, {11.0, 1
 constexpr int kKnobNeedleLength = 9;
 constexpr gauge::PixPoint kMainLampSize{12, 12};
 
+// clang-format off
 inline constexpr IconDef kMainPanelIcons[] = {
     {"overlay", {0, 0}, {1196, 56}, 1, &shownWhile<&overlayOn>},
     {"headset lamp", {755, 23}, kMainLampSize, 2, &lamp<&headsetOn>},
@@ -80,14 +81,18 @@ inline constexpr IconDef kMainPanelIcons[] = {
     {"overlay lamp", {970, 23}, kMainLampSize, 2, &lamp<&overlayOn>},
     {"power lamp", {1110, 23}, kMainLampSize, 2, &lamp<&crewPowered>},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr NeedleDef kMainPanelNeedles[] = {
     {"crew volume knob", {1016, 36}, kKnobNeedleLength, kCrewKnobScale, 2, &crewVolume, &overlayOff},
     {"crew volume knob (overlay)", {1016, 36}, kKnobNeedleLength, kCrewKnobScale, 2, &crewVolume, &overlayOn},
     {"cabin volume knob", {1056, 36}, kKnobNeedleLength, kCabinKnobScale, 2, &cabinVolume, &overlayOff},
     {"cabin volume knob (overlay)", {1056, 36}, kKnobNeedleLength, kCabinKnobScale, 2, &cabinVolume, &overlayOn},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr IconDef kPreflightIcons[] = {
     {"overlay", {0, 0}, {866, 62}, 1, &shownWhile<&overlayOn>},
     {"start light", {453, 16}, {17, 17}, 1, &shownWhile<&countdownRunning>},
@@ -96,6 +101,7 @@ inline constexpr IconDef kPreflightIcons[] = {
     {"gate departure lamps", {651, 14}, {21, 22}, 2, &gateDepLamps},
     {"gate arrival lamps", {701, 14}, {21, 22}, 2, &gateArrLamps},
 };
+// clang-format on
 
 inline constexpr IconDef kAudioSetupIcons[] = {{"overlay", {0, 0}, {709, 62}, 1, &shownWhile<&overlayOn>}};
 inline constexpr IconDef kPushbackIcons[] = {{"overlay", {0, 0}, {866, 84}, 1, &shownWhile<&overlayOn>}};

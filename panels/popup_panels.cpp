@@ -12,17 +12,21 @@ constexpr int kCabinOrderRequested = 1;
 
 }  // namespace
 
+// clang-format off
 const std::string_view kPaSuffixes[kPaAnnouncements] = {
     "_pa1", "_pa2",  "_pa3",  "_pa4",  "_pa5",  "_pa6",
     "_pa7", "_pa8",  "_pa9",  "_pa10", "_pa11", "_pa12",
     "_pa13", "_pa14", "_capt_cabin_crew_arm_slides", "_capt_cabin_crew_doors_may_be_opened",
 };
+// clang-format on
 
+// clang-format off
 const FaRequest kFaRequestCues[kFaRequests] = {
     {"_fa1", "_thanks_info"}, {"_fa2", "_bring", &PanelState::DrinksState}, {"_fa3", "_bring", &PanelState::MealState},
     {"_fa4", "_thanks_info"}, {"_fa5", "_thanks_info"}, {"_fa6", "_thanks_info"},
     {"_fa7", "_thanks_info"}, {"_fa8", "_thanks_info"}, {"_fa9", "_thanks_info"},
 };
+// clang-format on
 
 void closeAudioSetup(CrewState& state, uint32_t) {
   frame::closeCrewWindow(state, frame::window::kAudioSetup);

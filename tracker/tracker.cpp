@@ -32,6 +32,7 @@ std::string distanceText(const TrackerReport& report) {
   return std::to_string(aircraft::truncToInt(report.distanceNm));
 }
 
+// clang-format off
 constexpr FormField kReportFields[] = {
     {"id", [](const TrackerReport& r) { return fixed(r.sessionId); }},
     {"aircraft", [](const TrackerReport&) { return std::string(kAircraftText); }},
@@ -43,6 +44,7 @@ constexpr FormField kReportFields[] = {
     {"hdg", [](const TrackerReport&) { return std::string("0"); }},
     {"alt", [](const TrackerReport& r) { return std::to_string(r.altitudeFeet); }},
 };
+// clang-format on
 
 bool nameCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-';

@@ -69,6 +69,7 @@ constexpr Row last(int phase, int n, const char* answers, const char* completion
           .sets = {{{&C::RepeatArmed, 0}, {&C::VoiceItem, 0}, {raised, 1}}}, .phase = nextPhase};
 }
 
+// clang-format off
 constexpr Row kRows[] = {
     // Always valid.
     {.phrases = "select taxi light on", .request = F::TaxiLightOn},
@@ -419,6 +420,7 @@ constexpr Row kRows[] = {
     {.phrases = "thank you", .when = {wordIs(&C::DrinksState, 2)}, .extra = Extra::CabinServiceDone},
     {.phrases = "thank you", .when = {wordIs(&C::MealState, 2)}, .extra = Extra::CabinServiceDone},
 };
+// clang-format on
 
 // In the grammar so the recogniser hears them, answered by no row.
 constexpr const char* kUnusedPhrases[] = {

@@ -19,6 +19,7 @@ constexpr int kCircuitTraining = 6;
 constexpr int kTailRight = 2;
 
 // Withdrawn by "abort abort"; "going around" withdraws the same but the flaps-ten request.
+// clang-format off
 constexpr Word kDepartureClears[] = {
     &C::SlidesReported,          &C::EngineOneStartFlag,           &C::EngineTwoStartFlag,
     &C::EngineOneStartRequest,   &C::EngineTwoStartRequest,        &C::ElecPowerUpRequest,
@@ -29,12 +30,15 @@ constexpr Word kDepartureClears[] = {
     &C::FlapsFiveRequest,        &C::FlapsFifteenRequest,          &C::GearDownRequest,
     &C::BeforeTakeoffChecklistDone, &C::CabinReadyTimer,
 };
+// clang-format on
+// clang-format off
 constexpr Word kGoAroundAlsoClears[] = {
     &C::ArrivalRouteOption,  &C::ApproachTypeOption, &C::LandingRunwayConditionOption,
     &C::LandingAntiIceOption, &C::LandingFlapsOption, &C::AutobrakeOption,
     &C::ApproachBriefReported, &C::HeadingSelectRequest, &C::LnavRequest,
     &C::VnavRequest,         &C::FlapsUpSpeedRequest, &C::TaxiLightOffRequest,
 };
+// clang-format on
 constexpr crew::MonitorLatch kTakeoffCallouts[] = {
     crew::MonitorLatch::EightyKnots, crew::MonitorLatch::VeeOne, crew::MonitorLatch::Rotate,
     crew::MonitorLatch::PositiveRate};

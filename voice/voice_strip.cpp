@@ -180,6 +180,7 @@ void voiceCabinCall(CrewState& state, uint32_t) {
   }
 }
 
+// clang-format off
 const frame::MouseArea kVoiceStripAreas[16] = {
     {{404, 10, 28, 17}, &button<&phaseDown>},
     {{404, 30, 28, 17}, &button<&phaseUp>},
@@ -198,5 +199,6 @@ const frame::MouseArea kVoiceStripAreas[16] = {
     {{360, 14, 20, 20}, &button<&panels::adjustCountdown, gauge::kLeftSingle, Click::Never>},
     {{933, 14, 26, 30}, &button<&panels::closeMainPanel>},
 };
+// clang-format on
 
 }  // namespace voice

@@ -11,6 +11,7 @@ namespace {
 using S = ChecklistState;
 using OptionWord = Relaxed<int> ChecklistState::*;
 
+// clang-format off
 constexpr BriefOption kBriefOptions[] = {
     {1, &S::DepartureProfileOption, 0, 1, {"1", "2"}},
     {2, &S::DepartureRouteOption, 0, 1, {"SID", "VECTORS"}},
@@ -26,6 +27,7 @@ constexpr BriefOption kBriefOptions[] = {
     {12, &S::AutobrakeOption, 0, 4, {"OFF - MAN BRKG", "1", "2", "3", "MAX"}},
     {13, &S::LandingBleedsOption, -1, 1, {"OFF - UNPRESS", "OFF", "ON"}},
 };
+// clang-format on
 static_assert(std::size(kBriefOptions) == kBriefOptionRows);
 
 constexpr int kAutobrakeRow = 12;
@@ -53,52 +55,67 @@ struct Sentence {
 constexpr OptionCue kProfileCues[] = {{0, "_capt_using_vnap_a_profile"}, {1, "_capt_using_vnap_b_profile"}};
 constexpr OptionCue kDepartureRouteCues[] = {{0, "_capt_the_departure_will_be_an_atc_assigned_sid"},
                                              {1, "_capt_the_departure_will_be_by_atc_vectors"}};
+// clang-format off
 constexpr OptionCue kTakeoffFlapsCues[] = {
     {0, "_capt_we_will_use_flaps_1_for_takeoff"},  {1, "_capt_we_will_use_flaps_5_for_takeoff"},
     {2, "_capt_we_will_use_flaps_10_for_takeoff"}, {3, "_capt_we_will_use_flaps_15_for_takeoff"},
     {4, "_capt_we_will_use_flaps_25_for_takeoff"},
 };
+// clang-format on
+// clang-format off
 constexpr OptionCue kRunwayConditionCues[] = {
     {0, "_capt_runway_condition_is_dry"},
     {1, "_capt_runway_condition_is_wet"},
     {2, "_capt_runway_condition_is_contiminated"},
     {3, "_capt_dep_runway_cont_see_script"},
 };
+// clang-format on
+// clang-format off
 constexpr OptionCue kRunwayConditionHeadsetCues[] = {
     {0, "_capt_departure_runway_condition_is_dry"},
     {1, "_capt_departure_runway_condition_is_wet"},
     {2, "_capt_departure_runway_condition_is_contiminated"},
     {3, "_capt_dep_runway_cont_see_script"},
 };
+// clang-format on
+// clang-format off
 constexpr OptionCue kAntiIceCues[] = {
     {0, "_capt_as_for_anti_ice,_its_not_required"},
     {1, "_capt_as_for_anti_ice,_engine_anti_ice_is_required"},
     {2, "_capt_as_for_anti_ice,_eai_wai"},
 };
+// clang-format on
+// clang-format off
 constexpr OptionCue kTakeoffBleedsCues[] = {
     {-1, "_capt_engine_bleeds_unpressure_to"},
     {0, "_capt_engine_bleeds_will_be_off"},
     {1, "_capt_engine_bleeds_will_be_on"},
 };
+// clang-format on
 constexpr OptionCue kArrivalRouteCues[] = {{0, "_capt_okay,_we_will_be_arriving_by_atc_vectors"},
                                            {1, "_capt_okay,_we_will_be_arriving_by_the_atc_assigned_star"}};
+// clang-format off
 constexpr OptionCue kApproachTypeCues[] = {
     {0, "_capt_as_for_the_approach,_ils"},    {1, "_capt_as_for_the_approach,_visual"},
     {2, "_capt_as_for_the_approach,_mon_ils"}, {3, "_capt_as_for_the_approach,_vor"},
     {4, "_capt_as_for_the_approach,_ndb"},    {5, "_capt_as_for_the_approach,_rnav"},
     {6, "_capt_as_for_the_approach,_circuits"},
 };
+// clang-format on
+// clang-format off
 constexpr OptionCue kLandingRunwayCues[] = {
     {0, "_capt_landing_runway_condition_is_dry"},
     {1, "_capt_landing_runway_condition_is_wet"},
     {2, "_capt_landing_runway_condition_is_contiminated"},
     {3, "_capt_landing_runway_condition_is_contiminated"},
 };
+// clang-format on
 constexpr OptionCue kLandingAntiIceCues[] = {{0, "_capt_anti_ice_is_not_required"},
                                              {1, "_capt_anti_ice_will_be_required"}};
 constexpr OptionCue kLandingFlapsCues[] = {{0, "_capt_landing_flap_will_be_30"},
                                            {1, "_capt_landing_flap_will_be_40"},
                                            {2, "_capt_landing_flap_will_be_15"}};
+// clang-format off
 constexpr OptionCue kAutobrakeCues[] = {
     {0, "_capt_autobrake,_we_will_leave_it_off_for_manual_braking"},
     {1, "_capt_autobrake,_we_will_use_level_1"},
@@ -106,11 +123,14 @@ constexpr OptionCue kAutobrakeCues[] = {
     {3, "_capt_autobrake,_we_will_use_level_3"},
     {4, "_capt_autobrake,_we_will_use_max"},
 };
+// clang-format on
+// clang-format off
 constexpr OptionCue kLandingBleedsCues[] = {
     {-1, "_capt_engine_bleeds_unpressure_ldg"},
     {0, "_capt_engine_bleeds_will_be_off"},
     {1, "_capt_engine_bleeds_will_be_on"},
 };
+// clang-format on
 
 constexpr Sentence captainSays(const char* cue) { return {Role::Captain, cue}; }
 constexpr Sentence foSays(const char* cue) { return {Role::FirstOfficer, cue}; }
@@ -119,6 +139,7 @@ constexpr Sentence captainOn(OptionWord option, std::span<const OptionCue> cues,
   return {Role::Captain, nullptr, option, cues, headsetCues};
 }
 
+// clang-format off
 constexpr Sentence kDepartureBriefing[] = {
     captainSays("_capt_are_you_ready_for_the_departure_brief"),
     foSays("_fo_i_am_ready_for_the_brief"),
@@ -136,7 +157,9 @@ constexpr Sentence kDepartureBriefing[] = {
     foSays("_fo_no_questions"),
     captainSays("_capt_departure_brief_complete"),
 };
+// clang-format on
 
+// clang-format off
 constexpr Sentence kApproachBriefing[] = {
     captainSays("_capt_are_you_ready_for_the_approach_brief"),
     foSays("_fo_i_am_ready_for_the_brief"),
@@ -151,6 +174,7 @@ constexpr Sentence kApproachBriefing[] = {
     foSays("_fo_no_questions"),
     captainSays("_capt_approach_brief_complete"),
 };
+// clang-format on
 
 static_assert(std::max(std::size(kDepartureBriefing), std::size(kApproachBriefing)) <= audio::ReadOut::kCapacity);
 

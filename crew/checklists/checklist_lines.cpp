@@ -33,6 +33,7 @@ constexpr Action approachCommand(int line, const char* call, const char* answer,
           .raises = {{{request}}}};
 }
 
+// clang-format off
 constexpr Action kLines[] = {
     // Preflight checklist.
     {.index = 0, .says = {captain("_capt_preflight_checklist"), fo("_fo_oxygen")}, .next = to(1), .phase = 1},
@@ -185,6 +186,7 @@ constexpr Action kLines[] = {
     {.index = 71, .says = {captain("_capt_securing_aircraft_checklist"), fo("_fo_standby")}, .next = to(71),
      .raises = {{{&C::SecuringChecklistRequest}}}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ using C = CrewState;
 
 constexpr Say fo(const char* cue) { return firstOfficer(cue); }
 
+// clang-format off
 constexpr Action kSteps[] = {
     // Gate: boarding, load sheet, ready for departure.
     {.index = 1, .says = {captainOnEffects("_capt_yes"), rampOnEffects("_boarding1")}, .next = to(0)},
@@ -87,6 +88,7 @@ constexpr Action kSteps[] = {
               groundAtCrewVolume("_pb_roger")},
      .next = to(25), .raises = {{{&C::GroundAirConnectRequest}}}},
 };
+// clang-format on
 
 
 }  // namespace

@@ -37,6 +37,7 @@ constexpr TextRow flowRunning(int index, Condition when, const char* text) {
 
 constexpr TextColour kWhite = TextColour::White;
 
+// clang-format off
 constexpr TextRow kLineTexts[] = {
     showsWhen(0, cond::initializing, "INITIALIZING...", kWhite),
     showsWhen(0, cond::preliminaryFinished, "PREFLIGHT CHECKLIST*"),
@@ -141,7 +142,9 @@ constexpr TextRow kLineTexts[] = {
     shows(74, "WINDOW HEAT"),
     shows(75, "PACKS"),
 };
+// clang-format on
 
+// clang-format off
 constexpr TextRow kStepTexts[] = {
     showsWhen(0, cond::initializing, "VERSION 2.6"),
     shows(0, "------", kWhite),
@@ -173,6 +176,7 @@ constexpr TextRow kStepTexts[] = {
     shows(23, "DISC DE-ICE"),
     showsWhen(24, cond::externalAirStart, "CONNECT GPU/AIR"),
 };
+// clang-format on
 
 PanelText textFor(const CrewState& state, std::span<const TextRow> rows, int index) {
   for (const TextRow& row : rows)

@@ -23,6 +23,7 @@ struct IsolationValveRule {
   int antiIce;
   const char* cue;
 };
+// clang-format off
 constexpr IsolationValveRule kIsolationValveRules[] = {
     {1, kAnyAntiIce, "_capt_auto"},
     {0, 0, "_capt_closed"},
@@ -30,32 +31,39 @@ constexpr IsolationValveRule kIsolationValveRules[] = {
     {0, kAnyAntiIce, "_capt_auto"},
     {-1, kAnyAntiIce, "_capt_auto"},
 };
+// clang-format on
 
 struct AntiIceRule {
   int wing;
   int engine;
   const char* cue;  // null: no response
 };
+// clang-format off
 constexpr AntiIceRule kAntiIceRules[] = {
     {0, 0, "_capt_off"},
     {0, 1, "_capt_engine_anti_ice_on"},
     {1, 1, "_capt_engine_and_wing_anti_ice_on"},
     {1, 0, nullptr},
 };
+// clang-format on
 
 struct ValueCue {
   int value;
   const char* cue;
 };
+// clang-format off
 constexpr ValueCue kFlapsSetByDetent[] = {
     {1, "_capt_flaps_one,_green_light"},        {3, "_capt_flaps_five,_green_light"},
     {4, "_capt_flaps_ten,_green_light"},        {5, "_capt_flaps_fifteen,_green_light"},
     {6, "_capt_flaps_twenty_five,_green_light"},
 };
+// clang-format on
+// clang-format off
 constexpr ValueCue kTakeoffFlapsByFmc[] = {
     {1, "_capt_flaps_one"}, {5, "_capt_flaps_five"},     {-1, "_capt_flaps_five"},
     {10, "_capt_flaps_10"}, {15, "_capt_flaps_fifteen"}, {25, "_capt_flaps_25"},
 };
+// clang-format on
 
 // Stabiliser trim units by elevator trim in degrees: the first row whose upper
 // bound lies above the trim.
@@ -63,6 +71,7 @@ struct TrimRange {
   double below;
   const char* cue;
 };
+// clang-format off
 constexpr TrimRange kStabTrimRanges[] = {
     {-3.96, "_capt_out_of_range"},    {-2.45, "_capt_2_point_0_units"},
     {-1.56, "_capt_3_point_0_units"}, {0.11, "_capt_4_point_0_units"},
@@ -70,6 +79,7 @@ constexpr TrimRange kStabTrimRanges[] = {
     {5.33, "_capt_7_point_0_units"},  {5.83, "_capt_8_point_0_units"},
     {INFINITY, "_capt_9_point_0_units"},
 };
+// clang-format on
 
 struct ValueNext {
   int value;
@@ -86,9 +96,11 @@ struct RetractionRule {
   int normal;   // rule A
   int circuit;  // rule B
 };
+// clang-format off
 constexpr RetractionRule kRetractionRules[] = {
     {1, 45, 45}, {3, 44, 46}, {4, 43, 43}, {5, 43, 43}, {6, 125, 125},
 };
+// clang-format on
 constexpr RetractionRule kRetractionOtherDetent = {-1, 44, 44};
 
 template <class Row>

@@ -44,6 +44,7 @@ void speedbrakeCall(CrewState& s) {
 
 // Latches re-armed for the next takeoff roll: positive rate, the taxi timer,
 // the reverse call and the rotate call at VREF.
+// clang-format off
 constexpr MonitorLatch kTouchAndGoRearms[] = {
     MonitorLatch::PositiveRate, MonitorLatch::TaxiTimer, MonitorLatch::ReverseGreen, MonitorLatch::Rotate};
 
@@ -70,6 +71,7 @@ struct SelectedMinimums {
   long long value;
   long long approachingFloor;
 };
+// clang-format on
 
 std::optional<SelectedMinimums> selectedMinimums(const CrewState& s) {
   int type = s.ApproachTypeOption;
@@ -102,6 +104,7 @@ void minimumsCalls(CrewState& s) {
   }
 }
 
+// clang-format off
 constexpr Rule kRolloutEndRule[] = {
     {kUnlatched,
      [](const CrewState& s) {
@@ -116,7 +119,9 @@ constexpr Rule kRolloutEndRule[] = {
      },
      &CrewState::AfterLandingFlowRequest},
 };
+// clang-format on
 
+// clang-format off
 constexpr Rule kDescentRules[] = {
     // D1
     {MonitorLatch::TenThousandDescent,
@@ -149,7 +154,9 @@ constexpr Rule kDescentRules[] = {
      },
      {{audio::fo("_fo_alert_height")}}, nullptr, nullptr},
 };
+// clang-format on
 
+// clang-format off
 constexpr Rule kDeviationRules[] = {
     // V1, V2
     {MonitorLatch::GlideslopeNeedleLow,
@@ -201,7 +208,9 @@ constexpr Rule kDeviationRules[] = {
      [](const CrewState& s) { return crewPhaseSet(s) && airborne(s) && outside(s.Token78, 20); },
      {{audio::fo("_fo_watch_the_pitch")}}, nullptr, nullptr},
 };
+// clang-format on
 
+// clang-format off
 constexpr Rule kLandingRules[] = {
     // R1
     {kUnlatched,
@@ -236,6 +245,7 @@ constexpr Rule kLandingRules[] = {
      },
      nullptr},
 };
+// clang-format on
 
 }  // namespace
 

@@ -41,6 +41,7 @@ int digitCount(int value) {
 
 bool longFlight(const CrewState& s) { return s.Aircraft.get(sdk::DistanceToDestination) > 1000.0; }
 
+// clang-format off
 constexpr Rule kClimbAnnouncements[] = {
     // P1 to P6
     {MonitorLatch::Welcome,
@@ -69,7 +70,9 @@ constexpr Rule kClimbAnnouncements[] = {
      },
      {{audio::cabin("_meals")}}, nullptr, nullptr},
 };
+// clang-format on
 
+// clang-format off
 constexpr Rule kArrivalAnnouncements[] = {
     // P7, P8
     {MonitorLatch::Arrival, [](const CrewState& s) { return descending(s) && heightAboveField(s, 4700, 5000); },
@@ -77,9 +80,11 @@ constexpr Rule kArrivalAnnouncements[] = {
     {kUnlatched, [](const CrewState& s) { return s.TaxiToGatePending == 1; }, {{audio::cabin("_taxigate")}},
      [](CrewState& s) { s.TaxiToGatePending = 0; }, nullptr},
 };
+// clang-format on
 
 // ---- ground events -------------------------------------------------------
 
+// clang-format off
 constexpr Rule kStarterCutout[] = {
     {kUnlatched,
      [](const CrewState& s) { return s.EngineOneStartRequest == engine_start::kStarterEngaged && s.Aircraft.get(sdk::StateWord3408) == 0; },
@@ -90,11 +95,13 @@ constexpr Rule kStarterCutout[] = {
      {{audio::fo("_fo_starter_cutout")}}, [](CrewState& s) { s.EngineTwoStartRequest = engine_start::kIdle; },
      nullptr},
 };
+// clang-format on
 
 bool parkedAfterLanding(const CrewState& s) {
   return !voiceEdition(s) && s.ChecklistLine > 61 && descending(s) && onGround(s);
 }
 
+// clang-format off
 constexpr Rule kArrivalEvents[] = {
     // G8
     {kUnlatched,
@@ -114,6 +121,7 @@ constexpr Rule kArrivalEvents[] = {
     {kUnlatched, [](const CrewState& s) { return parkedAfterLanding(s) && s.Token130 == 0 && s.ArrivalStage == 1; },
      {}, [](CrewState& s) { s.ArrivalStage = 2; }, &CrewState::ShutdownFlowRequest},
 };
+// clang-format on
 
 // ---- departure timeline --------------------------------------------------
 
@@ -142,6 +150,7 @@ bool deiceWeather(const CrewState& s) {
   return s.DepartureCountdown >= 5 && s.AmbientTemperatureC < kDeiceBelowCelsius;
 }
 
+// clang-format off
 constexpr TimelineRow kTimeline[] = {
     {25, 0, kUnlatched, nullptr, command_step::kNone, nullptr, walkaround("_fo_im_out_for_the_walkaround")},
     {24, 1, kUnlatched, nullptr, command_step::kNone, nullptr, {}},
@@ -155,6 +164,7 @@ constexpr TimelineRow kTimeline[] = {
     {3, 6, kUnlatched, nullptr, command_step::kNone, &CrewState::DoorsCloseRequest, {}},
     {2, 7, kUnlatched, nullptr, command_step::kReadyDeparture, nullptr, audio::rampCrew("_cabin_ready_pushback")},
 };
+// clang-format on
 
 bool rowDue(const CrewState& s, const TimelineRow& row) {
   if (s.DepartureCountdown >= row.countdownBelow) return false;

@@ -55,6 +55,7 @@ struct LatchReset {
 };
 
 // Which commands re-arm which latches; the end-of-flight reset clears them all.
+// clang-format off
 constexpr LatchReset kLatchResets[] = {
     {MonitorLatch::EightyKnots, kOnReject | kOnMissed},
     {MonitorLatch::VeeOne, kOnMissed},
@@ -78,6 +79,7 @@ constexpr LatchReset kLatchResets[] = {
     {MonitorLatch::SixtyKnots, kOnTakeoff | kOnMissed},
     {MonitorLatch::DeiceOffer, kOnReject | kOnMissed},
 };
+// clang-format on
 
 // Every counter, timer and event of the monitor, zeroed at the end of a flight.
 constexpr Relaxed<int> CrewState::*kEndOfFlightWords[] = {

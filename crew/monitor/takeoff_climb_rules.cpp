@@ -75,6 +75,7 @@ void transitionLevelCrossed(CrewState& s) {
   aircraft::triggerKeyEvent(s, kKeyBaroStandard, 0);
 }
 
+// clang-format off
 constexpr Rule kClimbFmcRule[] = {
     {MonitorLatch::ClimbFmc,
      [](const CrewState& s) {
@@ -83,7 +84,9 @@ constexpr Rule kClimbFmcRule[] = {
      },
      {}, nullptr, &CrewState::ClimbFmcEvent},
 };
+// clang-format on
 
+// clang-format off
 constexpr Rule kTaxiTimerRule[] = {
     {MonitorLatch::TaxiTimer,
      [](const CrewState& s) {
@@ -94,7 +97,9 @@ constexpr Rule kTaxiTimerRule[] = {
      },
      {}, [](CrewState& s) { s.CabinReadyTimer = 1; }, nullptr},
 };
+// clang-format on
 
+// clang-format off
 constexpr Rule kTakeoffRules[] = {
     // T1
     {MonitorLatch::EightyKnots,
@@ -143,7 +148,9 @@ constexpr Rule kTakeoffRules[] = {
      [](const CrewState& s) { return s.GearUpRequest == gear_up::kLeverUp && s.Token334 == 0.0f && s.GearSeenExtended == 1; },
      {}, [](CrewState& s) { s.GearUpRequest = gear_up::kRetracted; }, &CrewState::GearRetractedEvent},
 };
+// clang-format on
 
+// clang-format off
 constexpr Rule kThousandToGoRules[] = {
     // C1
     {MonitorLatch::ThousandToGoClimb,
@@ -161,7 +168,9 @@ constexpr Rule kThousandToGoRules[] = {
      },
      {{audio::fo("_fo_1000_to_go")}}, noteThousandToGo, nullptr},
 };
+// clang-format on
 
+// clang-format off
 constexpr Rule kTenThousandClimbRule[] = {
     {MonitorLatch::TenThousandClimb,
      [](const CrewState& s) {
@@ -171,7 +180,9 @@ constexpr Rule kTenThousandClimbRule[] = {
      },
      {}, nullptr, &CrewState::TenThousandClimbEvent},
 };
+// clang-format on
 
+// clang-format off
 constexpr Rule kTransitionRules[] = {
     // C5
     {MonitorLatch::TransitionAltitude,
@@ -189,6 +200,7 @@ constexpr Rule kTransitionRules[] = {
      },
      {}, transitionLevelCrossed, nullptr},
 };
+// clang-format on
 
 // The setting as the four digits the crew reads. The refresh stores inches of
 // mercury already as hundredths plus a half (29.92 as 2992.5) and hectopascals

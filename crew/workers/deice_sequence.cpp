@@ -96,16 +96,21 @@ constexpr Step groundToCaptain(std::string_view suffix, audio::Stream stream = a
 }
 
 constexpr Step kCommandA[] = {set(&S::CommandARequest, 0), cmd(184)};
+// clang-format off
 constexpr Step kGroundAir[] = {
     set(&S::GroundAirConnectRequest, 0), wait(29000), cmd(1215, 1000), cmd(1213, 1000),
     groundToCaptain("_connectgpuext"), wait(3000), captain("_capt_thanks"), wait(1000), cmd(461, 1000),
 };
+// clang-format on
 constexpr Step kDeicing[] = {set(&S::DeiceSprayRequest, 0), wait(kDeicingMs), set(&S::DeiceCompleteEvent, 1)};
+// clang-format off
 constexpr Step kBleedsAfterDeicing[] = {
     set(&S::DeiceDisconnectRequest, 0), wait(60000), fo("_fo_engine_bleeds_coming_on"), wait(1000),
     cmd(54, 1000), cmd(51, 1000),
     when(apuBleedAfterDeicing), cmd(57, 1000), fo("_fo_apu_bleed_on"), end(),
 };
+// clang-format on
+// clang-format off
 constexpr Step kDeiceChecks[] = {
     set(&S::DeiceChecksRequest, 0),
     when(wingAntiIceOn), cmd(170, 1000), end(),
@@ -113,39 +118,53 @@ constexpr Step kDeiceChecks[] = {
     when(apuBleedOffForDeicing), cmd(56, 1000), fo("_fo_apu_bleed_off"), end(),
     wait(1500), fo("_fo_deice_checks"), fo("_fo_completed"), set(&S::CommandStep, 21),
 };
+// clang-format on
+// clang-format off
 constexpr Step kLandingBleedsOff[] = {
     set(&S::LandingBleedsOffRequest, 0), wait(10000), cmd(519, 180000), cmd(170, 1000), cmd(108, 1000),
     cmd(46, 1000), cmd(103, 1000), cmd(50, 1000), cmd(57, 1000), cmd(53, 1000), fo("_fo_engine_bleeds_off"),
 };
+// clang-format on
+// clang-format off
 constexpr Step kLoadSheet[] = {
     set(&S::LoadSheetRequest, 0), cue(audio::captain("_capt_thank_you").onStream(audio::Stream::Effects)),
     groundToCaptain("_ramp1", audio::Stream::Effects),
 };
+// clang-format on
+// clang-format off
 constexpr Step kArrivalGoAhead[] = {
     set(&S::ArrivalGoAheadRequest, 0), captain("_capt_yes"),
     when(coldWeatherLanding), groundToCaptain("_eng_deice2"), end(),
     when(normalLanding), groundToCaptain("_eng_chocks_in"), end(),
     captain("_capt_thank_you"),
 };
+// clang-format on
+// clang-format off
 constexpr Step kSlidesDisarmed[] = {
     set(&S::SlidesDisarmedReportRequest, 0), captain("_capt_yes"), cue(audio::foAtCaptain("_slides_disarmed")),
     captain("_capt_thanks"),
 };
+// clang-format on
 constexpr Step kPushback[] = {call(pushbackTug)};
 
 // The voice edition: the captain speaks his own lines, and the main panel
 // shows the FO's longer actions while they run.
+// clang-format off
 constexpr Step kVoiceGroundAir[] = {
     set(&S::GroundAirConnectRequest, 0), wait(29000), cmd(1215, 1000), cmd(1213, 1000),
     groundToCaptain("_connectgpuext"), wait(3000), wait(1000), cmd(461, 1000),
 };
+// clang-format on
 constexpr Step kVoiceDeicing[] = {wait(kDeicingMs), set(&S::DeiceSprayRequest, 0), set(&S::DeiceCompleteEvent, 1)};
+// clang-format off
 constexpr Step kVoiceBleedsAfterDeicing[] = {
     set(&S::FoActionShown, 1), set(&S::DeiceDisconnectRequest, 0), wait(60000), fo("_fo_engine_bleeds_coming_on"),
     wait(1000), cmd(54, 1000), cmd(51, 1000),
     when(apuBleedAfterDeicing), cmd(57, 1000), fo("_fo_apu_bleed_on"), end(),
     set(&S::FoActionShown, 0),
 };
+// clang-format on
+// clang-format off
 constexpr Step kVoiceDeiceChecks[] = {
     set(&S::FoActionShown, 1), set(&S::DeiceChecksRequest, 0),
     when(wingAntiIceOn), cmd(170, 1000), end(),
@@ -153,11 +172,15 @@ constexpr Step kVoiceDeiceChecks[] = {
     when(apuBleedOffForDeicing), cmd(56, 1000), fo("_fo_apu_bleed_off"), end(),
     wait(1500), fo("_fo_deice_checks"), fo("_fo_completed"), set(&S::FoActionShown, 0),
 };
+// clang-format on
+// clang-format off
 constexpr Step kVoiceLandingBleedsOff[] = {
     set(&S::FoActionShown, 1), set(&S::LandingBleedsOffRequest, 0), wait(10000), cmd(519, 180000), cmd(170, 1000),
     cmd(108, 1000), cmd(46, 1000), cmd(103, 1000), cmd(50, 1000), cmd(57, 1000), cmd(53, 1000),
     fo("_fo_engine_bleeds_off"), set(&S::FoActionShown, 0),
 };
+// clang-format on
+// clang-format off
 constexpr Step kVoiceLoadSheet[] = {
     set(&S::LoadSheetRequest, 0), groundToCaptain("_ramp1", audio::Stream::Effects)};
 constexpr Step kVoiceArrivalGoAhead[] = {
@@ -165,12 +188,14 @@ constexpr Step kVoiceArrivalGoAhead[] = {
     when(coldWeatherLanding), groundToCaptain("_eng_deice2"), end(),
     when(normalLanding), groundToCaptain("_eng_chocks_in"), end(),
 };
+// clang-format on
 
 static_assert(groupsBalanced(kGroundAir) && groupsBalanced(kBleedsAfterDeicing) && groupsBalanced(kDeiceChecks) &&
               groupsBalanced(kArrivalGoAhead) && groupsBalanced(kVoiceBleedsAfterDeicing) &&
               groupsBalanced(kVoiceDeiceChecks) && groupsBalanced(kVoiceArrivalGoAhead) &&
               groupsBalanced(kPushback));
 
+// clang-format off
 constexpr Block kButtonBlocks[] = {
     {commandADue, kCommandA},
     {groundAirDue, kGroundAir},
@@ -183,6 +208,8 @@ constexpr Block kButtonBlocks[] = {
     {slidesDisarmedDue, kSlidesDisarmed},
     {pushbackDue, kPushback},
 };
+// clang-format on
+// clang-format off
 constexpr Block kVoiceBlocks[] = {
     {groundAirDue, kVoiceGroundAir},
     {deiceSprayDue, kVoiceDeicing},
@@ -193,6 +220,7 @@ constexpr Block kVoiceBlocks[] = {
     {arrivalGoAheadDue, kVoiceArrivalGoAhead},
     {pushbackDue, kPushback},
 };
+// clang-format on
 
 }  // namespace
 

@@ -56,6 +56,7 @@ bool fmcTakeoffFlapsUnknown(const S& s) {
   return degrees != 1 && degrees != 2 && degrees != 5 && degrees != 10 && degrees != 15 && degrees != 25;
 }
 
+// clang-format off
 constexpr Step kPowerUp[] = {
     wait(2000), cmd(25, 2000), cmd(1178, 2000), cmd(430, 2000), cmd(468, 1000), cmd(459, 1000),
     cmd(1151, 1000), cmd(1154, 1000), cmd(1157, 1000),
@@ -74,7 +75,9 @@ constexpr Step kPowerUp[] = {
     wait(2000), cmd(1178, 1000),
     set(&S::ElecPowerUpRequest, 0),
 };
+// clang-format on
 
+// clang-format off
 constexpr Step kPreliminary[] = {
     cmd(583, 1000), cmd(442, 1000), cmd(445, 1000),
     when(firstExternalAirStart), set(&S::ExternalAirStartDone, 1), cmd(531, 4000), cmd(532, 4000),
@@ -114,7 +117,9 @@ constexpr Step kPreliminary[] = {
     when(coldAndContaminated), wait(1000), cmd(159, 1000), cmd(162, 1000), end(),
     set(&S::PreliminaryFlowRequest, 0), set(&S::PreliminaryDone, 1),
 };
+// clang-format on
 
+// clang-format off
 constexpr Step kBeforeStart[] = {
     wait(2000), cmd(1066, 1000),
     when(firstAuxTankFuelled), cmd(1140, 1000), cmd(1143, 1000), end(),
@@ -128,7 +133,9 @@ constexpr Step kBeforeStart[] = {
     fo("_fo_ready_for_engine_start"),
     set(&S::BeforeStartFlowRequest, 0),
 };
+// clang-format on
 
+// clang-format off
 constexpr Step kBeforeTaxi[] = {
     wait(1000),
     when(coldWeatherTakeoff), wait(3500), fo("_fo_flaps_movement_check"), wait(2000), cmd(aircraft::cmd::kFlaps40, 30000),
@@ -158,7 +165,9 @@ constexpr Step kBeforeTaxi[] = {
     fo("_fo_ready_checklist_see_script"),
     set(&S::BeforeTaxiFlowRequest, 0),
 };
+// clang-format on
 
+// clang-format off
 constexpr Step kTakeoffFlaps[] = {
     set(&S::TakeoffFlapsRequest, 0), cmd(aircraft::cmd::kFlaps5),
     when(fmcTakeoffFlaps<1>), cmd(aircraft::cmd::kFlaps1), end(),
@@ -169,12 +178,16 @@ constexpr Step kTakeoffFlaps[] = {
     when(fmcTakeoffFlaps<25>), cmd(aircraft::cmd::kFlaps25), end(),
     wait(1500),
 };
+// clang-format on
 
+// clang-format off
 constexpr Step kCabinSeated[] = {
     wait(6000), cmd(348, 1000), fo("_fo_cabin_crew_take_your_seats"), wait(2000),
     set(&S::BeforeTakeoffChecklistDone, 0), cmd(338),
 };
+// clang-format on
 
+// clang-format off
 constexpr Step kBeforeTakeoff[] = {
     fo("_fo_clear_on_the_approach"), wait(1000),
     cmd(1198, 1000), cmd(14, 1000), cmd(1, 1000), cmd(4, 1000), cmd(8, 1000),
@@ -190,16 +203,19 @@ constexpr Step kBeforeTakeoff[] = {
     fo("_fo_ready_to_go"),
     set(&S::BeforeTakeoffFlowRequest, 0),
 };
+// clang-format on
 
 static_assert(groupsBalanced(kPowerUp) && groupsBalanced(kPreliminary) && groupsBalanced(kBeforeStart) &&
               groupsBalanced(kBeforeTaxi) && groupsBalanced(kTakeoffFlaps) && groupsBalanced(kCabinSeated) &&
               groupsBalanced(kBeforeTakeoff));
 
+// clang-format off
 constexpr Block kDepartureFlows[] = {
     {powerUpDue, kPowerUp},           {preliminaryDue, kPreliminary}, {beforeStartDue, kBeforeStart},
     {beforeTaxiDue, kBeforeTaxi},     {takeoffFlapsDue, kTakeoffFlaps}, {cabinSeatedDue, kCabinSeated},
     {beforeTakeoffDue, kBeforeTakeoff},
 };
+// clang-format on
 
 }  // namespace
 

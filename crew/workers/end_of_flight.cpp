@@ -15,6 +15,7 @@ using Word = Relaxed<int> S::*;
 constexpr int kCountdownMinutes = 30;
 constexpr int kInitialTurnAngle = 90;
 
+// clang-format off
 constexpr Word kZeroedAtEndOfFlight[] = {
     // Step machines and phase.
     &S::ChecklistStepRequest, &S::CrewPhase, &S::LandingCalloutsArmed,
@@ -50,6 +51,7 @@ constexpr Word kZeroedAtEndOfFlight[] = {
     &S::Token61, &S::AltitudeFeet, &S::Token329, &S::SpeedKnots, &S::Token41, &S::Token40, &S::Token80,
     &S::Token78, &S::Token331, &S::Token325, &S::Token128, &S::Token323, &S::Token130,
 };
+// clang-format on
 
 }  // namespace
 

@@ -15,13 +15,17 @@ int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(fie
 bool voiceEdition(const S& s) { return s.CrewEdition == frame::Edition::Voice; }
 bool apuSideItemsNeeded(const S& s) { return apuAir(s) && word(s, sdk::StateWord0076) != 0; }
 
+// clang-format off
 constexpr Step kEngineOneAir[] = {
     when(apuSideItemsNeeded), cmd(102, 500), cmd(107, 500), end(),
     when(externalAir), cmd(56, 500), cmd(102, 500), cmd(107, 1000), cmd(47, 2000), end(),
 };
+// clang-format on
+// clang-format off
 constexpr Step kEngineTwoAir[] = {
     when(apuSideItemsNeeded), cmd(102, 500), cmd(107, 500), end(),
 };
+// clang-format on
 static_assert(groupsBalanced(kEngineOneAir) && groupsBalanced(kEngineTwoAir));
 
 void showFoAction(S& s, int shown) {

@@ -134,6 +134,7 @@ bool readAltimeters(S& s) {
   return true;
 }
 
+// clang-format off
 constexpr Step kPressureClimb[] = {
     set(&S::PressureClimbEvent, 2), cmd(1121, 700), cmd(1124, 1000), fo("_fo_cfp_off")};
 constexpr Step kPressureDescent[] = {
@@ -143,18 +144,26 @@ constexpr Step kBleedsAfterTakeoff[] = {
     fo("_fo_engine_bleeds_on"), wait(1000), cmd(47, 1000), cmd(517, 1000),
     when(antiIceWingToo), cmd(171), end(),
 };
+// clang-format on
+// clang-format off
 constexpr Step kClimbFmc[] = {
     set(&S::ClimbFmcEvent, 0), wait(25000), cmd(693, 3000), cmd(1066, 10000), cmd(1069, 10000),
     cmd(1063, 10000), cmd(1066, 10000),
 };
+// clang-format on
+// clang-format off
 constexpr Step kApproachBrief[] = {
     set(&S::ApproachBriefDone, 0), wait(10000), cmd(1060, 10000), cmd(1066, 10000),
 };
+// clang-format on
 constexpr Step kGearUp[] = {key(66079), fo("_fo_gear_up"), set(&S::GearUpRequest, gear_up::kLeverUp)};
+// clang-format off
 constexpr Step kGearRetracted[] = {
     set(&S::GearUpRequest, gear_up::kIdle), wait(2000), fo("_fo_gear_up_lights_out"), wait(2000), cmd(5, 1000), cmd(8, 1000),
     set(&S::GearRetractedEvent, 0),
 };
+// clang-format on
+// clang-format off
 constexpr Step kModeRequests[] = {
     when(headingSelect), set(&S::HeadingSelectRequest, 0), cmd(aircraft::cmd::kHeadingSelect), end(),
     when(flapsUpSpeed), set(&S::FlapsUpSpeedRequest, 0), cmd(aircraft::cmd::kFlapsUpSpeed), end(),
@@ -162,6 +171,8 @@ constexpr Step kModeRequests[] = {
     when(vnav), set(&S::VnavRequest, 0), cmd(aircraft::cmd::kVnav), end(),
     when(levelChange), set(&S::LevelChangeRequest, 0), cmd(aircraft::cmd::kLevelChange), end(),
 };
+// clang-format on
+// clang-format off
 constexpr Step kAfterTakeoffFlow[] = {
     wait(1000),
     when(notCircuitTraining), cmd(aircraft::cmd::kFlapsUp, 5000), end(),
@@ -169,6 +180,8 @@ constexpr Step kAfterTakeoffFlow[] = {
     cmd(8, 1000), message1199(), wait(1000), wait(1000), cmd(1172, 1000),
     set(&S::AfterTakeoffFlowRequest, 0),
 };
+// clang-format on
+// clang-format off
 constexpr Step kAfterTakeoffChecklist[] = {
     call(readAfterTakeoffChecklist), set(&S::AfterTakeoffChecklistRequest, 0)};
 constexpr Step kTenThousandClimb[] = {
@@ -180,6 +193,8 @@ constexpr Step kTenThousandClimb[] = {
     when(notDay), cmd(11, 1000), end(),
     cmd(39, 2000), set(&S::TenThousandClimbEvent, 0),
 };
+// clang-format on
+// clang-format off
 constexpr Step kDescentChecklist[] = {
     set(&S::DescentChecklistRequest, 0),
     when(vorApproach), cmd(665), end(),
@@ -192,6 +207,8 @@ constexpr Step kDescentChecklist[] = {
     when(highLandingField), cmd(127, 1000), end(),
     cmd(1180, 1500), call(readDescentChecklist),
 };
+// clang-format on
+// clang-format off
 constexpr Step kApproachChecklist[] = {
     fo("_fo_altimeters"), call(readAltimeters), set(&S::ApproachChecklistRequest, 0)};
 constexpr Step kTenThousandDescent[] = {
@@ -202,16 +219,22 @@ constexpr Step kTenThousandDescent[] = {
     set(&S::TenThousandDescentEvent, 0),
     when(landingBleedsOff), set(&S::LandingBleedsOffRequest, 1), end(),
 };
+// clang-format on
+// clang-format off
 constexpr Step kFlapsOne[] = {
     set(&S::FlapsOneRequest, 0), cmd(aircraft::cmd::kFlaps1, 3000),
     when(cabinCallOnApproach), wait(1000), cmd(348), fo("_fo_cabin_crew_take_your_seats"), wait(2000), cmd(338), end(),
     when(rnavOnApproach), wait(1000), cmd(1069, 500), cmd(1057, 500), cmd(1057, 500), end(),
 };
+// clang-format on
+// clang-format off
 constexpr Step kApproachFlaps[] = {
     when(flapsFive), set(&S::FlapsFiveRequest, 0), cmd(aircraft::cmd::kFlaps5), end(),
     when(flapsTen), set(&S::FlapsTenRequest, 0), cmd(aircraft::cmd::kFlaps10), end(),
     when(flapsFifteen), set(&S::FlapsFifteenRequest, 0), cmd(aircraft::cmd::kFlaps15), end(),
 };
+// clang-format on
+// clang-format off
 constexpr Step kGearDown[] = {
     key(66080),
     when(notLongFuselage), wait(1000), cmd(488, 1000), cmd(494, 1000), end(),
@@ -219,14 +242,19 @@ constexpr Step kGearDown[] = {
     when(landingFlapsFifteen), cmd(1183), fo("_fo_gpws_flap_inhibit_to_inhibit"), end(),
     set(&S::GearDownRequest, 0),
 };
+// clang-format on
+// clang-format off
 constexpr Step kFlapsThirty[] = {
     cmd(aircraft::cmd::kFlaps30), set(&S::FlapsThirtyRequest, 0), wait(8000),
     when(landingFlapsNotForty), fo("_fo_landing_checklist_complete"), end(),
 };
+// clang-format on
+// clang-format off
 constexpr Step kFlapsForty[] = {
     cmd(aircraft::cmd::kFlaps40), set(&S::FlapsFortyRequest, 0), wait(6000),
     when(landingFlapsForty), fo("_fo_landing_checklist_complete"), end(),
 };
+// clang-format on
 
 static_assert(groupsBalanced(kBleedsAfterTakeoff) && groupsBalanced(kModeRequests) &&
               groupsBalanced(kAfterTakeoffFlow) && groupsBalanced(kTenThousandClimb) &&
@@ -235,10 +263,13 @@ static_assert(groupsBalanced(kBleedsAfterTakeoff) && groupsBalanced(kModeRequest
               groupsBalanced(kFlapsThirty) && groupsBalanced(kFlapsForty) &&
               groupsBalanced(kAfterTakeoffChecklist) && groupsBalanced(kApproachChecklist));
 
+// clang-format off
 constexpr Block kClimbEvents[] = {
     {pressureClimbDue, kPressureClimb}, {pressureDescentDue, kPressureDescent},
     {bleedsAfterTakeoffDue, kBleedsAfterTakeoff}, {climbFmcDue, kClimbFmc}, {approachBriefDue, kApproachBrief},
 };
+// clang-format on
+// clang-format off
 constexpr Block kAfterTakeoff[] = {
     {gearUpDue, kGearUp},
     {gearRetractedDue, kGearRetracted},
@@ -247,12 +278,15 @@ constexpr Block kAfterTakeoff[] = {
     {afterTakeoffChecklistDue, kAfterTakeoffChecklist},
     {tenThousandClimbDue, kTenThousandClimb},
 };
+// clang-format on
+// clang-format off
 constexpr Block kApproach[] = {
     {descentChecklistDue, kDescentChecklist}, {approachChecklistDue, kApproachChecklist},
     {tenThousandDescentDue, kTenThousandDescent}, {flapsOneDue, kFlapsOne},
     {approachFlapsDue, kApproachFlaps}, {gearDownDue, kGearDown},
     {flapsThirtyDue, kFlapsThirty}, {flapsFortyDue, kFlapsForty},
 };
+// clang-format on
 
 }  // namespace
 

@@ -81,16 +81,21 @@ bool resetForNextSector(S& s) {
   return true;
 }
 
+// clang-format off
 constexpr Step kCabinReady[] = {
     set(&S::CabinReadyTimer, 0), effect("chime"), wait(1000), fo("_fo_cabin_ready_see_script")};
 constexpr Step kRampDoors[] = {
     set(&S::RampDoorsRequest, 0),
     when(doorsOption), cmd(1224, 2000), cmd(1227, 1000), end(),
 };
+// clang-format on
+// clang-format off
 constexpr Step kExternalAirPushback[] = {
     cmd(435), set(&S::ExternalAirPushbackRequest, 0), wait(2000), cmd(463, 1000), cmd(465, 1000),
     cmd(1216, 1000), cmd(1214),
 };
+// clang-format on
+// clang-format off
 constexpr Step kBoardingDoors[] = {
     when(jetwayAtDeparture), key(66695), bell(), end(),
     wait(1000),
@@ -101,6 +106,8 @@ constexpr Step kBoardingDoors[] = {
     when(doorsOption), cmd(1223, 2000), cmd(1226), cargo("cargoopen"), wait(1000), end(),
     set(&S::BoardingDoorsRequest, 0),
 };
+// clang-format on
+// clang-format off
 constexpr Step kDoorsClose[] = {
     when(remoteStandAtDeparture), cmd(1197), end(),
     wait(4000),
@@ -110,16 +117,22 @@ constexpr Step kDoorsClose[] = {
     when(jetwayAtDeparture), key(66695), bell(), end(),
     set(&S::DoorsCloseRequest, 0),
 };
+// clang-format on
+// clang-format off
 constexpr Step kCabinCall[] = {
     set(&S::CabinCallBusy, 1), wait(5000), call(openFlightAttendantDialog), wait(1000), fo("_yes"), wait(1000),
     set(&S::CabinCallPending, 0), set(&S::CabinCallBusy, 0),
 };
+// clang-format on
+// clang-format off
 constexpr Step kPushbackCompletion[] = {
     wait(10000), setFloat(&S::PushbackState, pushback::kTugClear),
     cue(audio::queuedEffect("pushback_clank")), key(66483), wait(4000),
     cue(audio::ground("_push_complete")),
 };
+// clang-format on
 constexpr Step kPinRight[] = {set(&S::PinRightRequest, 0), wait(5000), fo("_fo_clear_with_the_pin")};
+// clang-format off
 constexpr Step kAfterLanding[] = {
     wait(2000),
     when(apuOfflineOnApuAir), set(&S::ApuOnlineReportPending, 1), cmd(519), end(),
@@ -142,7 +155,9 @@ constexpr Step kAfterLanding[] = {
     cmd(1115, 1000),
     set(&S::AfterLandingFlowRequest, 0),
 };
+// clang-format on
 constexpr Step kTaxiLightOff[] = {set(&S::TaxiLightOffRequest, 0), cmd(8)};
+// clang-format off
 constexpr Step kParkingItems[] = {
     wait(100), cmd(348, 1000), fo("_fo_cabin_crew_disarm_slides"), wait(2000), cmd(338),
     when(externalAir), cmd(434, 2000), end(),
@@ -150,6 +165,8 @@ constexpr Step kParkingItems[] = {
     wait(1000), cmd(8, 1000), cmd(1217, 1000), fo("_fo_ready_for_shutdown"),
     set(&S::ParkingItemsRequest, 0),
 };
+// clang-format on
+// clang-format off
 constexpr Step kShutdown[] = {
     wait(1000),
     when(jetwayAtArrival), key(66695), bell(), end(),
@@ -173,6 +190,8 @@ constexpr Step kShutdown[] = {
     cmd(190, 1000), cmd(193), wait(1000), wait(1000), set(&S::CabinCallPending, 0), wait(7000),
     set(&S::CommandStep, 18), call(callFromTheGround), call(resetForNextSector),
 };
+// clang-format on
+// clang-format off
 constexpr Step kSecuring[] = {
     set(&S::SecureFlowRunning, 1), wait(2000), cmd(855, 1000), cmd(861, 1000), cmd(28, 1000),
     cmd(144, 500), cmd(147, 500), cmd(150, 500), cmd(153, 1000), cmd(102, 1000), cmd(107, 1000),
@@ -180,21 +199,26 @@ constexpr Step kSecuring[] = {
     set(&S::SecuringChecklistRequest, 0), set(&S::CrewPhase, 0), set(&S::ChecklistLine, 0),
     set(&S::SecureFlowRunning, 0),
 };
+// clang-format on
 
 static_assert(groupsBalanced(kCabinReady) && groupsBalanced(kRampDoors) && groupsBalanced(kBoardingDoors) &&
               groupsBalanced(kDoorsClose) && groupsBalanced(kCabinCall) && groupsBalanced(kAfterLanding) &&
               groupsBalanced(kParkingItems) && groupsBalanced(kShutdown) && groupsBalanced(kSecuring));
 
 constexpr Block kCabinReport[] = {{cabinReadyDue, kCabinReady}, {rampDoorsDue, kRampDoors}};
+// clang-format off
 constexpr Block kDepartureService[] = {
     {externalAirPushbackDue, kExternalAirPushback}, {boardingDoorsDue, kBoardingDoors},
     {doorsCloseDue, kDoorsClose},                   {cabinCallDue, kCabinCall},
     {pushbackFinishedDue, kPushbackCompletion},     {pinRightDue, kPinRight},
 };
+// clang-format on
+// clang-format off
 constexpr Block kArrival[] = {
     {afterLandingDue, kAfterLanding}, {taxiLightOffDue, kTaxiLightOff}, {parkingItemsDue, kParkingItems},
     {shutdownDue, kShutdown},         {securingDue, kSecuring},
 };
+// clang-format on
 
 }  // namespace
 

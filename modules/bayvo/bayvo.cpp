@@ -47,12 +47,14 @@ struct Light {
   int imageState;
   std::size_t area;
 };
+// clang-format off
 constexpr Light kLights[] = {
     {Sequence::ChocksIn, 0, 0},      {Sequence::ChocksIn, 1, 0},      {Sequence::ChocksOut, 0, 1},
     {Sequence::ChocksOut, 1, 1},     {Sequence::GpuConnect, 0, 4},    {Sequence::GpuConnect, 1, 4},
     {Sequence::GpuDisconnect, 0, 5}, {Sequence::GpuDisconnect, 1, 5}, {Sequence::WaveOff, 0, 6},
     {Sequence::WaveOff, 1, 6},
 };
+// clang-format on
 extern gauge::IconElement g_lights[std::size(kLights)];
 
 double CREW_FSAPI lightUpdate(gauge::Element* element) noexcept {

@@ -294,6 +294,7 @@ TEST_F(StepTest, LnavMovesTheLineToClimbThrust) {
 
 // ---- rejected takeoff and missed approach -------------------------------------
 
+// clang-format off
 const Flag kRejectClears[] = {
     &C::BeforeStartFlowRequest,  &C::BeforeTaxiFlowRequest,        &C::BeforeTakeoffFlowRequest,
     &C::BeforeTakeoffChecklistDone, &C::GearUpRequest,             &C::AfterTakeoffFlowRequest,
@@ -304,6 +305,8 @@ const Flag kRejectClears[] = {
     &C::EngineTwoStartRequest,   &C::ElecPowerUpRequest,           &C::PreliminaryFlowRequest,
     &C::DeiceState,
 };
+// clang-format on
+// clang-format off
 const Flag kMissedAlsoClears[] = {
     &C::HeadingSelectRequest, &C::LevelChangeRequest,  &C::FlapsUpSpeedRequest,
     &C::LnavRequest,          &C::VnavRequest,         &C::CommandARequest,
@@ -312,6 +315,7 @@ const Flag kMissedAlsoClears[] = {
     &C::LandingRunwayConditionOption, &C::LandingAntiIceOption, &C::LandingFlapsOption,
     &C::AutobrakeOption,
 };
+// clang-format on
 
 class ResetTest : public StepTest {
  protected:

@@ -18,6 +18,7 @@ struct RegionCase {
   int perFrame, atLoad;
 };
 
+// clang-format off
 const RegionCase kCases[] = {
     {"New York", 40.6f, -73.8f, kRegionUs, kRegionUs},
     {"Anchorage: west of the load-time box", 61.2f, -172.0f, kRegionUs, kKeep},
@@ -35,6 +36,7 @@ const RegionCase kCases[] = {
     {"exactly 15 north, -100: neither rule 1 nor 2", 15.0f, -100.0f, kKeep, kKeep},
     {"exactly -30 longitude", 40.0f, -30.0f, kKeep, kKeep},
 };
+// clang-format on
 
 TEST(GroundRegion, RulesPerFrameAndAtLoad) {
   for (const RegionCase& c : kCases) {

@@ -40,12 +40,14 @@ TEST_F(MarshallerPanel, TheFirstUpdateStartsThePlayerOrWarnsOnce) {
     bool mediaPlayer;
     std::vector<std::string> launches, messageBoxes;
   };
+  // clang-format off
   const Case kCases[] = {
       {true, {"Bayvista\\Bayvista.exe open"}, {}},
       {false,
        {},
        {"|BAYVISTA WARNING:\nWINDOWS MEDIA PLAYER DOES NOT APPEAR TO BE INSTALLED.\nPLEASE EXIT FS AND INSTALL WMP."}},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.mediaPlayer ? "media player installed" : "media player missing");
     RecordingHost fresh;

@@ -19,13 +19,16 @@ struct LookupCase {
   uintptr_t window, sender;  // window 0: nothing sent
 };
 
+// clang-format off
 const std::vector<DeclaredWindow> kEveryWindow = {
     {kFrame, "BayvistaWND$", ""},
     {kChild, "", "Bayvista", kFrame},
     {kTopLevel, "", "Bayvista"},
     {kSimulator, "", "FS98Main"},
 };
+// clang-format on
 
+// clang-format off
 const LookupCase kCases[] = {
     {"Prepar3D: never", marshaller::HostProcess::Other, kEveryWindow, 0, 0},
     {"FS2004: the child of the player's frame", marshaller::HostProcess::Fs9, kEveryWindow, kChild, 0},
@@ -39,6 +42,7 @@ const LookupCase kCases[] = {
     {"FSX without the player", marshaller::HostProcess::Fsx, {{kFrame, "BayvistaWND$", ""}, {kSimulator, "", "FS98Main"}},
      0, 0},
 };
+// clang-format on
 
 TEST(PlayerWindow, LookupPerHostProcess) {
   for (const LookupCase& c : kCases) {

@@ -115,6 +115,7 @@ struct SequenceCase {
   int endsAt;  // the frame after which the request is clear
 };
 
+// clang-format off
 const SequenceCase kCases[] = {
     {"engine one", kEngineOne, Sequence::EngineOne, 2, 174200, 0, {{31, "play:dusk_start_engine_one.wmv"}}, 31},
     {"engine two at night", kEngineTwo, Sequence::EngineTwo, 3, 174200, 0,
@@ -172,6 +173,7 @@ const SequenceCase kCases[] = {
               {211, "sdk 1216"},                  {231, "sdk 1214"}},
      231},
 };
+// clang-format on
 
 TEST_F(Marshaller, EachSequenceFrameByFrame) {
   for (const SequenceCase& c : kCases) {

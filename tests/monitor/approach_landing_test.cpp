@@ -47,6 +47,7 @@ struct MinimumsCase {
   int minimums;
 };
 
+// clang-format off
 const MinimumsCase kMinimumsCases[] = {
     {"ils value A 200", 0, 0, 200, 50, 0, 499, 0, 0, 299, 199},
     {"monitored ils value B 50", 2, 1, 200, 50, 0, 499, 499, 199, 149, 49},
@@ -57,6 +58,7 @@ const MinimumsCase kMinimumsCases[] = {
     {"rnav value A 151", 5, 0, 151, 0, 0, 499, 0, 0, 250, 150},
     {"visual", 1, 0, 200, 50, 0, 499, 0, 0, 0, 0},
 };
+// clang-format on
 
 class MinimumsCalls : public Approach, public ::testing::WithParamInterface<MinimumsCase> {};
 

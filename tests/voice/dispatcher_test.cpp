@@ -42,6 +42,7 @@ struct Case {
   std::optional<float> pushbackAfter{};
 };
 
+// clang-format off
 const Case kCases[] = {
     // Pause and talk lockout.
     {"paused", "gear up", 10, {{&C::OnGround, 0}, {&C::CrewPaused, 1}}, {}, {{&C::GearUpRequest, 0}}, 10},
@@ -197,6 +198,7 @@ const Case kCases[] = {
     {"shutdown complete", "off", 18, {{&C::VoiceItem, 7}}, {"us_fo_shutdown_checklist_complete"}, {{&C::VoiceItem, 0}},
      19},
 };
+// clang-format on
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 

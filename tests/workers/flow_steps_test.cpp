@@ -21,9 +21,11 @@ bool apu(const CrewState& s) { return s.StartAirSource == 0; }
 bool night(const CrewState& s) { return s.TimeOfDay != 1; }
 
 TEST(FlowStepGroups, NestAndAreTestedWhenReached) {
+  // clang-format off
   static constexpr Step kSteps[] = {
       when(apu), cmd(10, 1000), when(night), cmd(11, 1000), end(), cmd(12, 1000), end(), cmd(13, 1000),
   };
+  // clang-format on
   static_assert(groupsBalanced(kSteps));
   struct Case {
     int airSource, timeOfDay;
