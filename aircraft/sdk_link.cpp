@@ -23,8 +23,7 @@ void closeSdkLink(SdkLinkState& link) {
 }
 
 void refreshStateCopy(SdkLinkState& link) {
-  if (link.StateMapping.handle && link.StateMapping.address)
-    link.Aircraft.copyFrom(link.StateMapping.address);
+  if (link.StateMapping.handle && link.StateMapping.address) link.Aircraft.copyFrom(link.StateMapping.address);
 }
 
 void sendCommand(const SdkLinkState& link, int32_t command) {
@@ -33,8 +32,7 @@ void sendCommand(const SdkLinkState& link, int32_t command) {
   alignas(16) unsigned char record[kCommandRecordBytes] = {};
   std::memcpy(record, &command, sizeof command);
 #if defined(__SSE2__) || defined(_M_X64)
-  _mm_storeu_si128(static_cast<__m128i*>(slot),
-                   _mm_load_si128(reinterpret_cast<const __m128i*>(record)));
+  _mm_storeu_si128(static_cast<__m128i*>(slot), _mm_load_si128(reinterpret_cast<const __m128i*>(record)));
 #else
   std::memcpy(slot, record, sizeof record);
 #endif

@@ -82,7 +82,7 @@ constexpr Field<int32_t> StateWord0116{116};
 constexpr Field<int32_t> StateWord0196{196};
 constexpr Field<int32_t> StateWord0320{320};
 constexpr Field<int32_t> StateWord0368{368};
-constexpr Field<int32_t> WingAntiIceSwitch{404};  // 1 on
+constexpr Field<int32_t> WingAntiIceSwitch{404};    // 1 on
 constexpr Field<int32_t> EngineAntiIceSwitch{408};  // 1 on
 constexpr Field<int32_t> StateWord0412{412};
 constexpr Field<int32_t> StateWord0448{448};

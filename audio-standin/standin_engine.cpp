@@ -213,8 +213,7 @@ void Engine::advance(uint64_t now_ms) {
         consider(std::max(stream.freeAt, stream.queue.front().readyAt), kStandinStart, &stream, nullptr);
     }
     for (Sound& sound : sounds_)
-      consider(sound.started ? sound.end : sound.start, sound.started ? kStandinEnd : kStandinStart,
-               nullptr, &sound);
+      consider(sound.started ? sound.end : sound.start, sound.started ? kStandinEnd : kStandinStart, nullptr, &sound);
     if (bestAt == UINT64_MAX) return;
 
     if (bestStream && !bestSound) {

@@ -31,8 +31,7 @@ struct StandinHost {
   // Milliseconds on the host's clock; null: the steady wall clock.
   uint64_t (*now_ms)(void* ctx);
   // Every queue, list entry and play call, as the module made it.
-  void (*on_call)(void* ctx, int op, uintptr_t stream, const char* name, float x, float y, float z,
-                  float volume);
+  void (*on_call)(void* ctx, int op, uintptr_t stream, const char* name, float x, float y, float z, float volume);
   // A sound started or ended at `at_ms` on the host's clock.
   void (*on_audio)(void* ctx, uint64_t at_ms, int edge, uintptr_t stream, const char* name);
   // Engine start and stream creation and destruction, in call order.

@@ -42,17 +42,13 @@ void* playSoundFallback(void*, const char*, float, float, float, float) {
   return nullptr;
 }
 void stopSoundFallback(void*, int) { setLastError(kErrorProcNotFound); }
-void addToQueueFallback(void*, const char*, float, float, float, float) {
-  setLastError(kErrorProcNotFound);
-}
+void addToQueueFallback(void*, const char*, float, float, float, float) { setLastError(kErrorProcNotFound); }
 void noArgumentFallback() { setLastError(kErrorProcNotFound); }
 void* createListFallback() {
   setLastError(kErrorProcNotFound);
   return nullptr;
 }
-void appendListFallback(void*, void*, const char*, float, float, float, float) {
-  setLastError(kErrorProcNotFound);
-}
+void appendListFallback(void*, void*, const char*, float, float, float, float) { setLastError(kErrorProcNotFound); }
 void* uncalledNullFallback() {
   setLastError(kErrorProcNotFound);
   return nullptr;
@@ -69,17 +65,14 @@ AudioEngine::RawFunction raw(F function) {
 
 const std::array<AudioEngine::RawFunction, kExportCount>& fallbacks() {
   static const std::array<AudioEngine::RawFunction, kExportCount> table = {
-      raw(&initializeFallback),   raw(&uncalledNullFallback), raw(&deviceCountFallback),
-      raw(&deviceNameFallback),   raw(&uncalledNullFallback), raw(&uncalledZeroFallback),
-      raw(&uncalledNullFallback), raw(&createStreamFallback), raw(&destroyFallback),
-      raw(&uncalledNullFallback), raw(&uncalledZeroFallback), raw(&setStreamVolumeFallback),
-      raw(&uncalledNullFallback), raw(&playSoundFallback),    raw(&uncalledNullFallback),
-      raw(&stopSoundFallback),    raw(&uncalledNullFallback), raw(&uncalledZeroFallback),
-      raw(&uncalledNullFallback), raw(&uncalledZeroFallback), raw(&uncalledNullFallback),
-      raw(&addToQueueFallback),   raw(&destroyFallback),      raw(&noArgumentFallback),
-      raw(&noArgumentFallback),   raw(&noArgumentFallback),   raw(&uncalledNullFallback),
-      raw(&createListFallback),   raw(&destroyFallback),      raw(&appendListFallback),
-      raw(&destroyFallback),
+      raw(&initializeFallback),   raw(&uncalledNullFallback), raw(&deviceCountFallback),  raw(&deviceNameFallback),
+      raw(&uncalledNullFallback), raw(&uncalledZeroFallback), raw(&uncalledNullFallback), raw(&createStreamFallback),
+      raw(&destroyFallback),      raw(&uncalledNullFallback), raw(&uncalledZeroFallback), raw(&setStreamVolumeFallback),
+      raw(&uncalledNullFallback), raw(&playSoundFallback),    raw(&uncalledNullFallback), raw(&stopSoundFallback),
+      raw(&uncalledNullFallback), raw(&uncalledZeroFallback), raw(&uncalledNullFallback), raw(&uncalledZeroFallback),
+      raw(&uncalledNullFallback), raw(&addToQueueFallback),   raw(&destroyFallback),      raw(&noArgumentFallback),
+      raw(&noArgumentFallback),   raw(&noArgumentFallback),   raw(&uncalledNullFallback), raw(&createListFallback),
+      raw(&destroyFallback),      raw(&appendListFallback),   raw(&destroyFallback),
   };
   return table;
 }
@@ -154,8 +147,7 @@ int audioErrorCallback(int type, int code) {
 int bindAndStartAudio(AudioBinding& binding) {
   std::u16string settings, waves, sounds;
   if (!widen(platform::nativePath(kGlobalSettingsPath), settings) ||
-      !widen(platform::nativePath(kWaveBankPath), waves) ||
-      !widen(platform::nativePath(kSoundBankPath), sounds)) {
+      !widen(platform::nativePath(kWaveBankPath), waves) || !widen(platform::nativePath(kSoundBankPath), sounds)) {
     platform::setLastError(platform::kErrorInvalidParameter);
     return 0;
   }

@@ -34,9 +34,7 @@ class AudioEngine {
   const char* deviceName(int device) const { return as<PknGetDeviceNameA>(kGetDeviceNameA)(device); }
   void* createStream(int device) const { return as<PknCreateStream>(kCreateStream)(device); }
   void destroyStream(void* stream) const { as<PknDestroyStream>(kDestroyStream)(stream); }
-  void setStreamVolume(void* stream, float volume) const {
-    as<PknSetStreamVolume>(kSetStreamVolume)(stream, volume);
-  }
+  void setStreamVolume(void* stream, float volume) const { as<PknSetStreamVolume>(kSetStreamVolume)(stream, volume); }
   void* playSound(void* stream, const char* cue, float x, float y, float z, float volume) const {
     return as<PknPlaySound>(kPlaySound)(stream, cue, x, y, z, volume);
   }
@@ -48,8 +46,7 @@ class AudioEngine {
   void emptyQueue() const { as<PknEmptyQue>(kEmptyQue)(); }
   void* createList() const { return as<PknCreateList>(kCreateList)(); }
   void destroyList(void* list) const { as<PknDestroyList>(kDestroyList)(list); }
-  void appendList(void* list, void* stream, const char* cue, float x, float y, float z,
-                  float volume) const {
+  void appendList(void* list, void* stream, const char* cue, float x, float y, float z, float volume) const {
     as<PknAppendList>(kAppendList)(list, stream, cue, x, y, z, volume);
   }
   void clearList(void* list) const { as<PknClearList>(kClearList)(list); }

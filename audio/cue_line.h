@@ -51,21 +51,43 @@ struct CueLine {
 };
 
 // The usual lines.
-constexpr CueLine fo(std::string_view suffix) { return {Role::FirstOfficer, Place::FirstOfficerSeat, Stream::Crew, Delivery::Queue, suffix}; }
-constexpr CueLine captain(std::string_view suffix) { return {Role::Captain, Place::CaptainSeat, Stream::Crew, Delivery::Queue, suffix}; }
+constexpr CueLine fo(std::string_view suffix) {
+  return {Role::FirstOfficer, Place::FirstOfficerSeat, Stream::Crew, Delivery::Queue, suffix};
+}
+constexpr CueLine captain(std::string_view suffix) {
+  return {Role::Captain, Place::CaptainSeat, Stream::Crew, Delivery::Queue, suffix};
+}
 // The first officer heard from the captain's side, whatever the headset.
-constexpr CueLine foAtCaptain(std::string_view suffix) { return {Role::FirstOfficer, Place::CaptainSeat, Stream::Crew, Delivery::Queue, suffix}; }
-constexpr CueLine ground(std::string_view suffix) { return {Role::GroundCrew, Place::Interphone, Stream::Crew, Delivery::Queue, suffix}; }
+constexpr CueLine foAtCaptain(std::string_view suffix) {
+  return {Role::FirstOfficer, Place::CaptainSeat, Stream::Crew, Delivery::Queue, suffix};
+}
+constexpr CueLine ground(std::string_view suffix) {
+  return {Role::GroundCrew, Place::Interphone, Stream::Crew, Delivery::Queue, suffix};
+}
 // The ground crew at the captain's place and crew volume.
-constexpr CueLine groundAtCaptain(std::string_view suffix) { return {Role::GroundCrew, Place::CaptainSeat, Stream::Crew, Delivery::Queue, suffix}; }
+constexpr CueLine groundAtCaptain(std::string_view suffix) {
+  return {Role::GroundCrew, Place::CaptainSeat, Stream::Crew, Delivery::Queue, suffix};
+}
 // The ground crew calling from the ramp over the interphone, heard at once.
-constexpr CueLine groundAtRamp(std::string_view suffix) { return {Role::GroundCrew, Place::RampAtGroundVolume, Stream::Crew, Delivery::PlayNow, suffix}; }
-constexpr CueLine cabin(std::string_view suffix) { return {Role::CabinCrew, Place::Cabin, Stream::Cabin, Delivery::PlayNow, suffix}; }
-constexpr CueLine rampCrew(std::string_view suffix) { return {Role::RampCrew, Place::RampAtCrewVolume, Stream::Effects, Delivery::Queue, suffix}; }
-constexpr CueLine effect(std::string_view name) { return {Role::Effect, Place::Cockpit, Stream::Effects, Delivery::PlayNow, name}; }
-constexpr CueLine queuedEffect(std::string_view name) { return {Role::Effect, Place::Cockpit, Stream::Effects, Delivery::Queue, name}; }
+constexpr CueLine groundAtRamp(std::string_view suffix) {
+  return {Role::GroundCrew, Place::RampAtGroundVolume, Stream::Crew, Delivery::PlayNow, suffix};
+}
+constexpr CueLine cabin(std::string_view suffix) {
+  return {Role::CabinCrew, Place::Cabin, Stream::Cabin, Delivery::PlayNow, suffix};
+}
+constexpr CueLine rampCrew(std::string_view suffix) {
+  return {Role::RampCrew, Place::RampAtCrewVolume, Stream::Effects, Delivery::Queue, suffix};
+}
+constexpr CueLine effect(std::string_view name) {
+  return {Role::Effect, Place::Cockpit, Stream::Effects, Delivery::PlayNow, name};
+}
+constexpr CueLine queuedEffect(std::string_view name) {
+  return {Role::Effect, Place::Cockpit, Stream::Effects, Delivery::Queue, name};
+}
 constexpr CueLine bell() { return {Role::Effect, Place::Bell, Stream::Effects, Delivery::PlayNow, "bell"}; }
-constexpr CueLine cargo(std::string_view name) { return {Role::Effect, Place::Cargo, Stream::Effects, Delivery::PlayNow, name}; }
+constexpr CueLine cargo(std::string_view name) {
+  return {Role::Effect, Place::Cargo, Stream::Effects, Delivery::PlayNow, name};
+}
 
 CueName nameOf(const CrewState& state, const CueLine& line);
 Voice voiceOf(const CrewState& state, Place place);

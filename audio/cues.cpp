@@ -74,14 +74,12 @@ void* streamHandle(const CrewState& state, Stream stream) {
 
 void queueCue(const CrewState& state, Stream stream, const CueName& name, Voice voice) {
   if (name.empty()) return;
-  engineOf(state).addToQueue(streamHandle(state, stream), name.text, voice.at.x, voice.at.y,
-                             voice.at.z, voice.volume);
+  engineOf(state).addToQueue(streamHandle(state, stream), name.text, voice.at.x, voice.at.y, voice.at.z, voice.volume);
 }
 
 void playNow(const CrewState& state, Stream stream, const CueName& name, Voice voice) {
   if (name.empty()) return;
-  engineOf(state).playSound(streamHandle(state, stream), name.text, voice.at.x, voice.at.y,
-                            voice.at.z, voice.volume);
+  engineOf(state).playSound(streamHandle(state, stream), name.text, voice.at.x, voice.at.y, voice.at.z, voice.volume);
 }
 
 void queueList(const CrewState& state, Stream stream, const ListEntry* entries, std::size_t count) {
@@ -91,8 +89,8 @@ void queueList(const CrewState& state, Stream stream, const ListEntry* entries, 
   void* handle = streamHandle(state, stream);
   for (std::size_t i = 0; i < count; ++i) {
     const ListEntry& entry = entries[i];
-    engine.appendList(list, handle, entry.name.text, entry.voice.at.x, entry.voice.at.y,
-                      entry.voice.at.z, entry.voice.volume);
+    engine.appendList(list, handle, entry.name.text, entry.voice.at.x, entry.voice.at.y, entry.voice.at.z,
+                      entry.voice.volume);
   }
   engine.addListToQueue(list);
   engine.clearList(list);
@@ -156,12 +154,8 @@ void resetAudio(CrewState& state) {
   createStreams(state);
 }
 
-void applyCrewVolume(CrewState& state) {
-  engineOf(state).setStreamVolume(state.CrewStream, state.CrewVolume);
-}
+void applyCrewVolume(CrewState& state) { engineOf(state).setStreamVolume(state.CrewStream, state.CrewVolume); }
 
-void applyCabinVolume(CrewState& state) {
-  engineOf(state).setStreamVolume(state.CabinStream, state.CabinVolume);
-}
+void applyCabinVolume(CrewState& state) { engineOf(state).setStreamVolume(state.CabinStream, state.CabinVolume); }
 
 }  // namespace audio

@@ -29,9 +29,9 @@ struct Voice {
 };
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kCaptainAngle = kPi / 4;     // 45 degrees
-constexpr double kBellAngle = kPi;            // 180 degrees
-constexpr double kRampAngle = 7 * kPi / 4;    // 315 degrees
+constexpr double kCaptainAngle = kPi / 4;   // 45 degrees
+constexpr double kBellAngle = kPi;          // 180 degrees
+constexpr double kRampAngle = 7 * kPi / 4;  // 315 degrees
 constexpr float kGroundVolume = 8.0f;
 constexpr float kEffectVolume = 8.0f;
 constexpr float kBellVolume = 12.0f;

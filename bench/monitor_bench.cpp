@@ -2,9 +2,9 @@
 // already made, the crew stream present and a silent audio engine.
 #include <benchmark/benchmark.h>
 
-#include "tests/support/aircraft_state.h"
 #include "crew/monitor/flight_event_monitor.h"
 #include "frame/crew_state.h"
+#include "tests/support/aircraft_state.h"
 
 namespace {
 

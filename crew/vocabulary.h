@@ -152,7 +152,9 @@ constexpr bool longFuselage(int aircraftVariant) {
 
 // Readings of the aircraft that more than one flow tests.
 namespace reading {
-inline bool longFuselage(const aircraft::AircraftSdkView& a) { return crew::longFuselage(a.get(aircraft::sdk::AircraftVariant)); }
+inline bool longFuselage(const aircraft::AircraftSdkView& a) {
+  return crew::longFuselage(a.get(aircraft::sdk::AircraftVariant));
+}
 // Above 8,400 ft the destination needs the high-altitude landing switch.
 inline bool highLandingField(const aircraft::AircraftSdkView& a) {
   return a.get(aircraft::sdk::DestinationElevation) > 8399;

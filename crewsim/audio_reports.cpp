@@ -56,13 +56,21 @@ const char* Host::streamRole(uintptr_t stream) const {
 void Host::audioCall(int op, uintptr_t stream, const char* name, float x, float y, float z, float volume) {
   static constexpr const char* kOps[] = {"queue", "list", "play"};
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  emit(Event(nowMs(), "cue").text("op", op >= 0 && op < 3 ? kOps[op] : "?").text("stream", streamRole(stream))
-           .text("name", text(name)).real("x", x).real("y", y).real("z", z).real("vol", volume));
+  emit(Event(nowMs(), "cue")
+           .text("op", op >= 0 && op < 3 ? kOps[op] : "?")
+           .text("stream", streamRole(stream))
+           .text("name", text(name))
+           .real("x", x)
+           .real("y", y)
+           .real("z", z)
+           .real("vol", volume));
 }
 
 void Host::audioEdge(uint64_t atMs, int edge, uintptr_t stream, const char* name) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  emit(Event(atMs, "audio").text("phase", edge == kStandinStart ? "start" : "end").text("stream", streamRole(stream))
+  emit(Event(atMs, "audio")
+           .text("phase", edge == kStandinStart ? "start" : "end")
+           .text("stream", streamRole(stream))
            .text("name", text(name)));
 }
 

@@ -23,13 +23,15 @@ double runCalculatorCode(std::string_view code, SimState& values, const LvarAssi
       std::size_t close = rest.find(')');
       std::string_view group = rest.substr(0, close == std::string_view::npos ? rest.size() : close + 1);
       rest.remove_prefix(group.size());
-      std::string_view inner = group.substr(1, group.size() >= 2 && group.back() == ')' ? group.size() - 2 : group.size() - 1);
+      std::string_view inner =
+          group.substr(1, group.size() >= 2 && group.back() == ')' ? group.size() - 2 : group.size() - 1);
       bool assigns = !inner.empty() && inner.front() == '>';
       if (assigns) inner.remove_prefix(1);
       bool local = inner.size() > 2 && (inner[0] == 'L' || inner[0] == 'l') && inner[1] == ':';
       std::string name;
       if (local) {
-        name = std::string(inner.substr(2, inner.find(',') == std::string_view::npos ? std::string_view::npos : inner.find(',') - 2));
+        name = std::string(
+            inner.substr(2, inner.find(',') == std::string_view::npos ? std::string_view::npos : inner.find(',') - 2));
         while (!name.empty() && name.back() == ' ') name.pop_back();
       }
       if (assigns && local) {

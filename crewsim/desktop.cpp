@@ -88,7 +88,8 @@ uintptr_t Host::findWindow(const char* windowClass, const char* title, uintptr_t
   if (!windowClass && !title) return 0;
   std::string parentClass;
   if (parent) {
-    auto found = std::find_if(windows_.begin(), windows_.end(), [&](const DesktopWindow& w) { return w.handle == parent; });
+    auto found =
+        std::find_if(windows_.begin(), windows_.end(), [&](const DesktopWindow& w) { return w.handle == parent; });
     if (found == windows_.end()) return 0;
     parentClass = found->windowClass;
   }
@@ -126,8 +127,11 @@ void Host::postMessage(uintptr_t window, uint32_t message, uintptr_t wparam, int
     emit(Event(nowMs(), "sdkmsg").integer("id", static_cast<long long>(wparam)).integer("value", lparam));
     return;
   }
-  emit(Event(nowMs(), "post").text("window", windowName(window)).integer("message", message)
-           .integer("wparam", static_cast<long long>(wparam)).integer("lparam", lparam));
+  emit(Event(nowMs(), "post")
+           .text("window", windowName(window))
+           .integer("message", message)
+           .integer("wparam", static_cast<long long>(wparam))
+           .integer("lparam", lparam));
 }
 
 void Host::sendCopyData(uintptr_t window, const void* data, uint32_t length) {
@@ -188,7 +192,11 @@ void Host::panelText(const char* gauge, int x, int y, int w, int h, const char* 
   std::string now = text(body);
   if (shown.first == now && shown.second == argb) return;
   shown = {now, argb};
-  emit(Event(nowMs(), "text").text("panel", text(gauge)).box("field", x, y, w, h).text("text", now).integer("argb", argb));
+  emit(Event(nowMs(), "text")
+           .text("panel", text(gauge))
+           .box("field", x, y, w, h)
+           .text("text", now)
+           .integer("argb", argb));
 }
 
 }  // namespace crewsim

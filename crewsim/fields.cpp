@@ -24,9 +24,7 @@ std::size_t textFieldLength(const aircraft::sdk::FieldInfo& info) {
   return info.offset == aircraft::sdk::kFlightNumberOffset ? aircraft::sdk::kFlightNumberLength : 0;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 std::string lowerCase(std::string_view text) {
   std::string result(text);
@@ -40,7 +38,8 @@ std::string calculatorKey(std::string_view code) {
   std::string key;
   key.reserve(code.size());
   for (char c : code)
-    if (!std::isspace(static_cast<unsigned char>(c))) key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    if (!std::isspace(static_cast<unsigned char>(c)))
+      key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   return key;
 }
 
@@ -105,8 +104,14 @@ bool checkValue(const FieldRef& field, const Value& value, std::string& error) {
   if (field.kind != FieldKind::Sdk) return true;
   double low = 0, high = 0;
   switch (field.sdk->type) {
-    case FieldType::Int32: low = std::numeric_limits<int32_t>::min(); high = std::numeric_limits<int32_t>::max(); break;
-    case FieldType::Byte: low = 0; high = 255; break;
+    case FieldType::Int32:
+      low = std::numeric_limits<int32_t>::min();
+      high = std::numeric_limits<int32_t>::max();
+      break;
+    case FieldType::Byte:
+      low = 0;
+      high = 255;
+      break;
     default: return true;
   }
   if (value.number != std::trunc(value.number) || value.number < low || value.number > high) {

@@ -79,8 +79,8 @@ bool checkGaugeNames(const Scenario& scenario, Host& host) {
   for (const Action& action : scenario.actions) {
     bool usesGauge = action.kind == Action::Kind::Click || action.kind == Action::Kind::Snapshot;
     if (usesGauge && !host.panels().find(action.gauge)) {
-      std::fprintf(stderr, "crewsim: %s:%d: the module has no gauge named \"%s\"\n", scenario.path.c_str(),
-                   action.line, action.gauge.c_str());
+      std::fprintf(stderr, "crewsim: %s:%d: the module has no gauge named \"%s\"\n", scenario.path.c_str(), action.line,
+                   action.gauge.c_str());
       return false;
     }
   }
@@ -126,8 +126,10 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
   // What the aircraft and desktop are at load is in place before the module starts.
   std::vector<const Action*> later;
   while (next < timeline.size() && timeline[next]->dueUs == 0) {
-    if (dataOnly(*timeline[next])) host.apply(*timeline[next], scenario.path);
-    else later.push_back(timeline[next]);
+    if (dataOnly(*timeline[next]))
+      host.apply(*timeline[next], scenario.path);
+    else
+      later.push_back(timeline[next]);
     ++next;
   }
   timeline.erase(timeline.begin(), timeline.begin() + static_cast<std::ptrdiff_t>(next));
@@ -142,8 +144,10 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
     host.advanceTo(at);
     host.applyDueReactions();
     for (; next < timeline.size() && timeline[next]->dueUs <= at; ++next) {
-      if (timeline[next]->kind == Action::Kind::Snapshot) snapshots.push_back(timeline[next]);
-      else host.apply(*timeline[next], scenario.path);
+      if (timeline[next]->kind == Action::Kind::Snapshot)
+        snapshots.push_back(timeline[next]);
+      else
+        host.apply(*timeline[next], scenario.path);
     }
     host.updateRamps();
     host.runFrame();

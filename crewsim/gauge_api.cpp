@@ -30,7 +30,7 @@ void CREW_FSAPI apiUnregisterKeyHandler(gauge::KeyEventHandler handler, void* us
 }  // namespace
 
 void Host::connectGaugeApi() {
-  gaugeApi_ = {&apiIsPanelWindowVisible, &apiTriggerKeyEvent,    &apiLookupVar,
+  gaugeApi_ = {&apiIsPanelWindowVisible,  &apiTriggerKeyEvent,    &apiLookupVar,
                &apiExecuteCalculatorCode, &apiRegisterKeyHandler, &apiUnregisterKeyHandler};
 }
 

@@ -40,13 +40,20 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       target = argv[++i];
       return true;
     };
-    if (option == "--text") args.text = true;
-    else if (option == "--realtime") args.realtime = true;
-    else if (option == "--transcript") { if (!value(args.transcript)) return false; }
-    else if (option == "--module") { if (!value(args.module)) return false; }
-    else if (option == "--root") { if (!value(args.root)) return false; }
-    else if (option == "--appdata") { if (!value(args.appData)) return false; }
-    else return false;
+    if (option == "--text")
+      args.text = true;
+    else if (option == "--realtime")
+      args.realtime = true;
+    else if (option == "--transcript") {
+      if (!value(args.transcript)) return false;
+    } else if (option == "--module") {
+      if (!value(args.module)) return false;
+    } else if (option == "--root") {
+      if (!value(args.root)) return false;
+    } else if (option == "--appdata") {
+      if (!value(args.appData)) return false;
+    } else
+      return false;
   }
   return true;
 }

@@ -172,7 +172,8 @@ bool Panels::snapshot(const std::string& gaugeName, const std::string& file, std
     return false;
   }
   const gauge::PixelSurface& s = placed->surface;
-  cairo_surface_t* drawn = cairo_image_surface_create_for_data(s.pixels, CAIRO_FORMAT_ARGB32, s.width, s.height, s.stride);
+  cairo_surface_t* drawn =
+      cairo_image_surface_create_for_data(s.pixels, CAIRO_FORMAT_ARGB32, s.width, s.height, s.stride);
   cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.width, s.height);
   cairo_t* cr = cairo_create(picture);
   cairo_set_source_rgb(cr, 0, 0, 0);

@@ -43,8 +43,10 @@ std::vector<std::string> splitWords(std::string_view line) {
     char c = line[i];
     if (quoted) {
       word.push_back(c);
-      if (c == '\\' && i + 1 < line.size()) word.push_back(line[++i]);
-      else if (c == '"') quoted = false;
+      if (c == '\\' && i + 1 < line.size())
+        word.push_back(line[++i]);
+      else if (c == '"')
+        quoted = false;
       continue;
     }
     if (c == '#') break;
@@ -113,9 +115,12 @@ Assignment assignment(const std::string& word) {
   bool quoted = false;
   std::size_t split = std::string::npos;
   for (std::size_t i = 0; i < word.size(); ++i) {
-    if (word[i] == '"') quoted = !quoted;
-    else if (word[i] == '\\' && quoted) ++i;
-    else if (word[i] == '=' && !quoted) split = i;
+    if (word[i] == '"')
+      quoted = !quoted;
+    else if (word[i] == '\\' && quoted)
+      ++i;
+    else if (word[i] == '=' && !quoted)
+      split = i;
   }
   if (split == std::string::npos) throw Failure{"expected NAME=VALUE, got \"" + word + "\""};
   Assignment result{field(word.substr(0, split)), {}};
@@ -151,9 +156,9 @@ class Parser {
       words.erase(words.begin(), words.begin() + 2);
     }
     const std::string& command = words[0];
-    if (command == "module" || command == "host" || command == "rate" || command == "ini" ||
-        command == "audioerror") {
-      if (at || ran_) throw Failure{"`" + command + "` acts before the module loads: put it before the first `run`, without `at`"};
+    if (command == "module" || command == "host" || command == "rate" || command == "ini" || command == "audioerror") {
+      if (at || ran_)
+        throw Failure{"`" + command + "` acts before the module loads: put it before the first `run`, without `at`"};
       loadTime(words);
       return;
     }
@@ -214,11 +219,13 @@ class Parser {
     bool known = key == kIniTextKey;
     for (const char* name : kIniKeys) known = known || key == name;
     if (!known)
-      throw Failure{"unknown settings key \"" + key + "\" (Accent Volume USBDevice AES Doors GateDep GateArr TrackerHost)"};
-    std::string value = key == kIniTextKey ? unquote(word.substr(split + 1))
-                                           : std::to_string(whole(word.substr(split + 1), key.c_str(),
-                                                                  std::numeric_limits<int32_t>::min(),
-                                                                  std::numeric_limits<int32_t>::max()));
+      throw Failure{"unknown settings key \"" + key +
+                    "\" (Accent Volume USBDevice AES Doors GateDep GateArr TrackerHost)"};
+    std::string value =
+        key == kIniTextKey
+            ? unquote(word.substr(split + 1))
+            : std::to_string(whole(word.substr(split + 1), key.c_str(), std::numeric_limits<int32_t>::min(),
+                                   std::numeric_limits<int32_t>::max()));
     for (IniEntry& entry : s_.ini)
       if (entry.key == key) {
         entry.value = value;
@@ -338,8 +345,8 @@ class Parser {
       action.id = named->event;
     }
     if (words.size() == 3)
-      action.param = static_cast<uint32_t>(whole(words[2], "key parameter", std::numeric_limits<int32_t>::min(),
-                                                 std::numeric_limits<uint32_t>::max()));
+      action.param = static_cast<uint32_t>(
+          whole(words[2], "key parameter", std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max()));
   }
 
   static uint32_t mouseEvent(const std::string& word) {

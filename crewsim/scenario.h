@@ -25,7 +25,21 @@ struct Action {
   // AudioLive: `audiolive`, the stand-in engine's live stream and list counts now.
   // Recogniser: `recogniser LANGUAGE`, the language of the voice edition's recogniser from now on.
   // Ctrl: `ctrl down|up`, the Ctrl key held or released.
-  enum class Kind { Set, Ramp, Click, Key, Say, HostClose, HostOpen, Snapshot, Window, Registry, AudioLive, Recogniser, Ctrl };
+  enum class Kind {
+    Set,
+    Ramp,
+    Click,
+    Key,
+    Say,
+    HostClose,
+    HostOpen,
+    Snapshot,
+    Window,
+    Registry,
+    AudioLive,
+    Recogniser,
+    Ctrl
+  };
   Kind kind = Kind::Set;
   int line = 0;
   uint64_t dueUs = 0;

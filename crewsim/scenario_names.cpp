@@ -179,8 +179,8 @@ std::string nearNames(std::string_view given, const std::vector<std::string_view
     std::string candidate = lowerCase(name);
     std::size_t distance = editDistance(typed, candidate);
     // A name typed without its gauge, or with a part of it, is near too.
-    bool partOf = typed.size() >= 3 && (candidate.find(typed) != std::string::npos ||
-                                        typed.find(candidate) != std::string::npos);
+    bool partOf =
+        typed.size() >= 3 && (candidate.find(typed) != std::string::npos || typed.find(candidate) != std::string::npos);
     if (distance <= allowed || partOf) near.emplace_back(distance, name);
   }
   std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -16,7 +16,7 @@ namespace crewsim {
 constexpr const char* kGaugePrefix = "Pelkin_";
 
 struct NamedButton {
-  const char* name;  // "MainPanel.CrewPower"
+  const char* name;    // "MainPanel.CrewPower"
   gauge::PixBox area;  // the button's mouse area in gauge pixels
 };
 

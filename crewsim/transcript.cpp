@@ -108,7 +108,8 @@ std::string readableLine(const Event& event) {
   if (ev == "cue") {
     std::string_view stream = event.field("stream");
     who = std::string(speakerOf(event.field("name"), stream));
-    detail = std::string(event.field("name")) + "  [" + std::string(stream) + ", " + std::string(event.field("op")) + "]";
+    detail =
+        std::string(event.field("name")) + "  [" + std::string(stream) + ", " + std::string(event.field("op")) + "]";
   } else if (ev == "audio") {
     return {};
   } else if (ev == "window") {

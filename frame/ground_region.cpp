@@ -29,8 +29,7 @@ constexpr RegionRule kAtLoadRules[] = {
 template <std::size_t N>
 int applyRules(const RegionRule (&rules)[N], float latitude, float longitude, int region) {
   for (const RegionRule& rule : rules)
-    if (latitude > rule.latMin && latitude < rule.latMax && longitude > rule.lonMin &&
-        longitude < rule.lonMax)
+    if (latitude > rule.latMin && latitude < rule.latMax && longitude > rule.lonMin && longitude < rule.lonMax)
       region = rule.region;
   return region;
 }

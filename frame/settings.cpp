@@ -44,8 +44,7 @@ std::string settingsPath() {
 void loadSettings(SettingsState& settings) {
   std::string path = settingsPath();
   auto read = [&](const char* key) {
-    return path.empty() ? kSettingDefault
-                        : platform::iniReadInt(path, kSettingsSection, key, kSettingDefault);
+    return path.empty() ? kSettingDefault : platform::iniReadInt(path, kSettingsSection, key, kSettingDefault);
   };
   settings.*kAccent.value = read(kAccent.key);
   settings.CrewVolume = static_cast<float>(read(kVolumeKey));

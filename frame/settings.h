@@ -9,8 +9,7 @@
 namespace frame {
 
 constexpr int kSettingDefault = 100;
-inline constexpr const char* kSettingsSuffix =
-    "\\Pelkin2010\\Versions\\IFLY737\\SavedData\\PelkinData.ini";
+inline constexpr const char* kSettingsSuffix = "\\Pelkin2010\\Versions\\IFLY737\\SavedData\\PelkinData.ini";
 inline constexpr const char* kSettingsSection = "PelkinData";
 constexpr std::size_t kMaxSettingsPath = 260;
 inline constexpr const char* kTrackerHostKey = "TrackerHost";

@@ -34,8 +34,7 @@ PlayerWindow findPlayerWindow(HostProcess hostProcess) {
 void sendToPlayer(HostProcess hostProcess, std::string_view text) {
   PlayerWindow player = findPlayerWindow(hostProcess);
   if (!player.window) return;
-  platform::sendCopyData(player.window, player.sender, kTextDataType, text.data(),
-                         static_cast<uint32_t>(text.size()));
+  platform::sendCopyData(player.window, player.sender, kTextDataType, text.data(), static_cast<uint32_t>(text.size()));
 }
 
 }  // namespace marshaller

@@ -87,41 +87,45 @@ constexpr std::array<Step, N + 5> litSequence(int videoAbove, const Step (&later
 constexpr Step kEngineStart[] = {{30, {play()}}};
 
 constexpr auto kWaveOff = litSequence(40, {
-    {60, {setEveryLocal(0), keyIfExitOpen()}},
-});
+                                              {60, {setEveryLocal(0), keyIfExitOpen()}},
+                                          });
 
 constexpr auto kChocksIn = litSequence(40, {
-    {80, {set("WheelChocksVis", 1), set("WHEELSCHOCKED", 1), set("TieDowns", 1), set("SafetyCones", 1),
-          keyIfWeight12590(), set("bKolodka", 1)}},
-    {100, {set("CargoPodDoor", 1)}},
-    {130, {set("CargoMainDoor", 1)}},
-    {150, {set("ConesVis", 1)}},
-    {170, {set("WheelChocksVis", 1)}},
-    {190, {set("StanchionVis", 1)}},
-    {210, {set("CargoVis", 1)}},
-});
+                                               {80,
+                                                {set("WheelChocksVis", 1), set("WHEELSCHOCKED", 1), set("TieDowns", 1),
+                                                 set("SafetyCones", 1), keyIfWeight12590(), set("bKolodka", 1)}},
+                                               {100, {set("CargoPodDoor", 1)}},
+                                               {130, {set("CargoMainDoor", 1)}},
+                                               {150, {set("ConesVis", 1)}},
+                                               {170, {set("WheelChocksVis", 1)}},
+                                               {190, {set("StanchionVis", 1)}},
+                                               {210, {set("CargoVis", 1)}},
+                                           });
 
 constexpr auto kChocksOut = litSequence(40, {
-    {80, {set("WheelChocksVis", 0), set("WHEELSCHOCKED", 0), set("TieDowns", 0), set("SafetyCones", 0),
-          keyIfWeight12590(), set("bKolodka", 0)}},
-    {100, {set("ConesVis", 0)}},
-    {120, {set("WheelChocksVis", 0)}},
-    {140, {set("StanchionVis", 0)}},
-    {160, {}},
-});
+                                                {80,
+                                                 {set("WheelChocksVis", 0), set("WHEELSCHOCKED", 0), set("TieDowns", 0),
+                                                  set("SafetyCones", 0), keyIfWeight12590(), set("bKolodka", 0)}},
+                                                {100, {set("ConesVis", 0)}},
+                                                {120, {set("WheelChocksVis", 0)}},
+                                                {140, {set("StanchionVis", 0)}},
+                                                {160, {}},
+                                            });
 
-constexpr auto kGpuConnect = litSequence(40, {
-    {140, {set("PowerCartVis", 1), set("ExtPwrAvail", 1), set("bGrdPowerBus", 1), command(1215)}},
-    {180, {command(1213)}},
-});
+constexpr auto kGpuConnect =
+    litSequence(40, {
+                        {140, {set("PowerCartVis", 1), set("ExtPwrAvail", 1), set("bGrdPowerBus", 1), command(1215)}},
+                        {180, {command(1213)}},
+                    });
 
-constexpr auto kGpuDisconnect = litSequence(40, {
-    {140, {set("PowerCartVis", 0), set("ExtPwrAvail", 0), set("bGrdPowerBus", 0), command(435)}},
-    {170, {command(463)}},
-    {190, {command(465)}},
-    {210, {command(1216)}},
-    {230, {command(1214)}},
-});
+constexpr auto kGpuDisconnect =
+    litSequence(40, {
+                        {140, {set("PowerCartVis", 0), set("ExtPwrAvail", 0), set("bGrdPowerBus", 0), command(435)}},
+                        {170, {command(463)}},
+                        {190, {command(465)}},
+                        {210, {command(1216)}},
+                        {230, {command(1214)}},
+                    });
 
 // Each step's count lies above the one before, so one frame acts at most one
 // step; every local variable named is one of the list.

@@ -17,12 +17,12 @@ namespace line = crew::line;
 
 // The checklist starts the next-checklist button walks through.
 constexpr int kChecklistStarts[] = {
-    line::kBeforeStartProcedure, line::kBeforeStartChecklist, line::kEngineStart,
-    line::kTakeoffFlaps,         line::kBeforeTakeoffChecklist, line::kTakeoff,
-    line::kAfterTakeoffChecklist, line::kDescentChecklist,    line::kApproachChecklist,
-    line::kApproachFlapsOne,     line::kLandingChecklist,      line::kCleanUp,
-    line::kShutdownChecklist,    line::kSecuringChecklist};
-constexpr int kLastMovableLine = line::kLastWithAction;  // the line buttons do not move past it
+    line::kBeforeStartProcedure,  line::kBeforeStartChecklist,   line::kEngineStart,
+    line::kTakeoffFlaps,          line::kBeforeTakeoffChecklist, line::kTakeoff,
+    line::kAfterTakeoffChecklist, line::kDescentChecklist,       line::kApproachChecklist,
+    line::kApproachFlapsOne,      line::kLandingChecklist,       line::kCleanUp,
+    line::kShutdownChecklist,     line::kSecuringChecklist};
+constexpr int kLastMovableLine = line::kLastWithAction;    // the line buttons do not move past it
 constexpr int kLastListedLine = line::kSecuringChecklist;  // line up wraps from here to 0
 constexpr int kHighestPanelStep = 18;
 constexpr int kLastCabinCallLine = line::kLandingCleared;
@@ -138,9 +138,7 @@ void cabinVolumeKnob(CrewState& state, uint32_t mouse_flags) {
   audio::applyCabinVolume(state);
 }
 
-void closeMainPanel(CrewState& state, uint32_t) {
-  aircraft::closePanelWindow(state, frame::window::kMainPanel);
-}
+void closeMainPanel(CrewState& state, uint32_t) { aircraft::closePanelWindow(state, frame::window::kMainPanel); }
 
 void updateInitializing(CrewState& state) {
   if (state.CrewPower != 1)
@@ -152,8 +150,8 @@ void updateInitializing(CrewState& state) {
 FieldList mainPanelFields(const CrewState& state) {
   FieldList fields;
   crew::PanelText line = state.CrewPower == 1 ? crew::checklistLineText(state) : crew::PanelText{};
-  fields.add(textField(kLineField, line.text ? line.text : "", brushFor(state, line.colour),
-                       platform::FontSize::Text, platform::TextAlign::Near));
+  fields.add(textField(kLineField, line.text ? line.text : "", brushFor(state, line.colour), platform::FontSize::Text,
+                       platform::TextAlign::Near));
   crew::PanelText step = crew::commandStepText(state);
   fields.add(textField(kStepField, step.text ? step.text : "", brushFor(state, step.colour)));
   if (state.CountdownActive == 1 && state.DepartureCountdown > 0)

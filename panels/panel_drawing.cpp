@@ -33,8 +33,7 @@ PanelField textField(platform::RectF box, std::string_view text, uint32_t argb, 
   return field;
 }
 
-PanelField numberField(platform::RectF box, const char* format, int value, uint32_t argb,
-                       platform::FontSize font) {
+PanelField numberField(platform::RectF box, const char* format, int value, uint32_t argb, platform::FontSize font) {
   char text[kFieldTextBytes];
   std::snprintf(text, sizeof text, format, value);
   return textField(box, text, argb, font);
@@ -53,8 +52,8 @@ void drawPanel(CrewState& state, gauge::GaugeHeader* gauge, PanelDesign design, 
   gauge::ElementImage* image = textSurface(gauge);
   if (!image || !image->device_context) return;
   {
-    platform::Canvas canvas(*state.Drawing, image->device_context, image->width, image->height,
-                            design.width, design.height);
+    platform::Canvas canvas(*state.Drawing, image->device_context, image->width, image->height, design.width,
+                            design.height);
     if (!canvas.valid()) return;
     for (const PanelField& field : fields) {
       canvas.fillBox(field.box, kBackgroundArgb);

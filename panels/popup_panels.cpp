@@ -28,18 +28,14 @@ const FaRequest kFaRequestCues[kFaRequests] = {
 };
 // clang-format on
 
-void closeAudioSetup(CrewState& state, uint32_t) {
-  frame::closeCrewWindow(state, frame::window::kAudioSetup);
-}
+void closeAudioSetup(CrewState& state, uint32_t) { frame::closeCrewWindow(state, frame::window::kAudioSetup); }
 
 void announce(CrewState& state, std::size_t announcement) {
   if (announcement < kPaAnnouncements) audio::sayCaptain(state, kPaSuffixes[announcement]);
   closePaPanel(state, gauge::kLeftSingle);
 }
 
-void closePaPanel(CrewState& state, uint32_t) {
-  frame::closeCrewWindow(state, frame::window::kPaPanel);
-}
+void closePaPanel(CrewState& state, uint32_t) { frame::closeCrewWindow(state, frame::window::kPaPanel); }
 
 void askCabinCrew(CrewState& state, std::size_t request) {
   if (request < kFaRequests) {
@@ -51,9 +47,7 @@ void askCabinCrew(CrewState& state, std::size_t request) {
   closeFaDialog(state, gauge::kLeftSingle);
 }
 
-void closeFaDialog(CrewState& state, uint32_t) {
-  frame::closeCrewWindow(state, frame::window::kFaDialog);
-}
+void closeFaDialog(CrewState& state, uint32_t) { frame::closeCrewWindow(state, frame::window::kFaDialog); }
 
 void iconClick(CrewState& state, uint32_t mouse_flags) {
   if (mouse_flags == gauge::kLeftSingle) {

@@ -16,8 +16,7 @@ WindowHandle findChildWindow(WindowHandle parent, const char* window_class, cons
 uint32_t registerWindowMessage(const char* name);
 void postMessage(WindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam);
 // WM_COPYDATA with the given data type; the call waits for the receiver.
-void sendCopyData(WindowHandle window, uintptr_t wparam, uint32_t data_type, const void* data,
-                  uint32_t length);
+void sendCopyData(WindowHandle window, uintptr_t wparam, uint32_t data_type, const void* data, uint32_t length);
 bool launchProcess(const char* file, const char* verb, const char* parameters);
 bool registryKeyExists(const char* path);
 void screenText(const char* text);

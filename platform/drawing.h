@@ -51,8 +51,7 @@ class Canvas {
   // `surface` is the element's device context (win32: HDC; posix:
   // gauge::PixelSurface*). The canvas is not valid when the surface is
   // missing or unusable; it then draws nothing.
-  Canvas(const DrawingLibrary& library, void* surface, int width, int height, float design_width,
-         float design_height);
+  Canvas(const DrawingLibrary& library, void* surface, int width, int height, float design_width, float design_height);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;

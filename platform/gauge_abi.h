@@ -45,8 +45,7 @@ enum MouseFlag : uint32_t {
   kWheelUp = 0x00004000u,
   kWheelDown = 0x00002000u,
 };
-constexpr uint32_t kAllMouseEvents = kLeftSingle | kRightSingle | kMiddleSingle |
-                                     kLeftRelease | kWheelUp | kWheelDown;
+constexpr uint32_t kAllMouseEvents = kLeftSingle | kRightSingle | kMiddleSingle | kLeftRelease | kWheelUp | kWheelDown;
 
 constexpr uint32_t kLinkageModuleId = 0x13;
 constexpr uint32_t kLinkageVersion = 0x900;
@@ -126,8 +125,8 @@ using ElementCallback = double(CREW_FSAPI*)(Element* element);
 
 // One of a set of images at a fixed place on the gauge, chosen by value.
 struct IconElement {
-  Element header;  // element_type kElementIcon
-  const char* name;  // for the host's tools
+  Element header;     // element_type kElementIcon
+  const char* name;   // for the host's tools
   PixPoint position;  // upper-left corner, gauge pixels
   PixPoint size;      // of each image
   int32_t image_count;
@@ -144,11 +143,11 @@ struct NeedlePoint {
 // An image turned about a pivot by a value; the host interpolates its scale
 // and stops the needle at both ends.
 struct NeedleElement {
-  Element header;  // element_type kElementNeedle
-  const char* name;  // for the host's tools
-  PixPoint pivot;    // gauge pixels
-  int32_t length;    // pivot to tip, pixels
-  uint32_t flags;    // kElementHidden, set or cleared by the update
+  Element header;            // element_type kElementNeedle
+  const char* name;          // for the host's tools
+  PixPoint pivot;            // gauge pixels
+  int32_t length;            // pivot to tip, pixels
+  uint32_t flags;            // kElementHidden, set or cleared by the update
   const NeedlePoint* scale;  // ascending values
   int32_t scale_points;
   ElementCallback update;  // the value shown
@@ -206,8 +205,8 @@ struct GaugeApi {
   int32_t(CREW_FSAPI* is_panel_window_visible_ident)(uint32_t window_id);
   void(CREW_FSAPI* trigger_key_event)(uint32_t event_id, uint32_t param);
   void(CREW_FSAPI* lookup_var)(ModuleVar* var);
-  int32_t(CREW_FSAPI* execute_calculator_code)(const char* code, double* number_result,
-                                               int32_t* int_result, const char** string_result);
+  int32_t(CREW_FSAPI* execute_calculator_code)(const char* code, double* number_result, int32_t* int_result,
+                                               const char** string_result);
   void(CREW_FSAPI* register_key_event_handler)(KeyEventHandler handler, void* user_data);
   void(CREW_FSAPI* unregister_key_event_handler)(KeyEventHandler handler, void* user_data);
 };

@@ -23,13 +23,11 @@ struct CrewHostApi {
   // Desktop services.
   void (*message_box)(void* ctx, const char* caption, const char* text);
   uintptr_t (*find_window)(void* ctx, const char* window_class, const char* title);
-  uintptr_t (*find_child_window)(void* ctx, uintptr_t parent, const char* window_class,
-                                 const char* title);
+  uintptr_t (*find_child_window)(void* ctx, uintptr_t parent, const char* window_class, const char* title);
   uint32_t (*register_window_message)(void* ctx, const char* name);
-  void (*post_message)(void* ctx, uintptr_t window, uint32_t message, uintptr_t wparam,
-                       intptr_t lparam);
-  void (*send_copydata)(void* ctx, uintptr_t window, uintptr_t wparam, uint32_t data_type,
-                        const void* data, uint32_t length);
+  void (*post_message)(void* ctx, uintptr_t window, uint32_t message, uintptr_t wparam, intptr_t lparam);
+  void (*send_copydata)(void* ctx, uintptr_t window, uintptr_t wparam, uint32_t data_type, const void* data,
+                        uint32_t length);
   int (*launch_process)(void* ctx, const char* file, const char* verb, const char* parameters);
   int (*registry_key_exists)(void* ctx, const char* path);
   void (*screen_text)(void* ctx, const char* text);
@@ -40,8 +38,7 @@ struct CrewHostApi {
   int (*http_post)(void* ctx, const char* host, int port, const char* path, const char* body);
   // A panel drew `text` in colour `argb` into the field (x, y, w, h) of its
   // design space; called on every draw, the host keeps what changed.
-  void (*panel_text)(void* ctx, const char* gauge_name, int x, int y, int w, int h,
-                     const char* text, uint32_t argb);
+  void (*panel_text)(void* ctx, const char* gauge_name, int x, int y, int w, int h, const char* text, uint32_t argb);
 
   // Voice edition. The recogniser's language id (0x0409 English US, ...).
   int (*recogniser_language)(void* ctx);

@@ -10,10 +10,8 @@ namespace platform {
 
 int iniReadInt(const std::string& path, const char* section, const char* key, int default_value);
 // The key's text without surrounding quotes; `default_value` when the key is missing.
-std::string iniReadString(const std::string& path, const char* section, const char* key,
-                          const char* default_value);
+std::string iniReadString(const std::string& path, const char* section, const char* key, const char* default_value);
 // False when the file could not be written (for example a missing folder).
-bool iniWriteString(const std::string& path, const char* section, const char* key,
-                    const char* value);
+bool iniWriteString(const std::string& path, const char* section, const char* key, const char* value);
 
 }  // namespace platform

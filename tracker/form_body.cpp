@@ -23,7 +23,9 @@ bool FormBody::appendEncoded(std::string_view text) {
   for (char c : text) {
     auto byte = static_cast<unsigned char>(c);
     const char escape[] = {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
-    std::string_view encoded = byte == ' ' ? "+" : keptAsIs(byte) ? std::string_view(&c, 1) : std::string_view(escape, 3);
+    std::string_view encoded = byte == ' '      ? "+"
+                               : keptAsIs(byte) ? std::string_view(&c, 1)
+                                                : std::string_view(escape, 3);
     if (!appendPlain(encoded)) return false;
   }
   return true;

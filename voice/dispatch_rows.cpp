@@ -35,8 +35,10 @@ constexpr Row flight(const char* phrase, const char* reply, Word raised) {
 }
 // The captain's taxi-flap call in phase 4: the before-taxi flow follows.
 constexpr Row taxiFlaps(const char* phrase, int flaps) {
-  return {.phrases = phrase, .when = {phaseIs(4)},
-          .sets = {{{&C::TaxiFlaps, flaps}, {&C::BeforeTaxiFlowRequest, 1}, {&C::FoActionShown, 1}}}, .phase = 5};
+  return {.phrases = phrase,
+          .when = {phaseIs(4)},
+          .sets = {{{&C::TaxiFlaps, flaps}, {&C::BeforeTaxiFlowRequest, 1}, {&C::FoActionShown, 1}}},
+          .phase = 5};
 }
 // Takeoff flaps changed during taxi.
 constexpr Row changedTaxiFlaps(const char* phrase, int flaps) {
@@ -46,27 +48,41 @@ constexpr Row inFlightFlaps(const char* phrase, const char* reply, int flaps) {
   return {.phrases = phrase, .when = {airborne()}, .reply = fo(reply), .sets = {{{&C::FlapCommand, flaps}}}};
 }
 constexpr Row restart(Check phases) {
-  return {.phrases = kRestart, .when = {phases}, .reply = fo("_fo_okay"),
+  return {.phrases = kRestart,
+          .when = {phases},
+          .reply = fo("_fo_okay"),
           .sets = {{{&C::RepeatArmed, 0}, {&C::VoiceItem, 0}}}};
 }
 
 // Checklist rows: the start, an item answered and the next challenge read,
 // and the last item with the completion call and the next phase.
 constexpr Row start(int phase, const char* call, const char* challenge) {
-  return {.phrases = call, .when = {phaseIs(phase), wordIs(&C::VoiceItem, 0)}, .repeats = true,
-          .reply = fo(challenge), .sets = {{{&C::RepeatArmed, 0}, {&C::VoiceItem, 1}}}};
+  return {.phrases = call,
+          .when = {phaseIs(phase), wordIs(&C::VoiceItem, 0)},
+          .repeats = true,
+          .reply = fo(challenge),
+          .sets = {{{&C::RepeatArmed, 0}, {&C::VoiceItem, 1}}}};
 }
 constexpr Row item(int phase, int n, const char* answers, const char* challenge, const char* doubt = nullptr,
                    Check doubtWhen = {}) {
-  return {.phrases = answers, .when = {phaseIs(phase), wordIs(&C::VoiceItem, n)}, .repeats = true,
-          .doubt = doubt, .doubtWhen = doubtWhen, .reply = fo(challenge),
+  return {.phrases = answers,
+          .when = {phaseIs(phase), wordIs(&C::VoiceItem, n)},
+          .repeats = true,
+          .doubt = doubt,
+          .doubtWhen = doubtWhen,
+          .reply = fo(challenge),
           .sets = {{{&C::RepeatArmed, 0}, {&C::VoiceItem, n + 1}}}};
 }
 constexpr Row last(int phase, int n, const char* answers, const char* completion, int nextPhase,
                    const char* doubt = nullptr, Check doubtWhen = {}, Word raised = nullptr) {
-  return {.phrases = answers, .when = {phaseIs(phase), wordIs(&C::VoiceItem, n)}, .repeats = true,
-          .doubt = doubt, .doubtWhen = doubtWhen, .reply = fo(completion),
-          .sets = {{{&C::RepeatArmed, 0}, {&C::VoiceItem, 0}, {raised, 1}}}, .phase = nextPhase};
+  return {.phrases = answers,
+          .when = {phaseIs(phase), wordIs(&C::VoiceItem, n)},
+          .repeats = true,
+          .doubt = doubt,
+          .doubtWhen = doubtWhen,
+          .reply = fo(completion),
+          .sets = {{{&C::RepeatArmed, 0}, {&C::VoiceItem, 0}, {raised, 1}}},
+          .phase = nextPhase};
 }
 
 // clang-format off

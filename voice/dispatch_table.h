@@ -23,18 +23,18 @@ using Word = Relaxed<int> CrewState::*;
 
 enum class Test : uint8_t {
   Always,
-  PhaseIs,       // a
-  PhaseIn,       // a or b
-  PhaseAmong,    // bit `phase` of a
-  PhaseBelow,    // a
-  PhaseAbove,    // a
-  WordIs,        // word = a
-  WordNot,       // word != a
-  SdkIs,         // field = a
-  SdkNot,        // field != a
+  PhaseIs,     // a
+  PhaseIn,     // a or b
+  PhaseAmong,  // bit `phase` of a
+  PhaseBelow,  // a
+  PhaseAbove,  // a
+  WordIs,      // word = a
+  WordNot,     // word != a
+  SdkIs,       // field = a
+  SdkNot,      // field != a
   Airborne,
   OnGround,
-  Callable,      // `VoiceItem` 0, or `RepeatArmed`
+  Callable,  // `VoiceItem` 0, or `RepeatArmed`
 };
 
 struct Check {
@@ -88,20 +88,20 @@ void say(const CrewState& state, const Reply& reply);
 // Work beyond setting words.
 enum class Extra : uint8_t {
   None,
-  RejectedTakeoff,     // "abort abort"
-  GoAround,            // "going around"
-  BrakesReleased,      // reply by start air source, push begins
-  BrakesSet,           // reply by tail direction, push ends
-  ClearedToDisconnect, // ground crew leaves, pin by tail direction
-  BleedsAfterTakeoff,  // "climb thrust" with bleeds off for takeoff
-  Takeoff,             // takeoff altitude and takeoff callouts
-  AfterTakeoffCall,    // circuit training also runs the after-takeoff flow
-  CabinServiceDone,    // the attendant leaves after the service
-  RepeatLast,          // one item back, the next phrase replays it
-  SpeedBrakeDoubt,     // landing item 2: doubted by the approach type
-  LandingFlaps,        // landing item 3: the flaps challenge by the FMC and the lever
-  LandingComplete,     // landing item 4: the phase stays
-  RadioFrequency,      // the radio-frequency parser of the spoken values
+  RejectedTakeoff,      // "abort abort"
+  GoAround,             // "going around"
+  BrakesReleased,       // reply by start air source, push begins
+  BrakesSet,            // reply by tail direction, push ends
+  ClearedToDisconnect,  // ground crew leaves, pin by tail direction
+  BleedsAfterTakeoff,   // "climb thrust" with bleeds off for takeoff
+  Takeoff,              // takeoff altitude and takeoff callouts
+  AfterTakeoffCall,     // circuit training also runs the after-takeoff flow
+  CabinServiceDone,     // the attendant leaves after the service
+  RepeatLast,           // one item back, the next phrase replays it
+  SpeedBrakeDoubt,      // landing item 2: doubted by the approach type
+  LandingFlaps,         // landing item 3: the flaps challenge by the FMC and the lever
+  LandingComplete,      // landing item 4: the phase stays
+  RadioFrequency,       // the radio-frequency parser of the spoken values
 };
 
 struct Assign {

@@ -39,9 +39,8 @@ constexpr Word kGoAroundAlsoClears[] = {
     &C::VnavRequest,         &C::FlapsUpSpeedRequest, &C::TaxiLightOffRequest,
 };
 // clang-format on
-constexpr crew::MonitorLatch kTakeoffCallouts[] = {
-    crew::MonitorLatch::EightyKnots, crew::MonitorLatch::VeeOne, crew::MonitorLatch::Rotate,
-    crew::MonitorLatch::PositiveRate};
+constexpr crew::MonitorLatch kTakeoffCallouts[] = {crew::MonitorLatch::EightyKnots, crew::MonitorLatch::VeeOne,
+                                                   crew::MonitorLatch::Rotate, crew::MonitorLatch::PositiveRate};
 
 void clearAll(CrewState& state, std::span<const Word> words) {
   for (Word word : words) state.*word = 0;

@@ -17,21 +17,21 @@ using platform::GrammarSlot;
 using Words = std::span<const char* const>;
 
 constexpr const char* kDigits[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
-constexpr const char* kDigit1[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
-                                   "point"};
-constexpr const char* kDigitsHundreds[] = {"zero", "one", "two", "three", "four", "five", "six",
-                                           "seven", "eight", "nine", "thousand", "hundred"};
-constexpr const char* kDigitsDecimals[] = {"zero", "one",  "two",      "three",   "four",  "five",   "six",
+constexpr const char* kDigit1[] = {"zero", "one",   "two",   "three", "four", "five",
+                                   "six",  "seven", "eight", "nine",  "point"};
+constexpr const char* kDigitsHundreds[] = {"zero", "one",   "two",   "three", "four",     "five",
+                                           "six",  "seven", "eight", "nine",  "thousand", "hundred"};
+constexpr const char* kDigitsDecimals[] = {"zero",  "one",   "two",  "three",    "four",    "five",  "six",
                                            "seven", "eight", "nine", "thousand", "hundred", "point", "decimal"};
-constexpr const char* kDigitsPoint[] = {"zero", "one", "two",   "three", "four",   "five",
-                                        "six",  "seven", "eight", "nine", "point", "decimal"};
-constexpr const char* kRadios[] = {"on nav one",         "on nav two",         "on comm one",
-                                   "on comm two",        "on standby nav one", "on standby nav two",
+constexpr const char* kDigitsPoint[] = {"zero", "one",   "two",   "three", "four",  "five",
+                                        "six",  "seven", "eight", "nine",  "point", "decimal"};
+constexpr const char* kRadios[] = {"on nav one",          "on nav two",         "on comm one",
+                                   "on comm two",         "on standby nav one", "on standby nav two",
                                    "on standby comm one", "on standby comm two"};
-constexpr const char* kNumbersToTwenty[] = {
-    "zero",   "one",     "two",     "three",   "four",      "five",     "six",
-    "seven",  "eight",   "nine",    "ten",     "eleven",    "twelve",   "thirteen",
-    "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+constexpr const char* kNumbersToTwenty[] = {"zero",     "one",      "two",      "three",   "four",    "five",
+                                            "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
+                                            "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+                                            "eighteen", "nineteen", "twenty"};
 constexpr const char* kSet[] = {"set"};
 constexpr const char* kAutopilotTargets[] = {"course on my side", "course on your side", "vertical speed up",
                                              "vertical speed down", "one"};
@@ -79,12 +79,12 @@ Grammar buildGrammar() {
   Grammar grammar;
   auto& rules = grammar.rules;
   // Sub-rules first so the top-level rules can name them by index.
-  rules.push_back(wordRule("digit1", kDigit1, false));           // 0
-  rules.push_back(wordRule("digit2", kDigitsHundreds, true));    // 1
-  rules.push_back(wordRule("digit3", kDigitsDecimals, true));    // 2
-  rules.push_back(wordRule("digit4", kDigitsHundreds, true));    // 3
-  rules.push_back(wordRule("digit5", kDigits, true));            // 4
-  rules.push_back(wordRule("digit6", kRadios, true));            // 5
+  rules.push_back(wordRule("digit1", kDigit1, false));         // 0
+  rules.push_back(wordRule("digit2", kDigitsHundreds, true));  // 1
+  rules.push_back(wordRule("digit3", kDigitsDecimals, true));  // 2
+  rules.push_back(wordRule("digit4", kDigitsHundreds, true));  // 3
+  rules.push_back(wordRule("digit5", kDigits, true));          // 4
+  rules.push_back(wordRule("digit6", kRadios, true));          // 5
   rules.push_back({"values", 0, false, {GrammarAlternative{{rule(0), rule(1), rule(2), rule(3), rule(4), rule(5)}}}});
   rules.push_back(wordRule("mdigit1", kDigitsPoint, false));     // 7
   rules.push_back(wordRule("mdigit2", kDigitsHundreds, false));  // 8

@@ -4,10 +4,10 @@
 
 #include "aircraft/sim_vars.h"
 #include "audio/cues.h"
+#include "core/worker_runtime.h"
 #include "crew/monitor/flight_event_monitor.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
-#include "core/worker_runtime.h"
 #include "platform/voice_host.h"
 #include "voice/dispatcher.h"
 #include "voice/grammar.h"

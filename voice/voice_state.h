@@ -31,7 +31,7 @@ struct VoiceState {
   RecogniserFactory MakeRecogniser = &platform::makeSpeechRecogniser;
   std::unique_ptr<platform::SpeechRecogniser> Recogniser;
   std::string HeardPhrase;  // the recogniser's last phrase, reused
-  int LoadedGrammar = 0;  // 1 US, 2 UK, 3 CA, 4 AU, 5 IN: the last grammar tried
+  int LoadedGrammar = 0;    // 1 US, 2 UK, 3 CA, 4 AU, 5 IN: the last grammar tried
   int EngineActive = 0;
   int SimulatorKind = 0;  // 0 unknown, 1 FS2004, 2 FSX: for the set-up log only
   int SimulatorProbed = 0;

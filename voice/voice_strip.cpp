@@ -30,10 +30,10 @@ constexpr platform::RectF kArmedMarkerField{5, 0, 15, 10};
 constexpr platform::RectF kCountdownField{270, 0, 50, 17};
 
 constexpr const char* kPhaseNames[] = {
-    "PREFLIGHT",    "<B.START PROC>", "BEFORE START", "S.CREW/ENG START", "<SET TO FLAPS>",
-    "BEFORE TAXI",  "BEFORE T/O",    "<RWY ENTRY PROC>", "<TAKEOFF>",     "TAKEOFF ROLL",
-    "INITIAL CLIMB", "AFTER T/O",    "DESCENT",      "APPROACH",          "LANDING",
-    "ROLL OUT",     "<CLEAN UP>",    "PRE-SHUTDOWN", "SHUTDOWN",          "SECURING AIRCRAFT",
+    "PREFLIGHT",     "<B.START PROC>", "BEFORE START",     "S.CREW/ENG START", "<SET TO FLAPS>",
+    "BEFORE TAXI",   "BEFORE T/O",     "<RWY ENTRY PROC>", "<TAKEOFF>",        "TAKEOFF ROLL",
+    "INITIAL CLIMB", "AFTER T/O",      "DESCENT",          "APPROACH",         "LANDING",
+    "ROLL OUT",      "<CLEAN UP>",     "PRE-SHUTDOWN",     "SHUTDOWN",         "SECURING AIRCRAFT",
 };
 
 void advanceBlink(Relaxed<int>& counter, bool on, int period) {

@@ -112,9 +112,8 @@ constexpr OptionCue kLandingRunwayCues[] = {
 // clang-format on
 constexpr OptionCue kLandingAntiIceCues[] = {{0, "_capt_anti_ice_is_not_required"},
                                              {1, "_capt_anti_ice_will_be_required"}};
-constexpr OptionCue kLandingFlapsCues[] = {{0, "_capt_landing_flap_will_be_30"},
-                                           {1, "_capt_landing_flap_will_be_40"},
-                                           {2, "_capt_landing_flap_will_be_15"}};
+constexpr OptionCue kLandingFlapsCues[] = {
+    {0, "_capt_landing_flap_will_be_30"}, {1, "_capt_landing_flap_will_be_40"}, {2, "_capt_landing_flap_will_be_15"}};
 // clang-format off
 constexpr OptionCue kAutobrakeCues[] = {
     {0, "_capt_autobrake,_we_will_leave_it_off_for_manual_braking"},

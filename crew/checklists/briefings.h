@@ -17,8 +17,8 @@ constexpr int kBriefOptionRows = 13;
 struct BriefOption {
   int row;  // 1..13, top to bottom on the brief panel
   Relaxed<int> ChecklistState::*word;
-  int first;  // lowest value
-  int last;   // highest value
+  int first;                         // lowest value
+  int last;                          // highest value
   std::array<const char*, 7> texts;  // panel text of each value, from `first` on
 };
 

@@ -20,7 +20,10 @@ constexpr Action item(int line, Say response, const char* challenge) {
 }
 // An item whose response the FO doubts when `fails` holds.
 constexpr Action checked(int line, const char* response, Condition fails, const char* doubt, const char* challenge) {
-  return {.index = line, .says = {captain(response), fo(challenge)}, .doubtWhen = fails, .doubt = doubt,
+  return {.index = line,
+          .says = {captain(response), fo(challenge)},
+          .doubtWhen = fails,
+          .doubt = doubt,
           .next = to(line + 1)};
 }
 // A command answered by the FO and raising one request.
@@ -29,7 +32,11 @@ constexpr Action command(int line, const char* call, const char* answer, Next ne
 }
 // An approach or landing command: also phase 12 and the landing callouts armed.
 constexpr Action approachCommand(int line, const char* call, const char* answer, Next next, Flag request) {
-  return {.index = line, .says = {captain(call), fo(answer)}, .next = next, .phase = 12, .calloutsArmed = 1,
+  return {.index = line,
+          .says = {captain(call), fo(answer)},
+          .next = next,
+          .phase = 12,
+          .calloutsArmed = 1,
           .raises = {{{request}}}};
 }
 

@@ -90,7 +90,6 @@ constexpr Action kSteps[] = {
 };
 // clang-format on
 
-
 }  // namespace
 
 std::span<const Action> commandSteps() { return kSteps; }

@@ -180,8 +180,7 @@ constexpr TextRow kStepTexts[] = {
 
 PanelText textFor(const CrewState& state, std::span<const TextRow> rows, int index) {
   for (const TextRow& row : rows)
-    if (row.index == index && row.when(state) && row.also(state))
-      return {row.text, row.colour};
+    if (row.index == index && row.when(state) && row.also(state)) return {row.text, row.colour};
   return {nullptr, TextColour::Yellow};
 }
 

@@ -15,7 +15,6 @@ namespace sdk = aircraft::sdk;
 
 int sdkWord(const CrewState& state, aircraft::Field<int32_t> field) { return state.Aircraft.get(field); }
 
-
 // Isolation valves by takeoff bleeds and anti-ice option; `kAnyAntiIce` matches every value.
 constexpr int kAnyAntiIce = -100;
 struct IsolationValveRule {
@@ -125,8 +124,10 @@ const RetractionRule& retractionFor(const CrewState& state) {
 int afterGearUp(const CrewState& state) {
   int next = 40;
   if (state.ApproachTypeOption == approach::kCircuitTraining) {
-    if (state.TouchAndGoMarker == 0) next = 46;
-    else if (state.TouchAndGoMarker == 1) next = 43;
+    if (state.TouchAndGoMarker == 0)
+      next = 46;
+    else if (state.TouchAndGoMarker == 1)
+      next = 43;
   }
   if (sdkWord(state, sdk::StateWord0476) == 1) next = 41;
   return next;
@@ -193,8 +194,7 @@ int resolveNext(const CrewState& state, Next next, int current) {
       return nextByValue(kAfterFlapsTenByGearLever, sdkWord(state, sdk::StateWord3048), current);
     case NextRule::FmcLandingFlaps:
       return nextByValue(kAfterFlapsThirtyByFmc, sdkWord(state, sdk::LandingFlaps), current);
-    case NextRule::AfterVnav:
-      return nextByValue(kAfterVnavByCommandA, sdkWord(state, sdk::AutopilotCmdA), current);
+    case NextRule::AfterVnav: return nextByValue(kAfterVnavByCommandA, sdkWord(state, sdk::AutopilotCmdA), current);
     case NextRule::AfterReadyDeparture: return state.DeiceState == 2 ? 20 : 0;
   }
   return current;

@@ -12,19 +12,31 @@ bool apuStart(const CrewState& state) { return state.StartAirSource == start_air
 bool externalAirStart(const CrewState& state) { return state.StartAirSource == start_air::kExternal; }
 bool noPushback(const CrewState& state) { return state.PushbackOption == 0; }
 bool pushback(const CrewState& state) { return state.PushbackOption == 1; }
-bool tailLeftOrStraight(const CrewState& state) { return state.PushTailDirection == tail::kLeft || state.PushTailDirection == tail::kStraight; }
+bool tailLeftOrStraight(const CrewState& state) {
+  return state.PushTailDirection == tail::kLeft || state.PushTailDirection == tail::kStraight;
+}
 bool tailRight(const CrewState& state) { return state.PushTailDirection == tail::kRight; }
 bool token165Set(const CrewState& state) { return state.Token165 != 0; }
-bool deferredTakeoffFlaps(const CrewState& state) { return state.RunwayConditionOption == runway::kColdWeatherProcedure; }
-bool undeferredTakeoffFlaps(const CrewState& state) { return state.RunwayConditionOption >= 0 && state.RunwayConditionOption < runway::kColdWeatherProcedure; }
-bool takeoffFlapsBelowDeferred(const CrewState& state) { return state.RunwayConditionOption < runway::kColdWeatherProcedure; }
+bool deferredTakeoffFlaps(const CrewState& state) {
+  return state.RunwayConditionOption == runway::kColdWeatherProcedure;
+}
+bool undeferredTakeoffFlaps(const CrewState& state) {
+  return state.RunwayConditionOption >= 0 && state.RunwayConditionOption < runway::kColdWeatherProcedure;
+}
+bool takeoffFlapsBelowDeferred(const CrewState& state) {
+  return state.RunwayConditionOption < runway::kColdWeatherProcedure;
+}
 bool departureProfileA(const CrewState& state) { return state.DepartureProfileOption == 0; }
 bool departureProfileB(const CrewState& state) { return state.DepartureProfileOption == 1; }
 bool circuitTraining(const CrewState& state) { return state.ApproachTypeOption == approach::kCircuitTraining; }
 bool notCircuitTraining(const CrewState& state) { return state.ApproachTypeOption != approach::kCircuitTraining; }
-bool levelChangeDeparture(const CrewState& state) { return state.DepartureProfileOption == 0 && state.ApproachTypeOption != approach::kCircuitTraining; }
+bool levelChangeDeparture(const CrewState& state) {
+  return state.DepartureProfileOption == 0 && state.ApproachTypeOption != approach::kCircuitTraining;
+}
 bool bleedsOffTakeoff(const CrewState& state) { return state.TakeoffBleedsOption <= 0; }
-bool contaminatedLanding(const CrewState& state) { return state.LandingRunwayConditionOption == runway::kColdWeatherProcedure; }
+bool contaminatedLanding(const CrewState& state) {
+  return state.LandingRunwayConditionOption == runway::kColdWeatherProcedure;
+}
 bool parkingBrakeSet(const CrewState& state) { return state.Token323 != 0; }
 bool parkingBrakeReleased(const CrewState& state) { return state.Token323 == 0; }
 bool startLeverNotCutoff(const CrewState& state) { return state.Aircraft.get(sdk::StateWord1492) == 1; }

@@ -31,7 +31,7 @@ bool tailLeftOrStraight(const CrewState& state);
 bool tailRight(const CrewState& state);
 bool token165Set(const CrewState& state);
 // Briefing options.
-bool deferredTakeoffFlaps(const CrewState& state);  // contaminated runway, cold-weather procedure
+bool deferredTakeoffFlaps(const CrewState& state);    // contaminated runway, cold-weather procedure
 bool undeferredTakeoffFlaps(const CrewState& state);  // runway condition 0..2
 bool takeoffFlapsBelowDeferred(const CrewState& state);
 bool departureProfileA(const CrewState& state);

@@ -17,9 +17,7 @@ bool approachWatch(const CrewState& s) {
   return approachPhase(s) && airborne(s) && s.ApproachKind == kPrecisionApproachKind;
 }
 bool localiserReceived(const CrewState& s) { return s.NavHasLocalizer != 0.0; }
-bool rollingOut(const CrewState& s) {
-  return s.CrewPhase == rolloutPhase(s) && descending(s) && onGround(s);
-}
+bool rollingOut(const CrewState& s) { return s.CrewPhase == rolloutPhase(s) && descending(s) && onGround(s); }
 bool outside(int value, int limit) { return value > limit || value < -limit; }
 bool aliveNeedle(int needle, int fullScale) { return needle != 0 && needle >= -fullScale && needle <= fullScale; }
 
@@ -40,7 +38,6 @@ void speedbrakeCall(CrewState& s) {
   s.RolloutCallDone = 1;
   sayFo(s, s.Token325 != 0 ? "_fo_speedbrakes_up" : "_fo_speedbrakes_not_up");
 }
-
 
 // Latches re-armed for the next takeoff roll: positive rate, the taxi timer,
 // the reverse call and the rotate call at VREF.

@@ -137,12 +137,12 @@ constexpr audio::CueLine rampAgent(std::string_view suffix) {
 
 struct TimelineRow {
   int countdownBelow;
-  int fromStage;                       // `CabinState` the row advances; kOncePerDeparture: latched row
-  MonitorLatch latch;                  // for latched rows
-  bool (*also)(const CrewState&);      // further condition; may be null
-  int commandStep;                     // offered when the row fires; `kNone`: none
-  Relaxed<int> CrewState::*request;    // raised to 1; may be null
-  audio::CueLine cue;                  // empty: none
+  int fromStage;                     // `CabinState` the row advances; kOncePerDeparture: latched row
+  MonitorLatch latch;                // for latched rows
+  bool (*also)(const CrewState&);    // further condition; may be null
+  int commandStep;                   // offered when the row fires; `kNone`: none
+  Relaxed<int> CrewState::*request;  // raised to 1; may be null
+  audio::CueLine cue;                // empty: none
 };
 constexpr int kOncePerDeparture = -1;
 
@@ -212,7 +212,7 @@ void deiceFinished(CrewState& s) {
 void deiceCalled(CrewState& s) {
   if (s.DeiceState != 1) return;
   if (!voiceEdition(s)) {
-      audio::ReadOut list(s);
+    audio::ReadOut list(s);
     list.add(audio::captain("_capt_deice1_see_script"));
     captainReferenceDigits(list, s);
     list.add(audio::groundAtCaptain("_di_1_see_script"));

@@ -83,13 +83,26 @@ constexpr LatchReset kLatchResets[] = {
 
 // Every counter, timer and event of the monitor, zeroed at the end of a flight.
 constexpr Relaxed<int> CrewState::*kEndOfFlightWords[] = {
-    &CrewState::TakeoffAltitude,       &CrewState::LastThousandToGoAltitude, &CrewState::TransitionLevelState,
-    &CrewState::TransitionLevelCount,  &CrewState::GearSeenExtended,         &CrewState::CabinReadyTimer,
-    &CrewState::CabinReadyCount,       &CrewState::PressureClimbEvent,       &CrewState::PressureDescentEvent,
-    &CrewState::ClimbFmcEvent,         &CrewState::GearRetractedEvent,       &CrewState::TenThousandClimbEvent,
-    &CrewState::TenThousandDescentEvent, &CrewState::TouchdownSpeed,         &CrewState::RolloutCallDone,
-    &CrewState::TouchAndGoMarker,      &CrewState::ExternalAirCount,         &CrewState::ExternalAirStage,
-    &CrewState::CabinState,            &CrewState::ArrivalStage,
+    &CrewState::TakeoffAltitude,
+    &CrewState::LastThousandToGoAltitude,
+    &CrewState::TransitionLevelState,
+    &CrewState::TransitionLevelCount,
+    &CrewState::GearSeenExtended,
+    &CrewState::CabinReadyTimer,
+    &CrewState::CabinReadyCount,
+    &CrewState::PressureClimbEvent,
+    &CrewState::PressureDescentEvent,
+    &CrewState::ClimbFmcEvent,
+    &CrewState::GearRetractedEvent,
+    &CrewState::TenThousandClimbEvent,
+    &CrewState::TenThousandDescentEvent,
+    &CrewState::TouchdownSpeed,
+    &CrewState::RolloutCallDone,
+    &CrewState::TouchAndGoMarker,
+    &CrewState::ExternalAirCount,
+    &CrewState::ExternalAirStage,
+    &CrewState::CabinState,
+    &CrewState::ArrivalStage,
 };
 
 void clearTransitionLevel(CrewState& state) {

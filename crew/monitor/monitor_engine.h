@@ -11,8 +11,8 @@
 #include "aircraft/sdk_commands.h"
 #include "audio/cue_line.h"
 #include "crew/handoffs.h"
-#include "crew/vocabulary.h"
 #include "crew/monitor/monitor_state.h"
+#include "crew/vocabulary.h"
 #include "frame/crew_state.h"
 
 namespace crew::monitor {
@@ -21,15 +21,9 @@ namespace crew::monitor {
 
 inline bool voiceEdition(const CrewState& s) { return s.CrewEdition == frame::Edition::Voice; }
 
-inline int takeoffRollPhase(const CrewState& s) {
-  return voiceEdition(s) ? phase::kVoiceTakeoffRoll : phase::kTakeoff;
-}
-inline int landingPhase(const CrewState& s) {
-  return voiceEdition(s) ? phase::kVoiceLanding : phase::kButtonLanding;
-}
-inline int rolloutPhase(const CrewState& s) {
-  return voiceEdition(s) ? phase::kVoiceRollout : phase::kButtonRollout;
-}
+inline int takeoffRollPhase(const CrewState& s) { return voiceEdition(s) ? phase::kVoiceTakeoffRoll : phase::kTakeoff; }
+inline int landingPhase(const CrewState& s) { return voiceEdition(s) ? phase::kVoiceLanding : phase::kButtonLanding; }
+inline int rolloutPhase(const CrewState& s) { return voiceEdition(s) ? phase::kVoiceRollout : phase::kButtonRollout; }
 inline bool approachPhase(const CrewState& s) {
   int now = s.CrewPhase;
   int first = voiceEdition(s) ? phase::kVoiceApproach : phase::kButtonApproach;
@@ -47,9 +41,7 @@ inline bool descending(const CrewState& s) { return s.LandingCalloutsArmed == 1;
 inline bool crewPhaseSet(const CrewState& s) { return s.CrewPhase != phase::kNone; }
 inline int airspeed(const CrewState& s) { return s.Token61; }
 inline long long altitude(const CrewState& s) { return s.AltitudeFeet; }
-inline long long fieldElevation(const CrewState& s) {
-  return s.Aircraft.get(aircraft::sdk::DestinationElevation);
-}
+inline long long fieldElevation(const CrewState& s) { return s.Aircraft.get(aircraft::sdk::DestinationElevation); }
 // Strictly between `low` and `high`.
 inline bool within(long long value, long long low, long long high) { return value > low && value < high; }
 inline bool heightAboveField(const CrewState& s, long long low, long long high) {
@@ -78,11 +70,11 @@ inline void sayCapt(const CrewState& s, std::string_view suffix) { speak(s, audi
 // ---- rules ---------------------------------------------------------------
 
 struct Rule {
-  MonitorLatch latch;                        // kUnlatched: the rule's effect ends its condition
+  MonitorLatch latch;  // kUnlatched: the rule's effect ends its condition
   Condition holds;
-  std::array<audio::CueLine, 2> callouts;    // said in order when the rule fires
-  void (*effect)(CrewState&);                // after the callouts; may be null
-  Relaxed<int> CrewState::*event;            // raised to 1; may be null
+  std::array<audio::CueLine, 2> callouts;  // said in order when the rule fires
+  void (*effect)(CrewState&);              // after the callouts; may be null
+  Relaxed<int> CrewState::*event;          // raised to 1; may be null
 };
 
 // Tests each rule in order; a rule fires when its latch is clear and its

@@ -15,8 +15,8 @@ void climbCalls(CrewState& s);            // C1 to C4
 void transitionCalls(CrewState& s);       // C5 to C7
 
 // Approach, landing and roll-out.
-void rolloutEndRule(CrewState& s);        // voice edition: end of the roll-out
-void approachCallouts(CrewState& s);      // D, A, V, W and R rules
+void rolloutEndRule(CrewState& s);    // voice edition: end of the roll-out
+void approachCallouts(CrewState& s);  // D, A, V, W and R rules
 
 // Cabin, passenger and ground events.
 void airCartRemoval(CrewState& s);        // G1

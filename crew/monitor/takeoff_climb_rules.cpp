@@ -28,7 +28,9 @@ bool gearHandleDown(const CrewState& s) { return s.Token331 != 0; }
 
 // The roll after a touch-and-go in circuit training: the FMC's VR belongs to
 // the first takeoff, so the rotate call comes at VREF instead.
-bool touchAndGoRoll(const CrewState& s) { return s.ApproachTypeOption == approach::kCircuitTraining && s.TouchAndGoMarker == 1; }
+bool touchAndGoRoll(const CrewState& s) {
+  return s.ApproachTypeOption == approach::kCircuitTraining && s.TouchAndGoMarker == 1;
+}
 
 bool positiveRateWindow(const CrewState& s) {
   return within(altitude(s), takeoffAltitude(s) + 15, takeoffAltitude(s) + 100);

@@ -56,8 +56,10 @@ bool pushTarget(const S& s, int& target) {
     default: return false;
   }
   target = aircraft::truncToInt(raw);
-  if (target < 0) target += 360;
-  else if (target > 360) target -= 360;
+  if (target < 0)
+    target += 360;
+  else if (target > 360)
+    target -= 360;
   return true;
 }
 
@@ -192,8 +194,7 @@ constexpr Step kVoiceArrivalGoAhead[] = {
 
 static_assert(groupsBalanced(kGroundAir) && groupsBalanced(kBleedsAfterDeicing) && groupsBalanced(kDeiceChecks) &&
               groupsBalanced(kArrivalGoAhead) && groupsBalanced(kVoiceBleedsAfterDeicing) &&
-              groupsBalanced(kVoiceDeiceChecks) && groupsBalanced(kVoiceArrivalGoAhead) &&
-              groupsBalanced(kPushback));
+              groupsBalanced(kVoiceDeiceChecks) && groupsBalanced(kVoiceArrivalGoAhead) && groupsBalanced(kPushback));
 
 // clang-format off
 constexpr Block kButtonBlocks[] = {

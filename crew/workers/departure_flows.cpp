@@ -39,9 +39,7 @@ bool bleedsOffWithAntiIce(const S& s) { return s.TakeoffBleedsOption == 0 && s.A
 bool bleedsOffWithoutAntiIce(const S& s) { return s.TakeoffBleedsOption == 0 && s.AntiIceOption == 0; }
 // Bleeds off with anti-ice on leaves the probe items to the anti-ice step.
 bool probesBeforeTaxi(const S& s) { return !bleedsOffWithAntiIce(s) && notLongFuselage(s); }
-bool centreTankPumpsOff(const S& s) {
-  return centreTankQuantity(s) < 10.0f && word(s, sdk::StateWord2892) == 1;
-}
+bool centreTankPumpsOff(const S& s) { return centreTankQuantity(s) < 10.0f && word(s, sdk::StateWord2892) == 1; }
 bool fdSingleSwitch(const S& s) { return word(s, sdk::StateWord2080) == 1; }
 bool fdBothSwitches(const S& s) { return word(s, sdk::StateWord2080) == 0; }
 bool bleedsOffAtTakeoff(const S& s) { return s.TakeoffBleedsOption < 1; }

@@ -10,7 +10,6 @@ namespace {
 using S = CrewState;
 namespace sdk = aircraft::sdk;
 
-
 int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(field); }
 bool voiceEdition(const S& s) { return s.CrewEdition == frame::Edition::Voice; }
 bool apuSideItemsNeeded(const S& s) { return apuAir(s) && word(s, sdk::StateWord0076) != 0; }

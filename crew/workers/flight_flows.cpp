@@ -29,9 +29,7 @@ bool flapsUpSpeed(const S& s) { return s.FlapsUpSpeedRequest == 1; }
 bool lnav(const S& s) { return s.LnavRequest == 1; }
 bool vnav(const S& s) { return s.VnavRequest == 1; }
 bool levelChange(const S& s) { return s.LevelChangeRequest == 1; }
-bool modeRequestDue(const S& s) {
-  return headingSelect(s) || flapsUpSpeed(s) || lnav(s) || vnav(s) || levelChange(s);
-}
+bool modeRequestDue(const S& s) { return headingSelect(s) || flapsUpSpeed(s) || lnav(s) || vnav(s) || levelChange(s); }
 bool afterTakeoffFlowDue(const S& s) { return s.AfterTakeoffFlowRequest == 1; }
 bool afterTakeoffChecklistDue(const S& s) { return s.AfterTakeoffChecklistRequest == 1; }
 bool tenThousandClimbDue(const S& s) { return s.TenThousandClimbEvent == 1; }
@@ -67,10 +65,15 @@ int spokenDigits(int height) { return height > 999 ? 4 : height > 99 ? 3 : heigh
 
 // Challenges and responses, one second apart, heard as one piece at the end.
 bool readAfterTakeoffChecklist(S& s) {
-  const std::string_view items[] = {
-      "_fo_engine_bleeds", "_fo_on", "_fo_packs", "_fo_auto", "_fo_landing_gear",
-      s.Token331 != 0 ? "_fo_down" : "_fo_up_and_off", "_fo_flaps",
-      s.Token329 == 0 ? "_fo_up_no_lights" : "_fo_down", "_fo_after_takeoff_checklist_complete"};
+  const std::string_view items[] = {"_fo_engine_bleeds",
+                                    "_fo_on",
+                                    "_fo_packs",
+                                    "_fo_auto",
+                                    "_fo_landing_gear",
+                                    s.Token331 != 0 ? "_fo_down" : "_fo_up_and_off",
+                                    "_fo_flaps",
+                                    s.Token329 == 0 ? "_fo_up_no_lights" : "_fo_down",
+                                    "_fo_after_takeoff_checklist_complete"};
   audio::ReadOut readOut(s);
   for (std::string_view item : items) {
     readOut.add(audio::fo(item));
@@ -107,7 +110,8 @@ bool readDescentChecklist(S& s) {
   readOut.add(audio::fo("_fo_checked"));
   readOut.add(audio::fo("_fo_autobrake"));
   int autobrake = word(s, sdk::AutobrakeSelector);
-  if (autobrake >= 0 && autobrake < static_cast<int>(std::size(kAutobrake))) readOut.add(audio::fo(kAutobrake[autobrake]));
+  if (autobrake >= 0 && autobrake < static_cast<int>(std::size(kAutobrake)))
+    readOut.add(audio::fo(kAutobrake[autobrake]));
   readOut.add(audio::fo("_fo_landing_data"));
   readOut.add(audio::fo("_fo_vref"));
   int vref = word(s, sdk::StateWord3364);
@@ -258,10 +262,10 @@ constexpr Step kFlapsForty[] = {
 
 static_assert(groupsBalanced(kBleedsAfterTakeoff) && groupsBalanced(kModeRequests) &&
               groupsBalanced(kAfterTakeoffFlow) && groupsBalanced(kTenThousandClimb) &&
-              groupsBalanced(kDescentChecklist) && groupsBalanced(kTenThousandDescent) &&
-              groupsBalanced(kFlapsOne) && groupsBalanced(kApproachFlaps) && groupsBalanced(kGearDown) &&
-              groupsBalanced(kFlapsThirty) && groupsBalanced(kFlapsForty) &&
-              groupsBalanced(kAfterTakeoffChecklist) && groupsBalanced(kApproachChecklist));
+              groupsBalanced(kDescentChecklist) && groupsBalanced(kTenThousandDescent) && groupsBalanced(kFlapsOne) &&
+              groupsBalanced(kApproachFlaps) && groupsBalanced(kGearDown) && groupsBalanced(kFlapsThirty) &&
+              groupsBalanced(kFlapsForty) && groupsBalanced(kAfterTakeoffChecklist) &&
+              groupsBalanced(kApproachChecklist));
 
 // clang-format off
 constexpr Block kClimbEvents[] = {

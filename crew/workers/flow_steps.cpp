@@ -1,8 +1,8 @@
 #include "crew/workers/flow_steps.h"
 
+#include "core/worker_runtime.h"
 #include "crew/vocabulary.h"
 #include "frame/crew_state.h"
-#include "core/worker_runtime.h"
 
 namespace crew::flows {
 namespace {
@@ -87,9 +87,7 @@ bool highLandingField(const CrewState& state) { return reading::highLandingField
 bool apuBleedPending(const CrewState& state) { return reading::apuBleedPending(state.Aircraft); }
 bool engineAntiIceOff(const CrewState& state) { return reading::engineAntiIceOff(state.Aircraft); }
 bool engineAntiIceOn(const CrewState& state) { return !engineAntiIceOff(state); }
-bool coldWeatherTakeoff(const CrewState& state) {
-  return state.RunwayConditionOption == runway::kColdWeatherProcedure;
-}
+bool coldWeatherTakeoff(const CrewState& state) { return state.RunwayConditionOption == runway::kColdWeatherProcedure; }
 bool coldWeatherLanding(const CrewState& state) {
   return state.LandingRunwayConditionOption == runway::kColdWeatherProcedure;
 }

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "audio/cue_line.h"
-#include "crew/vocabulary.h"
 #include "core/relaxed.h"
+#include "crew/vocabulary.h"
 
 struct CrewState;
 
@@ -31,7 +31,7 @@ enum class Op : std::uint8_t {
   If,        // the steps up to the matching End run only when the condition holds
   End,
   Call,
-  Pause,     // only the pause after the step
+  Pause,  // only the pause after the step
 };
 
 struct Step {

@@ -65,8 +65,9 @@ bool callFromTheGround(S& s) {
 
 bool readSecuringChecklist(S& s) {
   static constexpr std::string_view kItems[] = {
-      "_fo_irs_s", "_fo_off", "_fo_emergency_exit_lights", "_fo_off", "_fo_window_heat", "_fo_off",
-      "_fo_packs", "_fo_off", "_fo_securing_aircraft_checklist_complete"};
+      "_fo_irs_s", "_fo_off",         "_fo_emergency_exit_lights",
+      "_fo_off",   "_fo_window_heat", "_fo_off",
+      "_fo_packs", "_fo_off",         "_fo_securing_aircraft_checklist_complete"};
   audio::ReadOut readOut(s);
   for (std::size_t i = 0; i < std::size(kItems); ++i) {
     if (i != 0 && !pause(s, kReadOutSpacingMs)) return false;

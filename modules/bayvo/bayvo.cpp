@@ -98,11 +98,11 @@ gauge::IconElement light(const char* name, std::size_t index) {
 }
 
 gauge::IconElement g_lights[std::size(kLights)] = {
-    light("chocks_in_light", 0),       light("chocks_in_light_toggled", 1),
-    light("chocks_out_light", 2),      light("chocks_out_light_toggled", 3),
-    light("gpu_connect_light", 4),     light("gpu_connect_light_toggled", 5),
-    light("gpu_disconnect_light", 6),  light("gpu_disconnect_light_toggled", 7),
-    light("wave_off_light", 8),        light("wave_off_light_toggled", 9),
+    light("chocks_in_light", 0),      light("chocks_in_light_toggled", 1),
+    light("chocks_out_light", 2),     light("chocks_out_light_toggled", 3),
+    light("gpu_connect_light", 4),    light("gpu_connect_light_toggled", 5),
+    light("gpu_disconnect_light", 6), light("gpu_disconnect_light_toggled", 7),
+    light("wave_off_light", 8),       light("wave_off_light_toggled", 9),
 };
 
 template <std::size_t... I>
@@ -119,8 +119,8 @@ gauge::ElementImage g_marshallerImage{};
 gauge::Element g_marshallerBackground{0, &g_marshallerImage, g_lightList.data()};
 gauge::Element* g_marshallerElements[] = {&g_marshallerBackground, nullptr};
 
-gauge::GaugeHeader header(const char* name, gauge::PixPoint size, gauge::Element** elements,
-                          gauge::MouseRect* rects, gauge::GaugeCallback callback) {
+gauge::GaugeHeader header(const char* name, gauge::PixPoint size, gauge::Element** elements, gauge::MouseRect* rects,
+                          gauge::GaugeCallback callback) {
   gauge::GaugeHeader header{};
   header.header_version = gauge::kGaugeHeaderVersion;
   header.gauge_name = name;

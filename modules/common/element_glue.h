@@ -43,15 +43,26 @@ double CREW_FSAPI needleThunk(gauge::Element* element) noexcept {
 
 template <const auto& Icons, std::size_t... I>
 std::array<gauge::IconElement, sizeof...(I)> makeIcons(std::index_sequence<I...>) {
-  return {{gauge::IconElement{{gauge::kElementIcon, nullptr, nullptr}, Icons[I].name, Icons[I].at,
-                              Icons[I].size, Icons[I].images, &iconThunk<Icons, I>, -1}...}};
+  return {{gauge::IconElement{{gauge::kElementIcon, nullptr, nullptr},
+                              Icons[I].name,
+                              Icons[I].at,
+                              Icons[I].size,
+                              Icons[I].images,
+                              &iconThunk<Icons, I>,
+                              -1}...}};
 }
 
 template <const auto& Needles, std::size_t... I>
 std::array<gauge::NeedleElement, sizeof...(I)> makeNeedles(std::index_sequence<I...>) {
-  return {{gauge::NeedleElement{{gauge::kElementNeedle, nullptr, nullptr}, Needles[I].name, Needles[I].pivot,
-                                Needles[I].length, gauge::kElementHidden, Needles[I].scale,
-                                Needles[I].scalePoints, &needleThunk<Needles, I>, 0.0}...}};
+  return {{gauge::NeedleElement{{gauge::kElementNeedle, nullptr, nullptr},
+                                Needles[I].name,
+                                Needles[I].pivot,
+                                Needles[I].length,
+                                gauge::kElementHidden,
+                                Needles[I].scale,
+                                Needles[I].scalePoints,
+                                &needleThunk<Needles, I>,
+                                0.0}...}};
 }
 
 template <const auto& Icons, const auto& Needles = panels::kNoNeedles>

@@ -36,12 +36,10 @@ void CREW_FSAPI callbackThunk(gauge::GaugeHeader* gauge, int32_t service, uintpt
 }
 
 template <const auto& Areas, std::size_t... I>
-std::array<gauge::MouseRect, sizeof...(I) + 2> makeMouseRects(gauge::PixPoint size,
-                                                              std::index_sequence<I...>) {
+std::array<gauge::MouseRect, sizeof...(I) + 2> makeMouseRects(gauge::PixPoint size, std::index_sequence<I...>) {
   return {{
       {gauge::kMouseRectParent, {0, 0, size.x, size.y}, 0, 0, 0, nullptr, nullptr},
-      {gauge::kMouseRectChild, Areas[I].box, 1, 0, gauge::kAllMouseEvents, &areaThunk<Areas, I>,
-       nullptr}...,
+      {gauge::kMouseRectChild, Areas[I].box, 1, 0, gauge::kAllMouseEvents, &areaThunk<Areas, I>, nullptr}...,
       {gauge::kMouseRectEnd, {0, 0, 0, 0}, 0, 0, 0, nullptr, nullptr},
   }};
 }
@@ -71,9 +69,8 @@ struct GaugeElements {
   gauge::Element* list[2] = {&background, nullptr};
 };
 
-inline gauge::GaugeHeader makeGaugeHeader(const char* name, gauge::PixPoint size,
-                                          gauge::GaugeCallback callback, gauge::MouseRect* rects,
-                                          GaugeElements& elements) {
+inline gauge::GaugeHeader makeGaugeHeader(const char* name, gauge::PixPoint size, gauge::GaugeCallback callback,
+                                          gauge::MouseRect* rects, GaugeElements& elements) {
   gauge::GaugeHeader header{};
   header.header_version = gauge::kGaugeHeaderVersion;
   header.gauge_name = name;

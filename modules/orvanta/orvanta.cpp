@@ -2,10 +2,10 @@
 // table, and the host's entry points into the crew.
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
-#include "modules/common/module_lifecycle.h"
 #include "modules/common/export.h"
 #include "modules/common/gauge_glue.h"
 #include "modules/common/host_attach.h"
+#include "modules/common/module_lifecycle.h"
 #include "modules/orvanta/orvanta_gauges.h"
 
 namespace modules {

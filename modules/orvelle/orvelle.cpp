@@ -1,11 +1,11 @@
 // `Orvelle`, the voice edition: the exported linkage, import table and gauge
 // table, and the host's entry points into the voice crew.
-#include "modules/common/module_lifecycle.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
 #include "modules/common/export.h"
 #include "modules/common/gauge_glue.h"
 #include "modules/common/host_attach.h"
+#include "modules/common/module_lifecycle.h"
 #include "modules/orvelle/orvelle_gauges.h"
 #include "voice/speech_engine.h"
 #include "voice/voice_strip.h"

@@ -31,8 +31,8 @@ cairo_font_face_t* regularFace(const char* family) {
 }
 
 void setSource(cairo_t* cr, uint32_t argb) {
-  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
-                        (argb & 0xFF) / 255.0, ((argb >> 24) & 0xFF) / 255.0);
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+                        ((argb >> 24) & 0xFF) / 255.0);
 }
 
 }  // namespace
@@ -70,18 +70,16 @@ struct Canvas::Impl {
   cairo_t* cr;
 };
 
-Canvas::Canvas(const DrawingLibrary& library, void* surface, int width, int height,
-               float design_width, float design_height) {
+Canvas::Canvas(const DrawingLibrary& library, void* surface, int width, int height, float design_width,
+               float design_height) {
   auto* pixels = static_cast<gauge::PixelSurface*>(surface);
-  if (!pixels || !pixels->pixels || width <= 0 || height <= 0 || design_width <= 0.0f ||
-      design_height <= 0.0f)
-    return;
+  if (!pixels || !pixels->pixels || width <= 0 || height <= 0 || design_width <= 0.0f || design_height <= 0.0f) return;
   if (pixels->width <= 0 || pixels->height <= 0 ||
       pixels->stride < cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pixels->width))
     return;
   // The buffer's own size bounds the drawing; the image size sets the scale.
-  cairo_surface_t* target = cairo_image_surface_create_for_data(
-      pixels->pixels, CAIRO_FORMAT_ARGB32, pixels->width, pixels->height, pixels->stride);
+  cairo_surface_t* target = cairo_image_surface_create_for_data(pixels->pixels, CAIRO_FORMAT_ARGB32, pixels->width,
+                                                                pixels->height, pixels->stride);
   if (cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(target);
     return;
@@ -110,8 +108,7 @@ void Canvas::fillBox(RectF box, uint32_t argb) {
   cairo_fill(impl_->cr);
 }
 
-void Canvas::drawText(RectF box, std::string_view text, uint32_t argb, FontSize font,
-                      TextAlign align) {
+void Canvas::drawText(RectF box, std::string_view text, uint32_t argb, FontSize font, TextAlign align) {
   if (!impl_ || text.empty()) return;
   cairo_t* cr = impl_->cr;
   const std::string line(text);

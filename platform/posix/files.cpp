@@ -45,8 +45,7 @@ std::string nativePath(std::string_view windows_path) {
     pos = end + 1;
     if (component.empty()) continue;
     std::string folder = result;
-    std::string candidate = folder.empty() || folder.back() == '/' ? folder + component
-                                                                   : folder + "/" + component;
+    std::string candidate = folder.empty() || folder.back() == '/' ? folder + component : folder + "/" + component;
     if (!exists(candidate) && component != "." && component != "..") {
       std::string base = folder.empty() ? "" : folder;
       std::string entry = matchingEntry(base, component);

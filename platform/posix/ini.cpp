@@ -95,14 +95,12 @@ int iniReadInt(const std::string& path, const char* section, const char* key, in
   return decimalValue(value);
 }
 
-std::string iniReadString(const std::string& path, const char* section, const char* key,
-                          const char* default_value) {
+std::string iniReadString(const std::string& path, const char* section, const char* key, const char* default_value) {
   std::string value;
   return findValue(path, section, key, value) ? value : std::string(default_value);
 }
 
-bool iniWriteString(const std::string& path, const char* section, const char* key,
-                    const char* value) {
+bool iniWriteString(const std::string& path, const char* section, const char* key, const char* value) {
   bool present = false;
   std::vector<std::string> lines = readLines(path, present);
   const std::string entry = std::string(key) + "=" + value;

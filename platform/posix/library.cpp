@@ -11,8 +11,8 @@ namespace platform {
 
 void* loadLibrary(const char* windows_relative_path, uint32_t& error) {
   std::string path = windows_relative_path;
-  if (path.size() >= 4 && (path.compare(path.size() - 4, 4, ".dll") == 0 ||
-                           path.compare(path.size() - 4, 4, ".DLL") == 0))
+  if (path.size() >= 4 &&
+      (path.compare(path.size() - 4, 4, ".dll") == 0 || path.compare(path.size() - 4, 4, ".DLL") == 0))
     path.replace(path.size() - 4, 4, ".so");
   std::string native = nativePath(path);
   if (!fileExists(native)) {

@@ -1,9 +1,9 @@
 #include "platform/log_file.h"
 
+#include <unistd.h>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "platform/files.h"
 
@@ -20,8 +20,7 @@ std::string containedFolder(const std::string& folder) {
   std::string root = realFolder(appDataFolder());
   std::string real = realFolder(folder);
   if (root.empty() || real.empty()) return {};
-  if (real.compare(0, root.size(), root) != 0 || (real.size() > root.size() && real[root.size()] != '/'))
-    return {};
+  if (real.compare(0, root.size(), root) != 0 || (real.size() > root.size() && real[root.size()] != '/')) return {};
   return real;
 }
 

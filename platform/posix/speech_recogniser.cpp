@@ -35,9 +35,8 @@ class PhraseFeed final : public SpeechRecogniser {
 
   int32_t loadGrammar(const Grammar& grammar, uint16_t language_id) override {
     if (!host_) return kFailed;
-    uint16_t language = host_->recogniser_language
-                            ? static_cast<uint16_t>(host_->recogniser_language(host_->ctx))
-                            : kDefaultLanguage;
+    uint16_t language =
+        host_->recogniser_language ? static_cast<uint16_t>(host_->recogniser_language(host_->ctx)) : kDefaultLanguage;
     if (language != language_id) return kFailed;
     loaded_ = &grammar;
     return kSucceeded;

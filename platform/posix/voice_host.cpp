@@ -1,5 +1,5 @@
-#include "platform/host.h"
 #include "platform/voice_host.h"
+#include "platform/host.h"
 
 namespace platform {
 namespace {

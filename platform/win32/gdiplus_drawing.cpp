@@ -1,6 +1,6 @@
 // Text drawing with GDI+ on the device context of the gauge's surface.
-#include <windows.h>
 #include <gdiplus.h>
+#include <windows.h>
 
 #include <array>
 #include <string>
@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-constexpr std::array<FontSize, 5> kFontSizes = {FontSize::Small, FontSize::Medium, FontSize::Large,
-                                                FontSize::Text, FontSize::Title};
+constexpr std::array<FontSize, 5> kFontSizes = {FontSize::Small, FontSize::Medium, FontSize::Large, FontSize::Text,
+                                                FontSize::Title};
 
 std::size_t fontIndex(FontSize size) {
   for (std::size_t i = 0; i < kFontSizes.size(); ++i)
@@ -23,8 +23,7 @@ std::wstring widen(std::string_view text) {
   if (text.empty()) return {};
   int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
-  if (length > 0)
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  if (length > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
   return wide;
 }
 
@@ -58,9 +57,8 @@ DrawingLibrary::DrawingLibrary() : impl_(std::make_unique<Impl>()) {
   impl_->family = std::make_unique<Gdiplus::FontFamily>(L"Arial Narrow");
   bool usable = impl_->family->GetLastStatus() == Gdiplus::Ok;
   for (std::size_t i = 0; usable && i < kFontSizes.size(); ++i) {
-    impl_->fonts[i] = std::make_unique<Gdiplus::Font>(
-        impl_->family.get(), static_cast<Gdiplus::REAL>(kFontSizes[i]), Gdiplus::FontStyleRegular,
-        Gdiplus::UnitPixel);
+    impl_->fonts[i] = std::make_unique<Gdiplus::Font>(impl_->family.get(), static_cast<Gdiplus::REAL>(kFontSizes[i]),
+                                                      Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
     usable = impl_->fonts[i]->GetLastStatus() == Gdiplus::Ok;
   }
   if (usable) return;
@@ -69,9 +67,8 @@ DrawingLibrary::DrawingLibrary() : impl_(std::make_unique<Impl>()) {
   impl_->family = genericSansSerif();
   if (!impl_->family) return;  // no font at all: text draws nothing
   for (std::size_t i = 0; i < kFontSizes.size(); ++i)
-    impl_->fonts[i] = std::make_unique<Gdiplus::Font>(
-        impl_->family.get(), static_cast<Gdiplus::REAL>(kFontSizes[i]), Gdiplus::FontStyleRegular,
-        Gdiplus::UnitPixel);
+    impl_->fonts[i] = std::make_unique<Gdiplus::Font>(impl_->family.get(), static_cast<Gdiplus::REAL>(kFontSizes[i]),
+                                                      Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
 }
 
 DrawingLibrary::~DrawingLibrary() {
@@ -88,11 +85,10 @@ struct Canvas::Impl {
   Gdiplus::Graphics graphics;
 };
 
-Canvas::Canvas(const DrawingLibrary& library, void* surface, int width, int height,
-               float design_width, float design_height) {
+Canvas::Canvas(const DrawingLibrary& library, void* surface, int width, int height, float design_width,
+               float design_height) {
   HDC context = static_cast<HDC>(surface);
-  if (!context || !library.impl().started || width <= 0 || height <= 0 || design_width <= 0.0f ||
-      design_height <= 0.0f)
+  if (!context || !library.impl().started || width <= 0 || height <= 0 || design_width <= 0.0f || design_height <= 0.0f)
     return;
   impl_.reset(new Impl{library.impl(), Gdiplus::Graphics(context)});
   if (impl_->graphics.GetLastStatus() != Gdiplus::Ok) {
@@ -115,14 +111,12 @@ void Canvas::fillBox(RectF box, uint32_t argb) {
   impl_->graphics.FillRectangle(&brush, Gdiplus::RectF(box.x, box.y, box.w, box.h));
 }
 
-void Canvas::drawText(RectF box, std::string_view text, uint32_t argb, FontSize font,
-                      TextAlign align) {
+void Canvas::drawText(RectF box, std::string_view text, uint32_t argb, FontSize font, TextAlign align) {
   if (!impl_ || text.empty()) return;
   const Gdiplus::Font* face = impl_->library.fonts[fontIndex(font)].get();
   if (!face) return;
   Gdiplus::StringFormat& format = *impl_->library.format;
-  format.SetAlignment(align == TextAlign::Center ? Gdiplus::StringAlignmentCenter
-                                                 : Gdiplus::StringAlignmentNear);
+  format.SetAlignment(align == TextAlign::Center ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentNear);
   Gdiplus::SolidBrush brush{Gdiplus::Color(argb)};
   std::wstring wide = widen(text);
   impl_->graphics.DrawString(wide.c_str(), static_cast<INT>(wide.size()), face,

@@ -1,7 +1,7 @@
 #include "platform/os_desktop.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <cstdio>
 
@@ -14,8 +14,7 @@ WindowHandle findWindow(const char* window_class, const char* title) {
 }
 
 WindowHandle findChildWindow(WindowHandle parent, const char* window_class, const char* title) {
-  return reinterpret_cast<WindowHandle>(
-      FindWindowExA(reinterpret_cast<HWND>(parent), nullptr, window_class, title));
+  return reinterpret_cast<WindowHandle>(FindWindowExA(reinterpret_cast<HWND>(parent), nullptr, window_class, title));
 }
 
 uint32_t registerWindowMessage(const char* name) { return RegisterWindowMessageA(name); }
@@ -24,19 +23,16 @@ void postMessage(WindowHandle window, uint32_t message, uintptr_t wparam, intptr
   PostMessageA(reinterpret_cast<HWND>(window), message, wparam, lparam);
 }
 
-void sendCopyData(WindowHandle window, uintptr_t wparam, uint32_t data_type, const void* data,
-                  uint32_t length) {
+void sendCopyData(WindowHandle window, uintptr_t wparam, uint32_t data_type, const void* data, uint32_t length) {
   COPYDATASTRUCT copy{};
   copy.dwData = data_type;
   copy.cbData = length;
   copy.lpData = const_cast<void*>(data);
-  SendMessageA(reinterpret_cast<HWND>(window), WM_COPYDATA, wparam,
-               reinterpret_cast<LPARAM>(&copy));
+  SendMessageA(reinterpret_cast<HWND>(window), WM_COPYDATA, wparam, reinterpret_cast<LPARAM>(&copy));
 }
 
 bool launchProcess(const char* file, const char* verb, const char* parameters) {
-  auto result = reinterpret_cast<intptr_t>(
-      ShellExecuteA(nullptr, verb, file, parameters, nullptr, SW_SHOWNORMAL));
+  auto result = reinterpret_cast<intptr_t>(ShellExecuteA(nullptr, verb, file, parameters, nullptr, SW_SHOWNORMAL));
   return result > 32;
 }
 

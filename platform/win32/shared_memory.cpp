@@ -11,8 +11,8 @@ void openMapping(const char* name, bool writable, std::size_t size, MappedView& 
     view.handle = mapping;
   }
   if (view.address) return;
-  void* address = MapViewOfFile(static_cast<HANDLE>(view.handle),
-                                writable ? FILE_MAP_ALL_ACCESS : FILE_MAP_READ, 0, 0, size);
+  void* address =
+      MapViewOfFile(static_cast<HANDLE>(view.handle), writable ? FILE_MAP_ALL_ACCESS : FILE_MAP_READ, 0, 0, size);
   if (!address) return;
   view.address = address;
   view.size = size;

@@ -1,8 +1,8 @@
 // SAPI 5's in-process recogniser with the command grammar built at run time
 // through the grammar builder. The recogniser takes only a grammar of its own
 // language, which is how the start finds the right one of the five.
-#include <windows.h>
 #include <sapi.h>
+#include <windows.h>
 
 #include <cstdlib>
 #include <cwchar>
@@ -57,9 +57,7 @@ void clearEvent(SPEVENT& event) {
       if (event.lParam) reinterpret_cast<IUnknown*>(event.lParam)->Release();
       break;
     case SPET_LPARAM_IS_POINTER:
-    case SPET_LPARAM_IS_STRING:
-      CoTaskMemFree(reinterpret_cast<void*>(event.lParam));
-      break;
+    case SPET_LPARAM_IS_STRING: CoTaskMemFree(reinterpret_cast<void*>(event.lParam)); break;
     default: break;
   }
   event = {};
@@ -151,8 +149,9 @@ class SapiRecogniser final : public SpeechRecogniser {
       if (recognised) {
         auto* result = reinterpret_cast<ISpRecoResult*>(event.lParam);
         wchar_t* text = nullptr;
-        if (result && SUCCEEDED(result->GetText(static_cast<ULONG>(SPPR_ALL_ELEMENTS),
-                                                static_cast<ULONG>(SPPR_ALL_ELEMENTS), TRUE, &text, nullptr)) &&
+        if (result &&
+            SUCCEEDED(result->GetText(static_cast<ULONG>(SPPR_ALL_ELEMENTS), static_cast<ULONG>(SPPR_ALL_ELEMENTS),
+                                      TRUE, &text, nullptr)) &&
             text)
           phrase = narrow(text);
         else

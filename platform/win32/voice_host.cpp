@@ -18,8 +18,8 @@ constexpr DWORD kTextEventId = 1;
 constexpr DWORD kTextBytes = 260;
 
 // Our own declarations of the three SimConnect client calls.
-using SimConnectOpen = HRESULT(WINAPI*)(HANDLE* handle, LPCSTR name, HWND window, DWORD user_event,
-                                        HANDLE event_handle, DWORD configuration);
+using SimConnectOpen = HRESULT(WINAPI*)(HANDLE* handle, LPCSTR name, HWND window, DWORD user_event, HANDLE event_handle,
+                                        DWORD configuration);
 using SimConnectTextCall = HRESULT(WINAPI*)(HANDLE handle, DWORD type, float seconds, DWORD event_id, DWORD size,
                                             void* data);
 using SimConnectClose = HRESULT(WINAPI*)(HANDLE handle);

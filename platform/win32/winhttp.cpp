@@ -49,8 +49,8 @@ int postForm(const char* host, int port, const char* path, std::string_view body
 
   std::wstring header = widen(std::string("Content-Type: ") + kFormContentType + "\r\n");
   auto length = static_cast<DWORD>(body.size());
-  if (!WinHttpSendRequest(request.value, header.c_str(), static_cast<DWORD>(-1), const_cast<char*>(body.data()),
-                          length, length, 0))
+  if (!WinHttpSendRequest(request.value, header.c_str(), static_cast<DWORD>(-1), const_cast<char*>(body.data()), length,
+                          length, 0))
     return 0;
   if (!WinHttpReceiveResponse(request.value, nullptr)) return 0;
   DWORD status = 0;

@@ -64,7 +64,7 @@ TEST_F(AircraftSdk, StateCopyIsTakenFromTheView) {
   double v1 = 141.5;
   std::memcpy(view + 3356, &flaps, 4);
   std::memcpy(view + 3368, &v1, 8);
-  std::memcpy(view + 3700, "AB1234567890ABCDEFGH", 20);  // runs into the next field
+  std::memcpy(view + 3700, "AB1234567890ABCDEFGH", 20);           // runs into the next field
   EXPECT_EQ(state.Aircraft.get(aircraft::sdk::TakeoffFlaps), 0);  // the previous frame's copy
   aircraft::refreshStateCopy(state);
   EXPECT_EQ(state.Aircraft.get(aircraft::sdk::TakeoffFlaps), 5);

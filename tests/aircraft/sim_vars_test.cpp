@@ -4,9 +4,9 @@
 #include <functional>
 #include <limits>
 
-#include "tests/support/aircraft_state.h"
 #include "aircraft/sim_vars.h"
 #include "frame/crew_state.h"
+#include "tests/support/aircraft_state.h"
 #include "tests/support/fake_host.h"
 
 namespace {
@@ -87,19 +87,47 @@ TEST_F(SimVarsRefresh, CalculatorReadsAndOrder) {
   EXPECT_DOUBLE_EQ(state.AmbientTemperatureC, -4.5);
   EXPECT_EQ(state.TimeOfDay, 2);
   EXPECT_DOUBLE_EQ(state.ElevatorTrimDegrees, 0.11);
-  const std::vector<std::string> expected = {
-      "token:364", "token:76", "token:6", "token:7", "token:604", "token:81", "token:61", "token:60", "token:74",
-      "token:334", "token:325", "token:323", "token:130", "token:165", "token:331", "token:556", "token:305",
-      "token:385", "token:546", "token:868", "token:41", "token:40", "token:78", "token:80", "token:329",
-      "token:832", "token:128", "(A:Nav has localizer:1,bool)", "(A:Vertical speed, feet per minute)",
-      "(A:SURFACE CONDITION,enum)", "(A:AMBIENT TEMPERATURE,celsius)", "(A:TOTAL WEIGHT,kg)",
-      "(E:TIME OF DAY,Enum)", "(A:Elevator Trim Position,degrees)", "token:791"};
+  const std::vector<std::string> expected = {"token:364",
+                                             "token:76",
+                                             "token:6",
+                                             "token:7",
+                                             "token:604",
+                                             "token:81",
+                                             "token:61",
+                                             "token:60",
+                                             "token:74",
+                                             "token:334",
+                                             "token:325",
+                                             "token:323",
+                                             "token:130",
+                                             "token:165",
+                                             "token:331",
+                                             "token:556",
+                                             "token:305",
+                                             "token:385",
+                                             "token:546",
+                                             "token:868",
+                                             "token:41",
+                                             "token:40",
+                                             "token:78",
+                                             "token:80",
+                                             "token:329",
+                                             "token:832",
+                                             "token:128",
+                                             "(A:Nav has localizer:1,bool)",
+                                             "(A:Vertical speed, feet per minute)",
+                                             "(A:SURFACE CONDITION,enum)",
+                                             "(A:AMBIENT TEMPERATURE,celsius)",
+                                             "(A:TOTAL WEIGHT,kg)",
+                                             "(E:TIME OF DAY,Enum)",
+                                             "(A:Elevator Trim Position,degrees)",
+                                             "token:791"};
   EXPECT_EQ(host.lookupOrder, expected);
 }
 
 TEST_F(SimVarsRefresh, AircraftPosition) {
-  host.tokens[71] = 40007000.0 / 8;            // an eighth of the circumference: 45 degrees north
-  host.tokens[72] = -281474976710656.0 / 4;    // a quarter turn west
+  host.tokens[71] = 40007000.0 / 8;          // an eighth of the circumference: 45 degrees north
+  host.tokens[72] = -281474976710656.0 / 4;  // a quarter turn west
   aircraft::readAircraftPosition(state, state);
   EXPECT_FLOAT_EQ(state.AircraftLatitude, 45.0f);
   EXPECT_FLOAT_EQ(state.AircraftLongitude, -90.0f);

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "audio/cue_line.h"
 #include "audio/audio_engine.h"
+#include "audio/cue_line.h"
 #include "frame/crew_state.h"
 #include "tests/support/fake_host.h"
 
@@ -84,12 +84,11 @@ TEST(AudioErrorMessages, EveryTypeHasItsCaption) {
     int type;
     const char* caption;
   };
-  const Case cases[] = {{1, "Audio Create XACT Failure."}, {4, "XACT Audio Format Failed."},
-                        {8, "XACT Audio Init X3D Failed."}, {16, "Audio Wavebank Failed."},
-                        {32, "Audio Soundbank Failed."},    {64, "XACT.DLL Failed to Load."},
-                        {128, "Audio Com Init Failed."},    {0x10000, "Invalid XGS Path."},
-                        {0x20000, "Invalid XWB Path."},     {0x40000, "Invalid XBS Path."},
-                        {0x80000, "Audio Que Failure."},    {0x4000000, "Audio Thread Error."}};
+  const Case cases[] = {
+      {1, "Audio Create XACT Failure."}, {4, "XACT Audio Format Failed."}, {8, "XACT Audio Init X3D Failed."},
+      {16, "Audio Wavebank Failed."},    {32, "Audio Soundbank Failed."},  {64, "XACT.DLL Failed to Load."},
+      {128, "Audio Com Init Failed."},   {0x10000, "Invalid XGS Path."},   {0x20000, "Invalid XWB Path."},
+      {0x40000, "Invalid XBS Path."},    {0x80000, "Audio Que Failure."},  {0x4000000, "Audio Thread Error."}};
   for (const Case& c : cases) {
     const char* caption = nullptr;
     char text[1024];

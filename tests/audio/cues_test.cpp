@@ -44,24 +44,24 @@ struct SpeakerCase {
 TEST_F(Cues, NamesPlacesAndVolumesBySpeaker) {
   const float d = 4.2426405f;
   const SpeakerCase cases[] = {
-      {"first officer", [](CrewState& s) { audio::sayFirstOfficer(s, "_fo_positive_rate"); }, 0, "queue",
-       Stream::Crew, "uk_fo_positive_rate", 6.0f, 0.0f, 5.0f},
-      {"first officer on the headset", [](CrewState& s) { audio::sayFirstOfficer(s, "_fo_positive_rate"); }, 1,
-       "queue", Stream::Crew, "uk_fo_positive_rate", d, d, 5.0f},
+      {"first officer", [](CrewState& s) { audio::sayFirstOfficer(s, "_fo_positive_rate"); }, 0, "queue", Stream::Crew,
+       "uk_fo_positive_rate", 6.0f, 0.0f, 5.0f},
+      {"first officer on the headset", [](CrewState& s) { audio::sayFirstOfficer(s, "_fo_positive_rate"); }, 1, "queue",
+       Stream::Crew, "uk_fo_positive_rate", d, d, 5.0f},
       {"captain", [](CrewState& s) { audio::sayCaptain(s, "_capt_gear_up"); }, 0, "queue", Stream::Crew,
        "uk_capt_gear_up", d, d, 5.0f},
-      {"ground crew", [](CrewState& s) { audio::sayGround(s, "_pb_roger"); }, 0, "queue", Stream::Crew,
-       "eu_pb_roger", d, d, 8.0f},
-      {"cabin", [](CrewState& s) {
-         audio::playNow(s, Stream::Cabin, audio::crewCueName(s, "_welcome"), audio::cabinVoice(s));
-       }, 0, "play", Stream::Cabin, "uk_welcome", d, d, 2.0f},
+      {"ground crew", [](CrewState& s) { audio::sayGround(s, "_pb_roger"); }, 0, "queue", Stream::Crew, "eu_pb_roger",
+       d, d, 8.0f},
+      {"cabin",
+       [](CrewState& s) { audio::playNow(s, Stream::Cabin, audio::crewCueName(s, "_welcome"), audio::cabinVoice(s)); },
+       0, "play", Stream::Cabin, "uk_welcome", d, d, 2.0f},
       {"button", [](CrewState& s) { audio::playButtonClick(s); }, 1, "play", Stream::Effects, "button", d, d, 8.0f},
-      {"bell", [](CrewState& s) {
-         audio::playNow(s, Stream::Effects, audio::fixedCueName("bell"), audio::bellVoice());
-       }, 0, "play", Stream::Effects, "bell", -6.0f, 0.0f, 12.0f},
-      {"cargo door", [](CrewState& s) {
-         audio::playNow(s, Stream::Effects, audio::fixedCueName("cargoopen"), audio::cargoVoice());
-       }, 0, "play", Stream::Effects, "cargoopen", d, -d, 14.0f},
+      {"bell",
+       [](CrewState& s) { audio::playNow(s, Stream::Effects, audio::fixedCueName("bell"), audio::bellVoice()); }, 0,
+       "play", Stream::Effects, "bell", -6.0f, 0.0f, 12.0f},
+      {"cargo door",
+       [](CrewState& s) { audio::playNow(s, Stream::Effects, audio::fixedCueName("cargoopen"), audio::cargoVoice()); },
+       0, "play", Stream::Effects, "cargoopen", d, -d, 14.0f},
   };
   for (const SpeakerCase& c : cases) {
     host.audio.clear();
@@ -108,8 +108,8 @@ TEST_F(Cues, AListIsQueuedWholeThenReleased) {
   audio::queueList(state, Stream::Crew, digits, 2);
   std::vector<std::string> ops;
   for (const AudioCall& call : host.audio) ops.push_back(call.op + (call.name.empty() ? "" : " " + call.name));
-  EXPECT_EQ(ops, (std::vector<std::string>{"create_list", "list uk_fo_2", "list uk_fo_9", "list_to_queue",
-                                           "clear_list", "destroy_list"}));
+  EXPECT_EQ(ops, (std::vector<std::string>{"create_list", "list uk_fo_2", "list uk_fo_9", "list_to_queue", "clear_list",
+                                           "destroy_list"}));
   host.audio.clear();
   audio::queueList(state, Stream::Crew, digits, 0);
   EXPECT_TRUE(host.audio.empty());

@@ -121,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{&S::RunwayConditionOption, 3, 0, true, 8, "_capt_dep_runway_cont_see_script"},
         SentenceCase{&S::RunwayConditionOption, 0, 1, true, 8, "_capt_departure_runway_condition_is_dry"},
         SentenceCase{&S::RunwayConditionOption, 1, 1, true, 8, "_capt_departure_runway_condition_is_wet"},
-        SentenceCase{&S::RunwayConditionOption, 2, 1, true, 8,
-                     "_capt_departure_runway_condition_is_contiminated"},
+        SentenceCase{&S::RunwayConditionOption, 2, 1, true, 8, "_capt_departure_runway_condition_is_contiminated"},
         SentenceCase{&S::RunwayConditionOption, 3, 1, true, 8, "_capt_dep_runway_cont_see_script"},
         SentenceCase{&S::AntiIceOption, 0, 0, true, 9, "_capt_as_for_anti_ice,_its_not_required"},
         SentenceCase{&S::AntiIceOption, 1, 0, true, 9, "_capt_as_for_anti_ice,_engine_anti_ice_is_required"},
@@ -155,8 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{&S::LandingFlapsOption, 0, 0, false, 6, "_capt_landing_flap_will_be_30"},
         SentenceCase{&S::LandingFlapsOption, 1, 0, false, 6, "_capt_landing_flap_will_be_40"},
         SentenceCase{&S::LandingFlapsOption, 2, 0, false, 6, "_capt_landing_flap_will_be_15"},
-        SentenceCase{&S::AutobrakeOption, 0, 0, false, 7,
-                     "_capt_autobrake,_we_will_leave_it_off_for_manual_braking"},
+        SentenceCase{&S::AutobrakeOption, 0, 0, false, 7, "_capt_autobrake,_we_will_leave_it_off_for_manual_braking"},
         SentenceCase{&S::AutobrakeOption, 1, 0, false, 7, "_capt_autobrake,_we_will_use_level_1"},
         SentenceCase{&S::AutobrakeOption, 2, 0, false, 7, "_capt_autobrake,_we_will_use_level_2"},
         SentenceCase{&S::AutobrakeOption, 3, 0, false, 7, "_capt_autobrake,_we_will_use_level_3"},
@@ -220,17 +218,17 @@ TEST_P(OptionTextTest, PanelTextOfEachValue) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, OptionTextTest,
-    ::testing::Values(OptionTextCase{1, 0, "1"}, OptionTextCase{1, 1, "2"}, OptionTextCase{1, 2, nullptr},
-                      OptionTextCase{2, 1, "VECTORS"}, OptionTextCase{3, 4, "25"},
-                      OptionTextCase{4, 3, "CONTAM -CLD PROC (Y)"}, OptionTextCase{5, 2, "EAI AND WAI"},
-                      OptionTextCase{6, -1, "OFF - UNPRESS"}, OptionTextCase{6, 1, "ON"},
-                      OptionTextCase{6, -2, nullptr}, OptionTextCase{7, 1, "STAR"},
-                      OptionTextCase{8, 6, "CIRCUIT TRAINING"}, OptionTextCase{9, 2, "CONTAM -CLD PROC (N)"},
-                      OptionTextCase{10, 1, "REQUIRED"}, OptionTextCase{11, 2, "15"},
-                      OptionTextCase{12, 0, "OFF - MAN BRKG"}, OptionTextCase{12, 4, "MAX"},
-                      OptionTextCase{13, 0, "OFF"}));
+INSTANTIATE_TEST_SUITE_P(Rows, OptionTextTest,
+                         ::testing::Values(OptionTextCase{1, 0, "1"}, OptionTextCase{1, 1, "2"},
+                                           OptionTextCase{1, 2, nullptr}, OptionTextCase{2, 1, "VECTORS"},
+                                           OptionTextCase{3, 4, "25"}, OptionTextCase{4, 3, "CONTAM -CLD PROC (Y)"},
+                                           OptionTextCase{5, 2, "EAI AND WAI"}, OptionTextCase{6, -1, "OFF - UNPRESS"},
+                                           OptionTextCase{6, 1, "ON"}, OptionTextCase{6, -2, nullptr},
+                                           OptionTextCase{7, 1, "STAR"}, OptionTextCase{8, 6, "CIRCUIT TRAINING"},
+                                           OptionTextCase{9, 2, "CONTAM -CLD PROC (N)"},
+                                           OptionTextCase{10, 1, "REQUIRED"}, OptionTextCase{11, 2, "15"},
+                                           OptionTextCase{12, 0, "OFF - MAN BRKG"}, OptionTextCase{12, 4, "MAX"},
+                                           OptionTextCase{13, 0, "OFF"}));
 
 TEST_F(BriefOptionTest, RowsOutsideThePanelHaveNoText) {
   EXPECT_EQ(crew::briefOptionText(state, 0), nullptr);

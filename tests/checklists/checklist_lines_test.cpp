@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/aircraft_state.h"
 #include "aircraft/sdk_view.h"
 #include "crew_fixture.h"
+#include "tests/support/aircraft_state.h"
 
 namespace checklist_tests {
 namespace {
@@ -67,8 +67,11 @@ const std::vector<WalkRow>& normalFlight() {
       {5, us({"_capt_set", "_fo_parking_brake"}), 6},
       {6, us({"_capt_set", "_fo_engine_start_levers"}), 7},
       {7, us({"_capt_cutoff", "_fo_preflight_checklist_complete"}), 8},
-      {.line = 8, .cues = us({"_capt_before_start_procedure", "_fo_check"}), .next = 9,
-       .raises = &C::BeforeStartFlowRequest, .offers = 4},
+      {.line = 8,
+       .cues = us({"_capt_before_start_procedure", "_fo_check"}),
+       .next = 9,
+       .raises = &C::BeforeStartFlowRequest,
+       .offers = 4},
       {.line = 9, .cues = us({"_capt_before_start_checklist", "_fo_flight_deck_door"}), .next = 10, .offers = 4},
       {10, us({"_capt_closed_and_locked", "_fo_fuel"}), 11},
       {11, {}, 12, &C::FuelReadoutRequest},
@@ -82,8 +85,12 @@ const std::vector<WalkRow>& normalFlight() {
       {19, us({"_capt_on", "_fo_before_start_checklist_complete"}), 20},
       {20, us({"_capt_start_engine_two"}), 21, &C::EngineTwoStartRequest},
       {21, us({"_capt_start_engine_one"}), 22, &C::EngineOneStartRequest},
-      {.line = 22, .cues = us({"_capt_flaps_five", "_fo_check"}), .next = 23, .raises = &C::BeforeTaxiFlowRequest,
-       .phase = 4, .offers = 0},
+      {.line = 22,
+       .cues = us({"_capt_flaps_five", "_fo_check"}),
+       .next = 23,
+       .raises = &C::BeforeTaxiFlowRequest,
+       .phase = 4,
+       .offers = 0},
       {23, us({"_capt_before_taxi_checklist", "_fo_generators"}), 24},
       {24, us({"_capt_on", "_fo_probe_heat"}), 25},
       {25, us({"_capt_on", "_fo_anti_ice"}), 26},
@@ -97,45 +104,82 @@ const std::vector<WalkRow>& normalFlight() {
       {33, us({"_capt_clear", "_fo_before_taxi_checklist_complete"}), 34},
       {34, us({"_capt_before_takeoff_checklist", "_fo_flaps"}), 35},
       {35, us({"_capt_flaps_five,_green_light", "_fo_stabilizer_trim"}), 36},
-      {36, us({"_capt_5_point_0_units", "_fo_before_takeoff_checklist_complete"}), 37,
-       &C::BeforeTakeoffChecklistDone},
-      {.line = 37, .cues = us({"_capt_cleared_for_takeoff", "_fo_check"}), .next = 38,
-       .raises = &C::BeforeTakeoffFlowRequest, .armed = 0},
+      {36, us({"_capt_5_point_0_units", "_fo_before_takeoff_checklist_complete"}), 37, &C::BeforeTakeoffChecklistDone},
+      {.line = 37,
+       .cues = us({"_capt_cleared_for_takeoff", "_fo_check"}),
+       .next = 38,
+       .raises = &C::BeforeTakeoffFlowRequest,
+       .armed = 0},
       {.line = 38, .cues = us({"_capt_takeoff", "_fo_check"}), .next = 39, .phase = 6, .offers = 9},
       {.line = 39, .cues = us({"_capt_gear_up"}), .next = 40, .raises = &C::GearUpRequest, .offers = 10},
-      {.line = 40, .cues = us({"_capt_heading_select", "_fo_heading_select"}), .next = 41,
-       .raises = &C::HeadingSelectRequest, .offers = 11},
+      {.line = 40,
+       .cues = us({"_capt_heading_select", "_fo_heading_select"}),
+       .next = 41,
+       .raises = &C::HeadingSelectRequest,
+       .offers = 11},
       {41, us({"_capt_climb_thrust", "_fo_climb_thrust_set"}), 42},
       {42, us({"_capt_level_change", "_fo_level_change"}), 777, &C::LevelChangeRequest},
-      {.line = 777, .cues = us({"_capt_set_flaps_up_speed", "_fo_check"}), .next = 43,
-       .raises = &C::FlapsUpSpeedRequest, .detent = 4},
+      {.line = 777,
+       .cues = us({"_capt_set_flaps_up_speed", "_fo_check"}),
+       .next = 43,
+       .raises = &C::FlapsUpSpeedRequest,
+       .detent = 4},
       {43, us({"_capt_flaps_five", "_fo_flaps_five"}), 44, &C::FlapsFiveRequest},
       {44, us({"_capt_flaps_one", "_fo_flaps_one"}), 45, &C::FlapsOneRequest},
       {45, us({"_capt_flaps_up", "_fo_flaps_up"}), 46, &C::AfterTakeoffFlowRequest},
       {46, us({"_capt_after_takeoff_checklist", "_fo_standby"}), 47, &C::AfterTakeoffChecklistRequest},
-      {.line = 47, .cues = us({"_capt_descent_checklist", "_fo_standby"}), .next = 48,
-       .raises = &C::DescentChecklistRequest, .phase = 11, .armed = 1},
-      {.line = 48, .cues = us({"_capt_approach_checklist"}), .next = 49, .raises = &C::ApproachChecklistRequest,
-       .detent = 0, .phase = 11, .armed = 1},
-      {.line = 49, .cues = us({"_capt_flaps_one", "_fo_flaps_one"}), .next = 50, .raises = &C::FlapsOneRequest,
-       .phase = 12, .armed = 1},
-      {.line = 50, .cues = us({"_capt_flaps_five", "_fo_flaps_five"}), .next = 51, .raises = &C::FlapsFiveRequest,
+      {.line = 47,
+       .cues = us({"_capt_descent_checklist", "_fo_standby"}),
+       .next = 48,
+       .raises = &C::DescentChecklistRequest,
+       .phase = 11,
+       .armed = 1},
+      {.line = 48,
+       .cues = us({"_capt_approach_checklist"}),
+       .next = 49,
+       .raises = &C::ApproachChecklistRequest,
+       .detent = 0,
+       .phase = 11,
+       .armed = 1},
+      {.line = 49,
+       .cues = us({"_capt_flaps_one", "_fo_flaps_one"}),
+       .next = 50,
+       .raises = &C::FlapsOneRequest,
+       .phase = 12,
+       .armed = 1},
+      {.line = 50,
+       .cues = us({"_capt_flaps_five", "_fo_flaps_five"}),
+       .next = 51,
+       .raises = &C::FlapsFiveRequest,
        .phase = 12},
       {51, us({"_capt_flaps_10", "_fo_flaps_10"}), 52, &C::FlapsTenRequest},
-      {.line = 52, .cues = us({"_capt_gear_down", "_fo_gear_down"}), .next = 53, .raises = &C::GearDownRequest,
+      {.line = 52,
+       .cues = us({"_capt_gear_down", "_fo_gear_down"}),
+       .next = 53,
+       .raises = &C::GearDownRequest,
        .phase = 12},
-      {.line = 53, .cues = us({"_capt_flaps_fifteen", "_fo_flaps_fifteen"}), .next = 54,
-       .raises = &C::FlapsFifteenRequest, .phase = 12, .offers = 15},
+      {.line = 53,
+       .cues = us({"_capt_flaps_fifteen", "_fo_flaps_fifteen"}),
+       .next = 54,
+       .raises = &C::FlapsFifteenRequest,
+       .phase = 12,
+       .offers = 15},
       {.line = 54, .cues = us({"_capt_landing_checklist", "_fo_engine_start_switches"}), .next = 55, .phase = 12},
       {55, us({"_capt_auto", "_fo_speed_brake"}), 56},
       {56, us({"_capt_armed", "_fo_landing_gear"}), 57},
       {57, us({"_capt_down", "_fo_standing_by_for_the_flaps"}), 58},
-      {.line = 58, .cues = us({"_capt_flaps_thirty", "_fo_flaps_thirty"}), .next = 60,
-       .raises = &C::FlapsThirtyRequest, .phase = 12},
+      {.line = 58,
+       .cues = us({"_capt_flaps_thirty", "_fo_flaps_thirty"}),
+       .next = 60,
+       .raises = &C::FlapsThirtyRequest,
+       .phase = 12},
       {.line = 60, .cues = us({"_capt_cleared", "_fo_check"}), .next = 61, .phase = 12},
       {.line = 61, .cues = us({"_capt_landing", "_fo_check"}), .next = 62, .phase = 12, .offers = 0},
-      {.line = 62, .cues = us({"_capt_okay_to_clean_up", "_fo_check"}), .next = 63,
-       .raises = &C::AfterLandingFlowRequest, .armed = 1},
+      {.line = 62,
+       .cues = us({"_capt_okay_to_clean_up", "_fo_check"}),
+       .next = 63,
+       .raises = &C::AfterLandingFlowRequest,
+       .armed = 1},
       {63, us({"_capt_shutdown_checklist", "_fo_fuel_pumps"}), 64},
       {64, us({"_capt_off", "_fo_probe_heat"}), 65},
       {65, us({"_capt_off", "_fo_hydraulic_panel"}), 66},
@@ -212,21 +256,25 @@ TEST_P(DoubtTest, FailedCheckAddsTheDoubtAndStillAdvances) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCheck, DoubtTest,
-    ::testing::Values(
-        DoubtCase{"ParkingBrakeReleased", 6, [](CrewState& s) { s.Token323 = 0; },
-                  us({"_capt_set", "_fo_double_check_that_please", "_fo_engine_start_levers"})},
-        DoubtCase{"StartLeverNotCutoff", 7, [](CrewState& s) { testing_support::put(s.Aircraft, sdk::StateWord1492, 1); },
-                  us({"_capt_cutoff", "_fo_are_you_positive", "_fo_preflight_checklist_complete"})},
-        DoubtCase{"FmcPreflightMissing", 16, [](CrewState& s) { testing_support::put(s.Aircraft, sdk::StateWord3416, 0); },
-                  us({"_capt_completed", "_fo_you_might_want_to_check_that_again", "_fo_rudder_and_aileron_trim"})},
-        DoubtCase{"NoDepartureBriefing", 18, [](CrewState& s) { s.DepartureBriefDone = 0; },
-                  us({"_capt_completed", "_fo_are_you_positive", "_fo_anti_collision_light"})},
-        DoubtCase{"AutobrakeNotRto", 30, [](CrewState& s) { testing_support::put(s.Aircraft, sdk::AutobrakeSelector, 2); },
-                  us({"_capt_rto", "_fo_double_check_that_please", "_fo_engine_start_levers"})},
-        DoubtCase{"SpeedBrakeNotArmed", 56, [](CrewState& s) { testing_support::put(s.Aircraft, sdk::StateWord1748, 0); },
-                  us({"_capt_armed", "_fo_are_you_positive", "_fo_landing_gear"})},
-        DoubtCase{"CircuitSpeedBrakeArmed", 56, [](CrewState& s) { s.ApproachTypeOption = 6; },
-                  us({"_capt_up", "_fo_are_you_sure_about_that", "_fo_landing_gear"})}),
+    ::testing::Values(DoubtCase{"ParkingBrakeReleased", 6, [](CrewState& s) { s.Token323 = 0; },
+                                us({"_capt_set", "_fo_double_check_that_please", "_fo_engine_start_levers"})},
+                      DoubtCase{"StartLeverNotCutoff", 7,
+                                [](CrewState& s) { testing_support::put(s.Aircraft, sdk::StateWord1492, 1); },
+                                us({"_capt_cutoff", "_fo_are_you_positive", "_fo_preflight_checklist_complete"})},
+                      DoubtCase{"FmcPreflightMissing", 16,
+                                [](CrewState& s) { testing_support::put(s.Aircraft, sdk::StateWord3416, 0); },
+                                us({"_capt_completed", "_fo_you_might_want_to_check_that_again",
+                                    "_fo_rudder_and_aileron_trim"})},
+                      DoubtCase{"NoDepartureBriefing", 18, [](CrewState& s) { s.DepartureBriefDone = 0; },
+                                us({"_capt_completed", "_fo_are_you_positive", "_fo_anti_collision_light"})},
+                      DoubtCase{"AutobrakeNotRto", 30,
+                                [](CrewState& s) { testing_support::put(s.Aircraft, sdk::AutobrakeSelector, 2); },
+                                us({"_capt_rto", "_fo_double_check_that_please", "_fo_engine_start_levers"})},
+                      DoubtCase{"SpeedBrakeNotArmed", 56,
+                                [](CrewState& s) { testing_support::put(s.Aircraft, sdk::StateWord1748, 0); },
+                                us({"_capt_armed", "_fo_are_you_positive", "_fo_landing_gear"})},
+                      DoubtCase{"CircuitSpeedBrakeArmed", 56, [](CrewState& s) { s.ApproachTypeOption = 6; },
+                                us({"_capt_up", "_fo_are_you_sure_about_that", "_fo_landing_gear"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LineTest, CircuitTrainingWithSpeedBrakeDownHasNoDoubt) {
@@ -268,8 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
     AntiIce, ResponseTest,
     ::testing::Values(ResponseCase{26, antiIce<0, 0>, us({"_capt_off", "_fo_isolation_valves"}), 27},
                       ResponseCase{26, antiIce<0, 1>, us({"_capt_engine_anti_ice_on", "_fo_isolation_valves"}), 27},
-                      ResponseCase{26, antiIce<1, 1>,
-                                   us({"_capt_engine_and_wing_anti_ice_on", "_fo_isolation_valves"}), 27},
+                      ResponseCase{26, antiIce<1, 1>, us({"_capt_engine_and_wing_anti_ice_on", "_fo_isolation_valves"}),
+                                   27},
                       ResponseCase{26, antiIce<1, 0>, us({"_fo_isolation_valves"}), 27}));
 
 template <int Bleeds, int AntiIce>
@@ -290,15 +338,15 @@ template <int Variant>
 void variant(CrewState& s) {
   testing_support::put(s.Aircraft, sdk::AircraftVariant, Variant);
 }
-INSTANTIATE_TEST_SUITE_P(
-    StartSwitches, ResponseTest,
-    ::testing::Values(ResponseCase{28, variant<5>, us({"_capt_auto", "_fo_recall"}), 29},
-                      ResponseCase{28, variant<6>, us({"_capt_auto", "_fo_recall"}), 29},
-                      ResponseCase{28, variant<10>, us({"_capt_auto", "_fo_recall"}), 29},
-                      ResponseCase{28, variant<7>, us({"_capt_continuous", "_fo_recall"}), 29},
-                      ResponseCase{28, variant<0>, us({"_capt_continuous", "_fo_recall"}), 29},
-                      ResponseCase{55, variant<6>, us({"_capt_auto", "_fo_speed_brake"}), 56},
-                      ResponseCase{55, variant<4>, us({"_capt_continuous", "_fo_speed_brake"}), 56}));
+INSTANTIATE_TEST_SUITE_P(StartSwitches, ResponseTest,
+                         ::testing::Values(ResponseCase{28, variant<5>, us({"_capt_auto", "_fo_recall"}), 29},
+                                           ResponseCase{28, variant<6>, us({"_capt_auto", "_fo_recall"}), 29},
+                                           ResponseCase{28, variant<10>, us({"_capt_auto", "_fo_recall"}), 29},
+                                           ResponseCase{28, variant<7>, us({"_capt_continuous", "_fo_recall"}), 29},
+                                           ResponseCase{28, variant<0>, us({"_capt_continuous", "_fo_recall"}), 29},
+                                           ResponseCase{55, variant<6>, us({"_capt_auto", "_fo_speed_brake"}), 56},
+                                           ResponseCase{55, variant<4>, us({"_capt_continuous", "_fo_speed_brake"}),
+                                                        56}));
 
 template <int Detent>
 void detent(CrewState& s) {
@@ -306,16 +354,16 @@ void detent(CrewState& s) {
 }
 INSTANTIATE_TEST_SUITE_P(
     FlapsSet, ResponseTest,
-    ::testing::Values(
-        ResponseCase{35, detent<0>, us({"_fo_stabilizer_trim"}), 36},
-        ResponseCase{35, detent<1>, us({"_capt_flaps_one,_green_light", "_fo_stabilizer_trim"}), 36},
-        ResponseCase{35, detent<2>, us({"_fo_stabilizer_trim"}), 36},
-        ResponseCase{35, detent<3>, us({"_capt_flaps_five,_green_light", "_fo_stabilizer_trim"}), 36},
-        ResponseCase{35, detent<4>, us({"_capt_flaps_ten,_green_light", "_fo_stabilizer_trim"}), 36},
-        ResponseCase{35, detent<5>, us({"_capt_flaps_fifteen,_green_light", "_fo_stabilizer_trim"}), 36},
-        ResponseCase{35, detent<6>, us({"_capt_flaps_twenty_five,_green_light", "_fo_stabilizer_trim"}), 36},
-        ResponseCase{35, detent<7>, us({"_fo_stabilizer_trim"}), 36},
-        ResponseCase{35, detent<8>, us({"_fo_stabilizer_trim"}), 36}));
+    ::testing::Values(ResponseCase{35, detent<0>, us({"_fo_stabilizer_trim"}), 36},
+                      ResponseCase{35, detent<1>, us({"_capt_flaps_one,_green_light", "_fo_stabilizer_trim"}), 36},
+                      ResponseCase{35, detent<2>, us({"_fo_stabilizer_trim"}), 36},
+                      ResponseCase{35, detent<3>, us({"_capt_flaps_five,_green_light", "_fo_stabilizer_trim"}), 36},
+                      ResponseCase{35, detent<4>, us({"_capt_flaps_ten,_green_light", "_fo_stabilizer_trim"}), 36},
+                      ResponseCase{35, detent<5>, us({"_capt_flaps_fifteen,_green_light", "_fo_stabilizer_trim"}), 36},
+                      ResponseCase{35, detent<6>, us({"_capt_flaps_twenty_five,_green_light", "_fo_stabilizer_trim"}),
+                                   36},
+                      ResponseCase{35, detent<7>, us({"_fo_stabilizer_trim"}), 36},
+                      ResponseCase{35, detent<8>, us({"_fo_stabilizer_trim"}), 36}));
 
 struct TrimCase {
   double degrees;
@@ -352,16 +400,16 @@ void takeoffFlaps(CrewState& s) {
 }
 INSTANTIATE_TEST_SUITE_P(
     TakeoffFlaps, ResponseTest,
-    ::testing::Values(
-        ResponseCase{22, takeoffFlaps<0, 1>, us({"_capt_flaps_one", "_fo_check"}), 23},
-        ResponseCase{22, takeoffFlaps<1, 5>, us({"_capt_flaps_five", "_fo_check"}), 23},
-        ResponseCase{22, takeoffFlaps<2, -1>, us({"_capt_flaps_five", "_fo_check"}), 23},
-        ResponseCase{22, takeoffFlaps<0, 10>, us({"_capt_flaps_10", "_fo_check"}), 23},
-        ResponseCase{22, takeoffFlaps<0, 15>, us({"_capt_flaps_fifteen", "_fo_check"}), 23},
-        ResponseCase{22, takeoffFlaps<0, 25>, us({"_capt_flaps_25", "_fo_check"}), 23},
-        ResponseCase{22, takeoffFlaps<0, 2>, us({"_fo_check"}), 23},
-        ResponseCase{22, takeoffFlaps<3, 5>, us({"_capt_leave_the_flaps_up_see_script", "_fo_check"}), 23},
-        ResponseCase{22, takeoffFlaps<4, 5>, {}, 23}));
+    ::testing::Values(ResponseCase{22, takeoffFlaps<0, 1>, us({"_capt_flaps_one", "_fo_check"}), 23},
+                      ResponseCase{22, takeoffFlaps<1, 5>, us({"_capt_flaps_five", "_fo_check"}), 23},
+                      ResponseCase{22, takeoffFlaps<2, -1>, us({"_capt_flaps_five", "_fo_check"}), 23},
+                      ResponseCase{22, takeoffFlaps<0, 10>, us({"_capt_flaps_10", "_fo_check"}), 23},
+                      ResponseCase{22, takeoffFlaps<0, 15>, us({"_capt_flaps_fifteen", "_fo_check"}), 23},
+                      ResponseCase{22, takeoffFlaps<0, 25>, us({"_capt_flaps_25", "_fo_check"}), 23},
+                      ResponseCase{22, takeoffFlaps<0, 2>, us({"_fo_check"}), 23},
+                      ResponseCase{22, takeoffFlaps<3, 5>, us({"_capt_leave_the_flaps_up_see_script", "_fo_check"}),
+                                   23},
+                      ResponseCase{22, takeoffFlaps<4, 5>, {}, 23}));
 
 template <int RunwayCondition, int Detent>
 void beforeTakeoff(CrewState& s) {
@@ -370,11 +418,11 @@ void beforeTakeoff(CrewState& s) {
 }
 INSTANTIATE_TEST_SUITE_P(
     BeforeTakeoffChecklist, ResponseTest,
-    ::testing::Values(
-        ResponseCase{34, beforeTakeoff<3, 4>,
-                     us({"_capt_flaps_ten,_green_light", "_capt_before_takeoff_checklist", "_fo_flaps"}), 35},
-        ResponseCase{34, beforeTakeoff<3, 0>, us({"_capt_before_takeoff_checklist", "_fo_flaps"}), 35},
-        ResponseCase{34, beforeTakeoff<2, 4>, us({"_capt_before_takeoff_checklist", "_fo_flaps"}), 35}));
+    ::testing::Values(ResponseCase{34, beforeTakeoff<3, 4>,
+                                   us({"_capt_flaps_ten,_green_light", "_capt_before_takeoff_checklist", "_fo_flaps"}),
+                                   35},
+                      ResponseCase{34, beforeTakeoff<3, 0>, us({"_capt_before_takeoff_checklist", "_fo_flaps"}), 35},
+                      ResponseCase{34, beforeTakeoff<2, 4>, us({"_capt_before_takeoff_checklist", "_fo_flaps"}), 35}));
 
 template <int FmcLandingFlaps>
 void landingFlaps(CrewState& s) {
@@ -406,9 +454,8 @@ void cleanUp(CrewState& s) {
 }
 INSTANTIATE_TEST_SUITE_P(
     CleanUp, ResponseTest,
-    ::testing::Values(
-        ResponseCase{62, cleanUp<3>, us({"_capt_okay_to_clean_up_flaps_15_see_script", "_fo_check"}), 63},
-        ResponseCase{62, cleanUp<2>, us({"_capt_okay_to_clean_up", "_fo_check"}), 63}));
+    ::testing::Values(ResponseCase{62, cleanUp<3>, us({"_capt_okay_to_clean_up_flaps_15_see_script", "_fo_check"}), 63},
+                      ResponseCase{62, cleanUp<2>, us({"_capt_okay_to_clean_up", "_fo_check"}), 63}));
 
 TEST_F(LineTest, DeferredFlapsAreRequestedAtTheBeforeTakeoffChecklist) {
   state.RunwayConditionOption = 3;
@@ -473,46 +520,29 @@ void normalApproach(CrewState&) {}
 INSTANTIATE_TEST_SUITE_P(
     Rules, BranchTest,
     ::testing::Values(
-        BranchCase{"GearUpNormal", 39, gearUp<0, 0, 0>, 40},
-        BranchCase{"GearUpCircuitFirst", 39, gearUp<6, 0, 0>, 46},
+        BranchCase{"GearUpNormal", 39, gearUp<0, 0, 0>, 40}, BranchCase{"GearUpCircuitFirst", 39, gearUp<6, 0, 0>, 46},
         BranchCase{"GearUpCircuitAfterTouchAndGo", 39, gearUp<6, 1, 0>, 43},
         BranchCase{"GearUpCircuitOddMarker", 39, gearUp<6, 2, 0>, 40},
         BranchCase{"GearUpSkipsHeadingSelect", 39, gearUp<0, 0, 1>, 41},
         BranchCase{"GearUpCircuitSkipsHeadingSelect", 39, gearUp<6, 0, 1>, 41},
-        BranchCase{"LevelChangeProfile", 42, climb<3, 0, 0>, 777},
-        BranchCase{"RuleAFlaps1", 777, climb<1, 0, 0>, 45},
-        BranchCase{"RuleAFlaps5", 777, climb<3, 0, 0>, 44},
-        BranchCase{"RuleAFlaps10", 777, climb<4, 0, 0>, 43},
-        BranchCase{"RuleAFlaps15", 777, climb<5, 0, 0>, 43},
-        BranchCase{"RuleAFlaps25", 777, climb<6, 0, 0>, 125},
-        BranchCase{"RuleAOther", 777, climb<0, 0, 0>, 44},
-        BranchCase{"ProfileBFlaps5", 42, climb<3, 1, 0>, 44},
-        BranchCase{"ProfileBFlaps25", 42, climb<6, 1, 0>, 125},
-        BranchCase{"RuleBFlaps1", 42, climb<1, 0, 6>, 45},
-        BranchCase{"RuleBFlaps5", 42, climb<3, 0, 6>, 46},
-        BranchCase{"RuleBFlaps10", 42, climb<4, 1, 6>, 43},
-        BranchCase{"RuleBFlaps15", 42, climb<5, 0, 6>, 43},
-        BranchCase{"RuleBFlaps25", 42, climb<6, 0, 6>, 125},
-        BranchCase{"RuleBOther", 42, climb<8, 0, 6>, 44},
-        BranchCase{"Flaps15ThenFlaps5", 125, normalApproach, 43},
+        BranchCase{"LevelChangeProfile", 42, climb<3, 0, 0>, 777}, BranchCase{"RuleAFlaps1", 777, climb<1, 0, 0>, 45},
+        BranchCase{"RuleAFlaps5", 777, climb<3, 0, 0>, 44}, BranchCase{"RuleAFlaps10", 777, climb<4, 0, 0>, 43},
+        BranchCase{"RuleAFlaps15", 777, climb<5, 0, 0>, 43}, BranchCase{"RuleAFlaps25", 777, climb<6, 0, 0>, 125},
+        BranchCase{"RuleAOther", 777, climb<0, 0, 0>, 44}, BranchCase{"ProfileBFlaps5", 42, climb<3, 1, 0>, 44},
+        BranchCase{"ProfileBFlaps25", 42, climb<6, 1, 0>, 125}, BranchCase{"RuleBFlaps1", 42, climb<1, 0, 6>, 45},
+        BranchCase{"RuleBFlaps5", 42, climb<3, 0, 6>, 46}, BranchCase{"RuleBFlaps10", 42, climb<4, 1, 6>, 43},
+        BranchCase{"RuleBFlaps15", 42, climb<5, 0, 6>, 43}, BranchCase{"RuleBFlaps25", 42, climb<6, 0, 6>, 125},
+        BranchCase{"RuleBOther", 42, climb<8, 0, 6>, 44}, BranchCase{"Flaps15ThenFlaps5", 125, normalApproach, 43},
         BranchCase{"Flaps5CircuitAfterTouchAndGo", 43, circuitAfterTouchAndGo, 46},
         BranchCase{"Flaps5CircuitFirstTakeoff", 43, circuitFirstTakeoff, 44},
-        BranchCase{"ApproachFlapsUp", 48, detent<0>, 49},
-        BranchCase{"ApproachFlaps1", 48, detent<1>, 50},
-        BranchCase{"ApproachFlaps2", 48, detent<2>, 50},
-        BranchCase{"ApproachFlaps5", 48, detent<3>, 52},
-        BranchCase{"ApproachFlaps10", 48, detent<4>, 52},
-        BranchCase{"ApproachFlaps15", 48, detent<5>, 48},
-        BranchCase{"Flaps10GearUp", 51, gearLever<0>, 52},
-        BranchCase{"Flaps10GearDown", 51, gearLever<1>, 53},
-        BranchCase{"Flaps10GearOdd", 51, gearLever<2>, 51},
-        BranchCase{"Flaps30Fmc15", 58, landingFlaps<15>, 60},
-        BranchCase{"Flaps30Fmc30", 58, landingFlaps<30>, 60},
-        BranchCase{"Flaps30FmcUnset", 58, landingFlaps<0>, 60},
-        BranchCase{"Flaps30FmcMissing", 58, landingFlaps<-1>, 60},
-        BranchCase{"Flaps30Fmc40", 58, landingFlaps<40>, 59},
-        BranchCase{"Flaps30FmcOther", 58, landingFlaps<25>, 58},
-        BranchCase{"ClearedNormal", 60, normalApproach, 61},
+        BranchCase{"ApproachFlapsUp", 48, detent<0>, 49}, BranchCase{"ApproachFlaps1", 48, detent<1>, 50},
+        BranchCase{"ApproachFlaps2", 48, detent<2>, 50}, BranchCase{"ApproachFlaps5", 48, detent<3>, 52},
+        BranchCase{"ApproachFlaps10", 48, detent<4>, 52}, BranchCase{"ApproachFlaps15", 48, detent<5>, 48},
+        BranchCase{"Flaps10GearUp", 51, gearLever<0>, 52}, BranchCase{"Flaps10GearDown", 51, gearLever<1>, 53},
+        BranchCase{"Flaps10GearOdd", 51, gearLever<2>, 51}, BranchCase{"Flaps30Fmc15", 58, landingFlaps<15>, 60},
+        BranchCase{"Flaps30Fmc30", 58, landingFlaps<30>, 60}, BranchCase{"Flaps30FmcUnset", 58, landingFlaps<0>, 60},
+        BranchCase{"Flaps30FmcMissing", 58, landingFlaps<-1>, 60}, BranchCase{"Flaps30Fmc40", 58, landingFlaps<40>, 59},
+        BranchCase{"Flaps30FmcOther", 58, landingFlaps<25>, 58}, BranchCase{"ClearedNormal", 60, normalApproach, 61},
         BranchCase{"ClearedCircuit", 60, circuitFirstTakeoff, 39}),
     [](const auto& info) { return std::string(info.param.name); });
 

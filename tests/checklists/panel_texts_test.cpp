@@ -1,5 +1,5 @@
-#include "tests/support/aircraft_state.h"
 #include "crew/checklists/panel_texts.h"
+#include "tests/support/aircraft_state.h"
 
 #include <string>
 
@@ -27,8 +27,10 @@ class PanelTextTest : public CrewFixture, public ::testing::WithParamInterface<T
 
 TEST_P(PanelTextTest, TextAndColour) {
   const TextCase& c = GetParam();
-  if (c.line) state.ChecklistLine = c.index;
-  else state.CommandStep = c.index;
+  if (c.line)
+    state.ChecklistLine = c.index;
+  else
+    state.CommandStep = c.index;
   c.setup(state);
   crew::PanelText shown = c.line ? crew::checklistLineText(state) : crew::commandStepText(state);
   if (!c.text) {
@@ -73,32 +75,30 @@ constexpr TextColour R = TextColour::Red;
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PanelTextTest,
-    ::testing::Values(
-        TextCase{"Initializing", true, 0, initializing, "INITIALIZING...", W},
-        TextCase{"PreflightDone", true, 0, preliminaryDone, "PREFLIGHT CHECKLIST*", Y},
-        TextCase{"ElecPowerUp", true, 0, elecPowerUp, ">--FO ELEC POWER UP--<", O},
-        TextCase{"Preflight", true, 0, asIs, "PREFLIGHT CHECKLIST", Y},
-        TextCase{"BeforeStartFlow", true, 9, beforeStartFlow, ">--FO BEFORE START FLOW--<", O},
-        TextCase{"StartApu", true, 20, asIs, "START ENGINE 2", W},
-        TextCase{"StartExternal", true, 20, externalAir, "START ENGINE 1", W},
-        TextCase{"SecondStartExternal", true, 21, externalAir, "START ENGINE 2", W},
-        TextCase{"TakeoffFlapsDuringFlow", true, 22, beforeTaxiFlow, nullptr, Y},
-        TextCase{"DeferFlaps", true, 22, contaminated, "DEFER TAKEOFF FLAPS", W},
-        TextCase{"SetFlaps", true, 22, asIs, "SET TAKEOFF FLAPS", W},
-        TextCase{"DeferredBeforeTakeoff", true, 34, contaminated, "TO FLAPS - BTO CHECKLIST", Y},
-        TextCase{"LevelChange", true, 42, asIs, "LEVEL CHANGE", W},
-        TextCase{"ProfileBFlapsUpSpeed", true, 42, profileB, "SET FLAPS UP SPEED", W},
-        TextCase{"CircuitFlapsUpSpeed", true, 42, circuit, "SET FLAPS UP SPEED", W},
-        TextCase{"AfterLevelChange", true, 777, asIs, "SET FLAPS UP SPEED", W},
-        TextCase{"NoSecondFlapsUpSpeed", true, 777, profileB, nullptr, Y},
-        TextCase{"CleanUpF15", true, 62, landingContaminated, "OKAY CLN UP(F15)", W},
-        TextCase{"AfterLandingFlow", true, 63, afterLandingFlow, ">--FO AFTER LDG FLOW--<", O},
-        TextCase{"PreShutdown", true, 63, parkingItems, ">--FO PRE-SHUTDOWN FLOW--<", O},
-        TextCase{"ParkingAndShutdown", true, 63, parkingAndShutdown, nullptr, Y},
-        TextCase{"ShutdownFlow", true, 63, shutdownFlow, ">--FO SHUTDOWN FLOW--<", O},
-        TextCase{"SecureFlow", true, 71, secureFlow, ">--FO SECURE FLOW--<", O},
-        TextCase{"Packs", true, 75, asIs, "PACKS", Y},
-        TextCase{"Beyond", true, 77, asIs, nullptr, Y}),
+    ::testing::Values(TextCase{"Initializing", true, 0, initializing, "INITIALIZING...", W},
+                      TextCase{"PreflightDone", true, 0, preliminaryDone, "PREFLIGHT CHECKLIST*", Y},
+                      TextCase{"ElecPowerUp", true, 0, elecPowerUp, ">--FO ELEC POWER UP--<", O},
+                      TextCase{"Preflight", true, 0, asIs, "PREFLIGHT CHECKLIST", Y},
+                      TextCase{"BeforeStartFlow", true, 9, beforeStartFlow, ">--FO BEFORE START FLOW--<", O},
+                      TextCase{"StartApu", true, 20, asIs, "START ENGINE 2", W},
+                      TextCase{"StartExternal", true, 20, externalAir, "START ENGINE 1", W},
+                      TextCase{"SecondStartExternal", true, 21, externalAir, "START ENGINE 2", W},
+                      TextCase{"TakeoffFlapsDuringFlow", true, 22, beforeTaxiFlow, nullptr, Y},
+                      TextCase{"DeferFlaps", true, 22, contaminated, "DEFER TAKEOFF FLAPS", W},
+                      TextCase{"SetFlaps", true, 22, asIs, "SET TAKEOFF FLAPS", W},
+                      TextCase{"DeferredBeforeTakeoff", true, 34, contaminated, "TO FLAPS - BTO CHECKLIST", Y},
+                      TextCase{"LevelChange", true, 42, asIs, "LEVEL CHANGE", W},
+                      TextCase{"ProfileBFlapsUpSpeed", true, 42, profileB, "SET FLAPS UP SPEED", W},
+                      TextCase{"CircuitFlapsUpSpeed", true, 42, circuit, "SET FLAPS UP SPEED", W},
+                      TextCase{"AfterLevelChange", true, 777, asIs, "SET FLAPS UP SPEED", W},
+                      TextCase{"NoSecondFlapsUpSpeed", true, 777, profileB, nullptr, Y},
+                      TextCase{"CleanUpF15", true, 62, landingContaminated, "OKAY CLN UP(F15)", W},
+                      TextCase{"AfterLandingFlow", true, 63, afterLandingFlow, ">--FO AFTER LDG FLOW--<", O},
+                      TextCase{"PreShutdown", true, 63, parkingItems, ">--FO PRE-SHUTDOWN FLOW--<", O},
+                      TextCase{"ParkingAndShutdown", true, 63, parkingAndShutdown, nullptr, Y},
+                      TextCase{"ShutdownFlow", true, 63, shutdownFlow, ">--FO SHUTDOWN FLOW--<", O},
+                      TextCase{"SecureFlow", true, 71, secureFlow, ">--FO SECURE FLOW--<", O},
+                      TextCase{"Packs", true, 75, asIs, "PACKS", Y}, TextCase{"Beyond", true, 77, asIs, nullptr, Y}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

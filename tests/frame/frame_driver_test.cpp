@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "tests/support/aircraft_state.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
 #include "modules/common/module_lifecycle.h"
+#include "tests/support/aircraft_state.h"
 #include "tests/support/fake_host.h"
 
 namespace {

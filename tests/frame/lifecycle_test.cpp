@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frame/crew_workers.h"
 #include "frame/crew_state.h"
+#include "frame/crew_workers.h"
 #include "frame/module_frame.h"
 #include "modules/common/module_lifecycle.h"
 #include "tests/support/fake_host.h"
@@ -101,8 +101,14 @@ TEST_F(Lifecycle, ShutdownClosesTheWindowsAndTearsDownAudio) {
   host.visibleWindows = {1000, 2777};
   host.audio.clear();
   modules::deinitializeModule(state, &keyHandler);
-  EXPECT_EQ(host.keyEvents, (std::vector<KeyEvent>{{66508, 1000}, {66508, 1001}, {66508, 2777}, {66508, 1003},
-                                                   {66508, 1004}, {66508, 1005}, {66508, 2777}, {66508, 2777}}));
+  EXPECT_EQ(host.keyEvents, (std::vector<KeyEvent>{{66508, 1000},
+                                                   {66508, 1001},
+                                                   {66508, 2777},
+                                                   {66508, 1003},
+                                                   {66508, 1004},
+                                                   {66508, 1005},
+                                                   {66508, 2777},
+                                                   {66508, 2777}}));
   std::vector<std::string> ops;
   for (const auto& call : host.audio) ops.push_back(call.op);
   EXPECT_EQ(ops, (std::vector<std::string>{"stop_sound", "empty_queue", "destroy_stream", "destroy_stream",

@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 class SettingsFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("crew-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = fs::temp_directory_path() /
+            ("crew-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "Pelkin2010" / "Versions" / "IFLY737" / "SavedData");
     const char* old = std::getenv("APPDATA");
@@ -80,16 +82,18 @@ TEST_F(SettingsFolder, VolumeIsTruncatedAndValuesRoundTrip) {
 }
 
 TEST_F(SettingsFolder, ReadsAsTheOsDoes) {
-  write("; comment\n[other]\nAccent=1\n[ pelkindata ]\n accent = 2 \nVOLUME=8abc\nUSBDevice=\nAES=  -1\nDoors=x\nGateDep=\"1\"\r\n");
+  write(
+      "; comment\n[other]\nAccent=1\n[ pelkindata ]\n accent = 2 \nVOLUME=8abc\nUSBDevice=\nAES=  "
+      "-1\nDoors=x\nGateDep=\"1\"\r\n");
   CrewState state;
   frame::loadSettings(state);
-  EXPECT_EQ(state.Accent, 2);           // section and key match without regard to case
+  EXPECT_EQ(state.Accent, 2);               // section and key match without regard to case
   EXPECT_FLOAT_EQ(state.CrewVolume, 8.0f);  // digits up to the first non-digit
-  EXPECT_EQ(state.AudioDevice, 100);    // empty value: the default
+  EXPECT_EQ(state.AudioDevice, 100);        // empty value: the default
   EXPECT_EQ(state.AesOption, -1);
-  EXPECT_EQ(state.DoorsOption, 0);      // no digits
-  EXPECT_EQ(state.GateDep, 1);          // quotes removed
-  EXPECT_EQ(state.GateArr, 100);        // missing key
+  EXPECT_EQ(state.DoorsOption, 0);  // no digits
+  EXPECT_EQ(state.GateDep, 1);      // quotes removed
+  EXPECT_EQ(state.GateArr, 100);    // missing key
 }
 
 TEST_F(SettingsFolder, SaveKeepsOtherSectionsAndReplacesInPlace) {

@@ -2,9 +2,9 @@
 
 #include <atomic>
 
-#include "frame/crew_workers.h"
-#include "frame/crew_state.h"
 #include "core/worker_runtime.h"
+#include "frame/crew_state.h"
+#include "frame/crew_workers.h"
 #include "tests/support/manual_clock.h"
 
 namespace {
@@ -41,8 +41,8 @@ struct WaitCase {
 };
 
 TEST_F(Workers, InterruptibleWaitSleepsWholeSecondsOnly) {
-  for (WaitCase c : {WaitCase{1500, 1000}, WaitCase{3500, 3000}, WaitCase{999, 999}, WaitCase{0, 0},
-                     WaitCase{2000, 2000}}) {
+  for (WaitCase c :
+       {WaitCase{1500, 1000}, WaitCase{3500, 3000}, WaitCase{999, 999}, WaitCase{0, 0}, WaitCase{2000, 2000}}) {
     CrewState s;
     ManualClock local;
     s.CrewClock = &local;

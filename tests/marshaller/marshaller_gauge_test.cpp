@@ -91,8 +91,8 @@ TEST_F(MarshallerPanel, ButtonsForThePlayerWindowLightsAndPanel) {
 }
 
 TEST_F(MarshallerPanel, OnlyALeftClickPressesAButton) {
-  for (uint32_t flags : {gauge::kRightSingle, gauge::kMiddleSingle, gauge::kLeftRelease, gauge::kWheelUp,
-                         gauge::kWheelDown}) {
+  for (uint32_t flags :
+       {gauge::kRightSingle, gauge::kMiddleSingle, gauge::kLeftRelease, gauge::kWheelUp, gauge::kWheelDown}) {
     for (std::size_t area = 0; area < marshaller::kMarshallerAreas.size(); ++area)
       marshaller::clickArea(state, area, flags);
   }

@@ -62,10 +62,10 @@ TEST_F(MarshallerAtDusk, EverySequenceAsksThePlayerForItsDuskClip) {
   std::vector<std::string> plays;
   for (const std::string& text : texts(flight().all({{"ev", "copydata"}, {"window", "Bayvista"}}), "text"))
     if (text.rfind("play:", 0) == 0) plays.push_back(text);
-  EXPECT_EQ(plays, (std::vector<std::string>{
-                       "play:dusk_start_engine_one.wmv", "play:dusk_start_engine_two.wmv",
-                       "play:dusk_chocks_in.wmv", "play:dusk_gpu_connect.wmv", "play:dusk_gpu_disconnect.wmv",
-                       "play:dusk_chocks_out.wmv", "play:dusk_wave_off.wmv"}));
+  EXPECT_EQ(plays, (std::vector<std::string>{"play:dusk_start_engine_one.wmv", "play:dusk_start_engine_two.wmv",
+                                             "play:dusk_chocks_in.wmv", "play:dusk_gpu_connect.wmv",
+                                             "play:dusk_gpu_disconnect.wmv", "play:dusk_chocks_out.wmv",
+                                             "play:dusk_wave_off.wmv"}));
 }
 
 TEST_F(MarshallerAtDusk, GroundPowerConnectWrites1215After140FramesAnd1213After40More) {
@@ -86,8 +86,8 @@ TEST_F(MarshallerAtDusk, ChocksInSetsTheGroundEquipmentInOrder) {
   std::vector<Event> set = flight().during({{"ev", "lvar"}}, from, to);
   EXPECT_EQ(transcript::names(set),
             (std::vector<std::string>{"WheelChocksVis", "WHEELSCHOCKED", "TieDowns", "SafetyCones", "bKolodka",
-                                      "CargoPodDoor", "CargoMainDoor", "ConesVis", "WheelChocksVis",
-                                      "StanchionVis", "CargoVis"}));
+                                      "CargoPodDoor", "CargoMainDoor", "ConesVis", "WheelChocksVis", "StanchionVis",
+                                      "CargoVis"}));
   for (const Event& event : set) EXPECT_EQ(event.at("value"), "1.0000") << event.at("name");
 }
 
@@ -137,8 +137,9 @@ TEST(MarshallerWithoutMediaPlayer, WarnsAndStartsNoPlayer) {
   std::vector<Event> boxes = flight.all({{"ev", "msgbox"}});
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].at("caption"), "");
-  EXPECT_EQ(boxes[0].at("text"),
-            "BAYVISTA WARNING:\nWINDOWS MEDIA PLAYER DOES NOT APPEAR TO BE INSTALLED.\nPLEASE EXIT FS AND INSTALL WMP.");
+  EXPECT_EQ(
+      boxes[0].at("text"),
+      "BAYVISTA WARNING:\nWINDOWS MEDIA PLAYER DOES NOT APPEAR TO BE INSTALLED.\nPLEASE EXIT FS AND INSTALL WMP.");
   EXPECT_TRUE(flight.all({{"ev", "launch"}}).empty());
   EXPECT_TRUE(flight.all({{"ev", "copydata"}}).empty());
   EXPECT_EQ(flight.all({{"ev", "sdk"}, {"id", "1213"}}).size(), 1u);  // the sequence ran all the same

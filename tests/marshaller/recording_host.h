@@ -47,7 +47,7 @@ class RecordingHost {
   // player texts; `messages`, `launches` and `messageBoxes` in full.
   std::vector<std::string> actions;
   std::vector<PlayerMessage> messages;
-  std::vector<std::string> launches;  // "FILE VERB"
+  std::vector<std::string> launches;      // "FILE VERB"
   std::vector<std::string> messageBoxes;  // "CAPTION|TEXT"
   std::vector<std::string> registryQueries;
   // The command slot: the aircraft's 5 bytes.

@@ -25,8 +25,8 @@ constexpr const char* kSequenceNames[] = {"engine_one", "engine_two",  "wave_off
 struct Button {
   int x, y;
 };
-constexpr Button kChocksIn{60, 50}, kChocksOut{140, 50}, kEngineOne{220, 50}, kEngineTwo{290, 50},
-    kGpuConnect{370, 50}, kGpuDisconnect{440, 50}, kWaveOff{510, 50};
+constexpr Button kChocksIn{60, 50}, kChocksOut{140, 50}, kEngineOne{220, 50}, kEngineTwo{290, 50}, kGpuConnect{370, 50},
+    kGpuDisconnect{440, 50}, kWaveOff{510, 50};
 
 // The marshaller panel under FSX with the player running, after its first
 // 41 updates (player start and the panel's own close are behind it). Each
@@ -96,8 +96,8 @@ class Marshaller : public ::testing::Test {
 // A lit button's light counts 1 to 4 in the first ten frames and goes dark
 // with the clip, which it asks for at frame 41.
 Rows litStart(const std::string& name, const std::string& clip) {
-  return {{1, name + " light 1"}, {4, name + " light 2"}, {7, name + " light 3"}, {10, name + " light 4"},
-          {41, "play:" + clip}, {41, name + " light 0"}};
+  return {{1, name + " light 1"},  {4, name + " light 2"}, {7, name + " light 3"},
+          {10, name + " light 4"}, {41, "play:" + clip},   {41, name + " light 0"}};
 }
 
 Rows operator+(Rows a, const Rows& b) {
@@ -233,10 +233,11 @@ TEST_F(Marshaller, AStartButtonPressedAgainWhileItsSequenceRunsChangesNothing) {
   runTo(100);
   click(kGpuConnect);
   runTo(200);
-  EXPECT_EQ(rows, (litStart("gpu_connect", "dusk_gpu_connect.wmv") +
-                   Rows{{141, "1 (>L:PowerCartVis, bool)"}, {141, "1 (>L:ExtPwrAvail, bool)"},
-                        {141, "1 (>L:bGrdPowerBus, bool)"}, {141, "sdk 1215"},
-                        {181, "sdk 1213"}}));
+  EXPECT_EQ(rows, (litStart("gpu_connect", "dusk_gpu_connect.wmv") + Rows{{141, "1 (>L:PowerCartVis, bool)"},
+                                                                          {141, "1 (>L:ExtPwrAvail, bool)"},
+                                                                          {141, "1 (>L:bGrdPowerBus, bool)"},
+                                                                          {141, "sdk 1215"},
+                                                                          {181, "sdk 1213"}}));
 
   // Once it has ended, the button starts it afresh.
   rows.clear();
@@ -249,9 +250,9 @@ TEST_F(Marshaller, WithoutTheCommandSlotCommandsAreSkippedAndTheRestRuns) {
   state.CommandMapping.address = nullptr;
   click(kGpuDisconnect);
   runTo(240);
-  EXPECT_EQ(rows, (litStart("gpu_disconnect", "dusk_gpu_disconnect.wmv") +
-                   Rows{{141, "0 (>L:PowerCartVis, bool)"}, {141, "0 (>L:ExtPwrAvail, bool)"},
-                        {141, "0 (>L:bGrdPowerBus, bool)"}}));
+  EXPECT_EQ(rows, (litStart("gpu_disconnect", "dusk_gpu_disconnect.wmv") + Rows{{141, "0 (>L:PowerCartVis, bool)"},
+                                                                                {141, "0 (>L:ExtPwrAvail, bool)"},
+                                                                                {141, "0 (>L:bGrdPowerBus, bool)"}}));
   EXPECT_EQ(state[Sequence::GpuDisconnect].Request, 0);
 }
 
@@ -266,7 +267,7 @@ TEST_F(Marshaller, ACommandWritesTheCommandWordAndNothingElse) {
 
 TEST(ClipFileName, TimeWordByTimeOfDay) {
   const std::pair<int, const char*> kCases[] = {
-      {0, "dusk_chocks_in.wmv"}, {1, "day_chocks_in.wmv"}, {2, "dusk_chocks_in.wmv"},
+      {0, "dusk_chocks_in.wmv"},  {1, "day_chocks_in.wmv"}, {2, "dusk_chocks_in.wmv"},
       {3, "night_chocks_in.wmv"}, {4, "day_chocks_in.wmv"}, {-1, "day_chocks_in.wmv"},
   };
   for (const auto& [timeOfDay, file] : kCases)

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/aircraft_state.h"
 #include "tests/monitor/monitor_fixture.h"
+#include "tests/support/aircraft_state.h"
 
 namespace monitor_test {
 namespace {
@@ -77,21 +77,20 @@ TEST_P(MinimumsCalls, EachCallComesOnceAtTheFirstFrameInsideItsWindow) {
   EXPECT_EQ(frameOf("us_fo_alert_height"), frameAt(c.alertHeight));
   EXPECT_EQ(frameOf("us_fo_approaching_minimums"), frameAt(c.approaching));
   EXPECT_EQ(frameOf("us_fo_minimums"), frameAt(c.minimums));
-  for (const char* name : {"us_fo_500_feet", "us_fo_flare_armed", "us_fo_alert_height", "us_fo_approaching_minimums",
-                           "us_fo_minimums"})
+  for (const char* name :
+       {"us_fo_500_feet", "us_fo_flare_armed", "us_fo_alert_height", "us_fo_approaching_minimums", "us_fo_minimums"})
     EXPECT_LE(countOf(name), 1) << name;
   if (c.flareArmed != 0) {
     EXPECT_EQ(namesAt(frameAt(c.fiveHundred)), (std::vector<std::string>{"us_fo_500_feet", "us_fo_flare_armed"}));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Approach, MinimumsCalls, ::testing::ValuesIn(kMinimumsCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Approach, MinimumsCalls, ::testing::ValuesIn(kMinimumsCases), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
 
 TEST_F(Approach, HeightCallsWaitForTheDescentChecklist) {
   state.LandingCalloutsArmed = 0;
@@ -108,9 +107,9 @@ TEST_F(Approach, TenThousandInTheDescentByCallStyleAndFieldElevation) {
     int eventFrame;
   };
   const Case cases[] = {
-      {0, 0, 10500, "us_fo_ten_thousand", 6},    // 9900 ft
+      {0, 0, 10500, "us_fo_ten_thousand", 6},  // 9900 ft
       {0, 1, 10500, "us_fo_flight_level_100", 6},
-      {5400, 0, 16000, nullptr, 7},               // 15300 ft, 9900 above the field
+      {5400, 0, 16000, nullptr, 7},  // 15300 ft, 9900 above the field
   };
   for (const Case& c : cases) {
     cues.clear();
@@ -205,11 +204,10 @@ TEST_F(Approach, NotStabilisedWithTheGearUpOffSpeedBelowMinimumsPlus1000) {
     bool called;
   };
   const Step steps[] = {
-      {150, 1200, 0.0f, false},  // not below 1200
-      {144, 1199, 0.0f, false},  // within 5 kt
-      {150, 1199, 1.0f, false},  // gear down
-      {145, 1199, 0.0f, true},
-      {170, 1000, 0.0f, false},  // once only
+      {150, 1200, 0.0f, false},                            // not below 1200
+      {144, 1199, 0.0f, false},                            // within 5 kt
+      {150, 1199, 1.0f, false},                            // gear down
+      {145, 1199, 0.0f, true},  {170, 1000, 0.0f, false},  // once only
   };
   for (const Step& step : steps) {
     state.Token61 = step.speed;
@@ -281,7 +279,7 @@ TEST_F(Rollout, TouchdownThenSpeedbrakesReverseAndSixtyKnots) {
     decelerate(140, 100);
     EXPECT_EQ(state.TouchdownSpeed, 140);
     EXPECT_EQ(state.CrewPhase, 13);
-    EXPECT_EQ(frameOf(c.call), 7);                 // 134 kt, below touchdown - 5
+    EXPECT_EQ(frameOf(c.call), 7);                  // 134 kt, below touchdown - 5
     EXPECT_EQ(frameOf("us_fo_reverse_green"), 22);  // 119 kt
     EXPECT_EQ(frameOf("us_fo_sixty_knots"), 82);    // 59 kt
     EXPECT_EQ(allNames(), (std::vector<std::string>{c.call, "us_fo_reverse_green", "us_fo_sixty_knots"}));

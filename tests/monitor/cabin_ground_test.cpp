@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/aircraft_state.h"
 #include "tests/monitor/monitor_fixture.h"
+#include "tests/support/aircraft_state.h"
 
 namespace monitor_test {
 namespace {
@@ -213,8 +213,8 @@ TEST_F(CabinAndGround, AirCartRemovalTakes280Frames) {
     int arrow;
     const char* call;
   };
-  for (Case c : {Case{1, 1, "us_ext_air_removed2"}, Case{1, 0, "us_ext_air_removed3"},
-                 Case{0, 1, "us_ext_air_removed3"}}) {
+  for (Case c :
+       {Case{1, 1, "us_ext_air_removed2"}, Case{1, 0, "us_ext_air_removed3"}, Case{0, 1, "us_ext_air_removed3"}}) {
     cues.clear();
     commands.clear();
     frameNumber = 0;
@@ -318,12 +318,18 @@ TEST_F(CabinAndGround, DeiceCrewReportsStartAndEndTimes) {
     Names list;
   };
   const Case cases[] = {
-      {14, 2, 0, 0,
-       {"us_di_4_see_script", "us_di_1", "us_di_3", "us_di_5", "us_di_7", "us_di_zulu", "us_di_5_see_script",
-        "us_di_1", "us_di_4", "us_di_0", "us_di_2", "us_di_zulu", "us_di_6_see_script_gate"}},
-      {0, 2, 1, 2,
-       {"uk_di_4_see_script", "uk_di_2", "uk_di_3", "uk_di_5", "uk_di_7", "uk_di_zulu", "uk_di_5_see_script",
-        "uk_di_0", "uk_di_0", "uk_di_0", "uk_di_2", "uk_di_zulu", "uk_di_6_see_script"}},
+      {14,
+       2,
+       0,
+       0,
+       {"us_di_4_see_script", "us_di_1", "us_di_3", "us_di_5", "us_di_7", "us_di_zulu", "us_di_5_see_script", "us_di_1",
+        "us_di_4", "us_di_0", "us_di_2", "us_di_zulu", "us_di_6_see_script_gate"}},
+      {0,
+       2,
+       1,
+       2,
+       {"uk_di_4_see_script", "uk_di_2", "uk_di_3", "uk_di_5", "uk_di_7", "uk_di_zulu", "uk_di_5_see_script", "uk_di_0",
+        "uk_di_0", "uk_di_0", "uk_di_2", "uk_di_zulu", "uk_di_6_see_script"}},
   };
   for (const Case& c : cases) {
     cues.clear();
@@ -351,7 +357,10 @@ TEST_F(CabinAndGround, CaptainGivesTheDepartureTimeToTheDeiceCrew) {
       {9, 28, 30, 7, {"us_capt_7", "us_capt_0", "us_capt_9", "us_capt_5", "us_capt_8"}},
       {23, 50, 30, 42, {"us_capt_4", "us_capt_2", "us_capt_0", "us_capt_0", "us_capt_2", "us_capt_0"}},
       {23, 29, 31, 305, {"us_capt_3", "us_capt_0", "us_capt_5", "us_capt_0", "us_capt_0", "us_capt_0", "us_capt_0"}},
-      {12, 0, 0, 2024,
+      {12,
+       0,
+       0,
+       2024,
        {"us_capt_2", "us_capt_0", "us_capt_2", "us_capt_4", "us_capt_1", "us_capt_2", "us_capt_0", "us_capt_0"}},
   };
   for (const Case& c : cases) {

@@ -68,7 +68,8 @@ class MonitorTest : public ::testing::Test {
     return 0;
   }
   int countOf(const std::string& name) const {
-    return static_cast<int>(std::count_if(cues.begin(), cues.end(), [&](const LoggedCue& c) { return c.name == name; }));
+    return static_cast<int>(
+        std::count_if(cues.begin(), cues.end(), [&](const LoggedCue& c) { return c.name == name; }));
   }
   std::vector<std::string> namesAt(int frame) const {
     std::vector<std::string> names;
@@ -92,7 +93,8 @@ class MonitorTest : public ::testing::Test {
     return 0;
   }
   int keyCount(int32_t id) const {
-    return static_cast<int>(std::count_if(keys.begin(), keys.end(), [&](const LoggedCommand& k) { return k.id == id; }));
+    return static_cast<int>(
+        std::count_if(keys.begin(), keys.end(), [&](const LoggedCommand& k) { return k.id == id; }));
   }
 
   void useVoiceEdition() { state.CrewEdition = frame::Edition::Voice; }

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/aircraft_state.h"
 #include "aircraft/sim_vars.h"
 #include "tests/monitor/monitor_fixture.h"
+#include "tests/support/aircraft_state.h"
 
 namespace monitor_test {
 namespace {
@@ -44,10 +44,10 @@ class TakeoffRoll : public MonitorTest {
 
 TEST_F(TakeoffRoll, CallsEightyKnotsVeeOneRotateAndPositiveRateOnceInTheirFirstFrames) {
   roll(140, 75, 90);
-  EXPECT_EQ(frameOf("us_fo_80_knots"), 7);     // 81 kt
+  EXPECT_EQ(frameOf("us_fo_80_knots"), 7);  // 81 kt
   EXPECT_EQ(frameOf("us_capt_check"), 7);
-  EXPECT_EQ(frameOf("us_fo_vee_1"), 72);       // 146 kt, above V1 - 5
-  EXPECT_EQ(frameOf("us_fo_rotate"), 82);      // 156 kt, above VR
+  EXPECT_EQ(frameOf("us_fo_vee_1"), 72);          // 146 kt, above V1 - 5
+  EXPECT_EQ(frameOf("us_fo_rotate"), 82);         // 156 kt, above VR
   EXPECT_EQ(frameOf("us_fo_positive_rate"), 94);  // 120 ft, 20 ft above the runway
   EXPECT_EQ(namesAt(7), (std::vector<std::string>{"us_fo_80_knots", "us_capt_check"}));
   for (const char* name : {"us_fo_80_knots", "us_capt_check", "us_fo_vee_1", "us_fo_rotate", "us_fo_positive_rate"})
@@ -246,7 +246,7 @@ class Climb : public MonitorTest {
 
 TEST_F(Climb, ThousandToGoAtTheFirstFrameAboveMcpMinus1000) {
   testing_support::put(state.Aircraft, sdk::SelectedAltitude, 5000);
-  fly(3000, 100, 20);  // frame f at 3000 + 100 f
+  fly(3000, 100, 20);                          // frame f at 3000 + 100 f
   EXPECT_EQ(frameOf("us_fo_1000_to_go"), 11);  // 4100 ft
   EXPECT_EQ(countOf("us_fo_1000_to_go"), 1);
   EXPECT_EQ(state.LastThousandToGoAltitude, 4100);
@@ -324,8 +324,9 @@ TEST_F(Climb, TransitionAltitudeSetsStandardAndCallsTheSetting) {
     const char* fo;
     const char* captain;
   };
-  for (Case c : {Case{0, "us_fo_transition_altitude,_altimeters_2992", "us_capt_transition_altitude,_atimeters_2992"},
-                 Case{1, "us_fo_transition_altitude,_altimeters_1013", "us_capt_transition_altitude,_atimeters_1013"}}) {
+  for (Case c :
+       {Case{0, "us_fo_transition_altitude,_altimeters_2992", "us_capt_transition_altitude,_atimeters_2992"},
+        Case{1, "us_fo_transition_altitude,_altimeters_1013", "us_capt_transition_altitude,_atimeters_1013"}}) {
     cues.clear();
     commands.clear();
     frameNumber = 0;

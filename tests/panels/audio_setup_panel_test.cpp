@@ -61,8 +61,8 @@ TEST_F(AudioSetupPanel, DeviceButtonsStayInsideTheEnginesDevices) {
     int from, to;
   };
   const DeviceCase cases[] = {
-      {16, 2, 0, 0}, {16, 2, 1, 0}, {39, 2, 0, 1}, {39, 2, 1, 1},
-      {39, 3, 1, 2},  // a device plugged in since the last press counts at once
+      {16, 2, 0, 0}, {16, 2, 1, 0},   {39, 2, 0, 1},
+      {39, 2, 1, 1}, {39, 3, 1, 2},  // a device plugged in since the last press counts at once
       {39, 0, 0, 0}, {39, 0, -5, -4}, {16, 2, -5, -5},
   };
   for (const DeviceCase& c : cases) {
@@ -88,8 +88,8 @@ TEST_F(AudioSetupPanel, AccentButtonsAndLabel) {
     const char* label;  // after the press
   };
   const AccentCase cases[] = {
-      {15, 100, 99, ""},  {37, 100, 100, ""}, {37, 2, 2, "EU"}, {37, 1, 2, "EU"},
-      {37, 0, 1, "UK"},   {15, 1, 0, "US"},   {15, 0, 0, "US"}, {37, -3, -2, ""},
+      {15, 100, 99, ""}, {37, 100, 100, ""}, {37, 2, 2, "EU"}, {37, 1, 2, "EU"},
+      {37, 0, 1, "UK"},  {15, 1, 0, "US"},   {15, 0, 0, "US"}, {37, -3, -2, ""},
   };
   for (const AccentCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "y " << c.y << " from " << c.from);

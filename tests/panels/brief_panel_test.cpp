@@ -38,26 +38,25 @@ TEST_F(BriefPanel, ArrowsStepWithinEachRow) {
     int to;
   };
   const ArrowCase cases[] = {
-      {0, true, 0, 1},   {0, true, 1, 1},   {0, false, 1, 0},  {0, false, 0, 0},    // two values: set
-      {5, false, 1, 0},  {5, false, 0, -1}, {5, false, -1, -1}, {5, true, -1, 0},   // bleeds stop at -1 and 1
-      {5, true, 1, 1},   {12, false, -1, -1}, {12, true, 1, 1},
-      {2, true, 3, 4},   {2, true, 4, 4},   {2, false, 0, 0},                       // takeoff flaps 1..25
-      {7, true, 5, 6},   {7, true, 6, 6},                                           // approach type up to circuits
-      {3, true, 2, 3},   {3, true, 3, 3},   {8, true, 3, 3},   {11, true, 4, 4},    // runway conditions, autobrake
-      {10, true, 2, 2},  {4, true, 2, 2},   {9, true, 0, 1},   {6, false, 1, 0},
+      {0, true, 0, 1},  {0, true, 1, 1},     {0, false, 1, 0},   {0, false, 0, 0},  // two values: set
+      {5, false, 1, 0}, {5, false, 0, -1},   {5, false, -1, -1}, {5, true, -1, 0},  // bleeds stop at -1 and 1
+      {5, true, 1, 1},  {12, false, -1, -1}, {12, true, 1, 1},   {2, true, 3, 4},
+      {2, true, 4, 4},  {2, false, 0, 0},                                           // takeoff flaps 1..25
+      {7, true, 5, 6},  {7, true, 6, 6},                                            // approach type up to circuits
+      {3, true, 2, 3},  {3, true, 3, 3},     {8, true, 3, 3},    {11, true, 4, 4},  // runway conditions, autobrake
+      {10, true, 2, 2}, {4, true, 2, 2},     {9, true, 0, 1},    {6, false, 1, 0},
   };
   for (const ArrowCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row + 1 << (c.rightArrow ? " right" : " left") << " from "
                                     << c.from);
     CrewState fresh;
     fresh.GaugeApi = host.gaugeApi();
-    Relaxed<int>* options[] = {&fresh.DepartureProfileOption, &fresh.DepartureRouteOption,
-                               &fresh.TakeoffFlapsBriefOption, &fresh.RunwayConditionOption,
-                               &fresh.AntiIceOption, &fresh.TakeoffBleedsOption,
-                               &fresh.ArrivalRouteOption, &fresh.ApproachTypeOption,
-                               &fresh.LandingRunwayConditionOption, &fresh.LandingAntiIceOption,
-                               &fresh.LandingFlapsOption, &fresh.AutobrakeOption,
-                               &fresh.LandingBleedsOption};
+    Relaxed<int>* options[] = {
+        &fresh.DepartureProfileOption, &fresh.DepartureRouteOption, &fresh.TakeoffFlapsBriefOption,
+        &fresh.RunwayConditionOption,  &fresh.AntiIceOption,        &fresh.TakeoffBleedsOption,
+        &fresh.ArrivalRouteOption,     &fresh.ApproachTypeOption,   &fresh.LandingRunwayConditionOption,
+        &fresh.LandingAntiIceOption,   &fresh.LandingFlapsOption,   &fresh.AutobrakeOption,
+        &fresh.LandingBleedsOption};
     *options[c.row] = c.from;
     if (c.rightArrow)
       panels::optionRight(fresh, c.row);

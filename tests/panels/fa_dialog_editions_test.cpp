@@ -23,9 +23,9 @@ TEST_F(FaDialogEditions, DrinksAndMealOrdersReachTheVoiceEditionsCabinService) {
     int drinks, meal;
   };
   const OrderCase cases[] = {
-      {frame::Edition::Voice, 80, 33, "us_fa2", 1, 0},   {frame::Edition::Voice, 134, 33, "us_fa3", 0, 1},
-      {frame::Edition::Voice, 25, 33, "us_fa1", 0, 0},   {frame::Edition::Voice, 251, 94, "us_fa9", 0, 0},
-      {frame::Edition::Button, 80, 33, "us_fa2", 0, 0},  {frame::Edition::Button, 134, 33, "us_fa3", 0, 0},
+      {frame::Edition::Voice, 80, 33, "us_fa2", 1, 0},  {frame::Edition::Voice, 134, 33, "us_fa3", 0, 1},
+      {frame::Edition::Voice, 25, 33, "us_fa1", 0, 0},  {frame::Edition::Voice, 251, 94, "us_fa9", 0, 0},
+      {frame::Edition::Button, 80, 33, "us_fa2", 0, 0}, {frame::Edition::Button, 134, 33, "us_fa3", 0, 0},
   };
   for (const OrderCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.request << (c.edition == frame::Edition::Voice ? " voice" : " button"));

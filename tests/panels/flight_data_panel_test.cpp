@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "modules/common/module_lifecycle.h"
 #include "frame/module_frame.h"
+#include "modules/common/module_lifecycle.h"
 #include "panels/flight_data_panel.h"
 #include "panels/panel_areas.h"
 #include "tests/panels/panel_fixture.h"

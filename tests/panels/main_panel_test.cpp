@@ -86,8 +86,7 @@ TEST_F(MainPanel, DrawReportsTheThreeFields) {
   ASSERT_EQ(reported.size(), 3u);
   EXPECT_EQ(reported[0].text, ">--FO BEFORE START FLOW--<");
   EXPECT_EQ(reported[0].argb, 0xFFFFA500u);
-  EXPECT_EQ((std::array{reported[0].x, reported[0].y, reported[0].w, reported[0].h}),
-            (std::array{10, 0, 300, 25}));
+  EXPECT_EQ((std::array{reported[0].x, reported[0].y, reported[0].w, reported[0].h}), (std::array{10, 0, 300, 25}));
   EXPECT_EQ(reported[1].text, "ABORT!");
   EXPECT_EQ(reported[1].argb, 0xFFFF0000u);
   EXPECT_EQ(reported[2].text, "T+12");
@@ -111,11 +110,10 @@ struct MoveCase {
 };
 
 TEST_F(MainPanel, LineButtonsWrapAndStop) {
-  const MoveCase up[] = {{0, 1, true, false}, {69, 70, true, false}, {70, 71, true, true},
-                         {71, 0, true, false}, {72, 72, false, false}, {76, 76, false, false},
-                         {777, 777, false, false}};
-  const MoveCase down[] = {{0, 0, false, false}, {1, 0, true, false}, {72, 71, true, true},
-                           {73, 72, true, false}, {777, 776, true, false}};
+  const MoveCase up[] = {{0, 1, true, false},    {69, 70, true, false},  {70, 71, true, true},    {71, 0, true, false},
+                         {72, 72, false, false}, {76, 76, false, false}, {777, 777, false, false}};
+  const MoveCase down[] = {
+      {0, 0, false, false}, {1, 0, true, false}, {72, 71, true, true}, {73, 72, true, false}, {777, 776, true, false}};
   for (auto [cases, y] : {std::pair{std::span<const MoveCase>(up), 28}, std::pair{std::span<const MoveCase>(down), 7}})
     for (const MoveCase& c : cases) {
       SCOPED_TRACE(testing::Message() << "y " << y << " from " << c.from);
@@ -163,10 +161,10 @@ struct VolumeCase {
 };
 
 TEST_F(MainPanel, CrewVolumeKnobStopsOnlyAtExactlyZeroAndTen) {
-  const VolumeCase cases[] = {{0.0f, kLeftSingle, 0.0f},     {0.0f, kRightSingle, 0.25f},
-                              {10.0f, kRightSingle, 10.0f},  {10.0f, kLeftSingle, 9.75f},
+  const VolumeCase cases[] = {{0.0f, kLeftSingle, 0.0f},       {0.0f, kRightSingle, 0.25f},
+                              {10.0f, kRightSingle, 10.0f},    {10.0f, kLeftSingle, 9.75f},
                               {100.0f, kRightSingle, 100.25f}, {100.0f, kLeftSingle, 99.75f},
-                              {0.1f, kLeftSingle, -0.15f},   {9.9f, kRightSingle, 10.15f}};
+                              {0.1f, kLeftSingle, -0.15f},     {9.9f, kRightSingle, 10.15f}};
   for (const VolumeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " flags " << c.flags);
     state.CrewVolume = c.from;
@@ -177,9 +175,8 @@ TEST_F(MainPanel, CrewVolumeKnobStopsOnlyAtExactlyZeroAndTen) {
 }
 
 TEST_F(MainPanel, CabinVolumeKnobStaysWithinZeroAndEleven) {
-  const VolumeCase cases[] = {{0.0f, kLeftSingle, 0.0f},    {0.25f, kLeftSingle, 0.0f},
-                              {-0.1f, kLeftSingle, -0.1f},  {11.0f, kRightSingle, 11.0f},
-                              {10.9f, kRightSingle, 11.15f}, {2.0f, kRightSingle, 2.25f}};
+  const VolumeCase cases[] = {{0.0f, kLeftSingle, 0.0f},    {0.25f, kLeftSingle, 0.0f},    {-0.1f, kLeftSingle, -0.1f},
+                              {11.0f, kRightSingle, 11.0f}, {10.9f, kRightSingle, 11.15f}, {2.0f, kRightSingle, 2.25f}};
   for (const VolumeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " flags " << c.flags);
     state.CabinVolume = c.from;
@@ -197,7 +194,8 @@ struct CabinCallCase {
 };
 
 TEST_F(MainPanel, CabinCallBeforeLandingCallsTheCabinAndAfterItAsksForTheSlides) {
-  const CabinCallCase cases[] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {60, 0, 1, 0}, {60, 1, 0, 0}, {61, 0, 0, 1}, {61, 1, 0, 1}};
+  const CabinCallCase cases[] = {{0, 0, 0, 0},  {1, 0, 1, 0},  {60, 0, 1, 0},
+                                 {60, 1, 0, 0}, {61, 0, 0, 1}, {61, 1, 0, 1}};
   for (const CabinCallCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << " pending " << c.pendingBefore);
     state.ChecklistLine = c.line;
@@ -220,8 +218,8 @@ TEST_F(MainPanel, WindowButtonsToggleTheirWindowsAndFlags) {
   click(kMainPanelAreas, 808, 20);
   EXPECT_EQ(state.BriefPanelOpen, 0);
   click(kMainPanelAreas, 1159, 14);
-  EXPECT_EQ(host.keyEvents, (std::vector<KeyEvent>{{66507, 1005}, {66507, 1003}, {66507, 1001}, {66508, 1005},
-                                                   {66508, 1000}}));
+  EXPECT_EQ(host.keyEvents,
+            (std::vector<KeyEvent>{{66507, 1005}, {66507, 1003}, {66507, 1001}, {66508, 1005}, {66508, 1000}}));
   EXPECT_EQ(buttonClicks(), 5);
 }
 
@@ -245,9 +243,9 @@ struct ClickCase {
 
 TEST_F(MainPanel, ButtonsClickOnlyForTheEventsTheyTake) {
   const ClickCase cases[] = {
-      {44, 17, kLeftSingle, 1},   {44, 17, kRightSingle, 0},  {44, 17, gauge::kLeftRelease, 0},
-      {746, 20, kLeftSingle, 1},  {968, 20, kLeftSingle, 1},  {940, 20, kLeftSingle, 0},
-      {640, 15, kLeftSingle, 0},  {1004, 23, kRightSingle, 0}, {916, 20, kLeftSingle, 1},
+      {44, 17, kLeftSingle, 1},  {44, 17, kRightSingle, 0},   {44, 17, gauge::kLeftRelease, 0},
+      {746, 20, kLeftSingle, 1}, {968, 20, kLeftSingle, 1},   {940, 20, kLeftSingle, 0},
+      {640, 15, kLeftSingle, 0}, {1004, 23, kRightSingle, 0}, {916, 20, kLeftSingle, 1},
   };
   for (const ClickCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " flags " << c.flags);

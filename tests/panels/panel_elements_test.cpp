@@ -42,10 +42,20 @@ TEST(PanelElements, IconsShowTheImageTheirStateAsksFor) {
       {panels::kPreflightIcons, "overlay", [](CrewState& s) { s.PanelOverlayOn = 1; }, 0},
       // These two also need token 364.
       {panels::kFlightDataIcons, "overlay", [](CrewState& s) { s.PanelOverlayOn = 1; }, -1},
-      {panels::kFlightDataIcons, "overlay", [](CrewState& s) { s.PanelOverlayOn = 1; s.Token364 = 1; }, 0},
+      {panels::kFlightDataIcons, "overlay",
+       [](CrewState& s) {
+         s.PanelOverlayOn = 1;
+         s.Token364 = 1;
+       },
+       0},
       {panels::kFlightDataIcons, "overlay", [](CrewState& s) { s.Token364 = 1; }, -1},
       {panels::kFaDialogIcons, "overlay", [](CrewState& s) { s.PanelOverlayOn = 1; }, -1},
-      {panels::kFaDialogIcons, "overlay", [](CrewState& s) { s.PanelOverlayOn = 1; s.Token364 = 1; }, 0},
+      {panels::kFaDialogIcons, "overlay",
+       [](CrewState& s) {
+         s.PanelOverlayOn = 1;
+         s.Token364 = 1;
+       },
+       0},
       {panels::kPreflightIcons, "start light", [](CrewState&) {}, -1},
       {panels::kPreflightIcons, "start light", [](CrewState& s) { s.CountdownActive = 1; }, 0},
       // A stand option's "off" and "on" images; 100 from a missing file shows neither.
@@ -75,9 +85,9 @@ TEST(PanelElements, EachKnobShowsItsVolumeWithTheImageOfTheOverlayState) {
     double value;
   };
   const KnobCase cases[] = {
-      {"crew volume knob", 0, true, 7.25},          {"crew volume knob (overlay)", 0, false, 7.25},
-      {"crew volume knob", 1, false, 7.25},         {"crew volume knob (overlay)", 1, true, 7.25},
-      {"cabin volume knob", 0, true, 2.0},          {"cabin volume knob (overlay)", 1, true, 2.0},
+      {"crew volume knob", 0, true, 7.25},  {"crew volume knob (overlay)", 0, false, 7.25},
+      {"crew volume knob", 1, false, 7.25}, {"crew volume knob (overlay)", 1, true, 7.25},
+      {"cabin volume knob", 0, true, 2.0},  {"cabin volume knob (overlay)", 1, true, 2.0},
   };
   for (const KnobCase& c : cases) {
     const NeedleDef* needle = nullptr;

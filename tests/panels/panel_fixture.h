@@ -89,8 +89,7 @@ class PanelTest : public ::testing::Test {
   std::vector<ReportedText> reported;
 
  private:
-  static void record(void* ctx, const char* gauge_name, int x, int y, int w, int h, const char* text,
-                     uint32_t argb) {
+  static void record(void* ctx, const char* gauge_name, int x, int y, int w, int h, const char* text, uint32_t argb) {
     static_cast<PanelTest*>(ctx)->reported.push_back({gauge_name, x, y, w, h, text, argb});
   }
   CrewHostApi reporter_{};

@@ -26,10 +26,9 @@ TEST_F(PopupPanels, FlightDataButtonsClickForEveryEventTheyRegister) {
     int clicks;
   };
   const ClickCase cases[] = {
-      {307, 6, kLeftSingle, 1},  {307, 6, kLeftRelease, 0}, {420, 6, kLeftSingle, 1},
-      {420, 6, kLeftRelease, 1}, {420, 6, kRightSingle, 1}, {420, 6, kWheelUp, 1},
-      {420, 6, kWheelDown, 0},   {420, 28, kWheelDown, 1},  {420, 28, kWheelUp, 0},
-      {566, 28, kLeftSingle, 1},
+      {307, 6, kLeftSingle, 1},  {307, 6, kLeftRelease, 0}, {420, 6, kLeftSingle, 1}, {420, 6, kLeftRelease, 1},
+      {420, 6, kRightSingle, 1}, {420, 6, kWheelUp, 1},     {420, 6, kWheelDown, 0},  {420, 28, kWheelDown, 1},
+      {420, 28, kWheelUp, 0},    {566, 28, kLeftSingle, 1},
   };
   for (const ClickCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " flags " << c.flags);

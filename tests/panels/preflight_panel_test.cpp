@@ -39,8 +39,8 @@ TEST_F(PreflightPanel, StartForTheNextSectorResetsTheStepsAndTheFoAnswersFromHis
   EXPECT_EQ(state.CommandStepRequest, 0);
   EXPECT_EQ(state.LandingRunwayConditionOption, 0);
   EXPECT_EQ(state.CountdownActive, 1);
-  EXPECT_EQ(host.cueNames(), (std::vector<std::string>{"us_capt_lets_start_setting_up_for_the_next_sector",
-                                                        "us_fo_okay", "button"}));
+  EXPECT_EQ(host.cueNames(),
+            (std::vector<std::string>{"us_capt_lets_start_setting_up_for_the_next_sector", "us_fo_okay", "button"}));
   const auto& okay = host.audio[1];
   EXPECT_FLOAT_EQ(okay.x, 6.0f);  // straight ahead, as without the headset
   EXPECT_FLOAT_EQ(okay.z, 0.0f);

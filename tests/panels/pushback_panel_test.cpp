@@ -42,8 +42,8 @@ TEST_F(PushbackPanel, FirstPairWalksThroughTheChoices) {
     int y;
     const char* shown;
   };
-  const Step walk[] = {{25, "YES(<--)"}, {25, "NO"}, {25, "NO"}, {3, "YES(<--)"},
-                       {3, "YES(-->)"}, {3, "YES(-->)"}, {25, "YES(<--)"}};
+  const Step walk[] = {{25, "YES(<--)"}, {25, "NO"},      {25, "NO"},      {3, "YES(<--)"},
+                       {3, "YES(-->)"},  {3, "YES(-->)"}, {25, "YES(<--)"}};
   click(kPushbackAreas, 300, 3);
   EXPECT_EQ(fields()[0], "YES(-->)");
   for (const Step& step : walk) {

@@ -27,7 +27,7 @@ TEST(CalculatorCode, ReadingsAndAssignmentsAgainstTheSimulatorValues) {
       {"(L:Doors, bool)", 2.0, {}},
       {"(l:doors,bool)", 2.0, {}},
       {"(>L:Empty)", 0.0, {{"Empty", 0.0}}},  // nothing on the stack: 0
-      {"7 (>K:TOGGLE_JETWAY) 5", 5.0, {}},  // other assignments only take the value off
+      {"7 (>K:TOGGLE_JETWAY) 5", 5.0, {}},    // other assignments only take the value off
       {"(A:AMBIENT TEMPERATURE,celsius) 2 (>L:Pair) (>L:Temp)", 0.0, {{"Pair", 2.0}, {"Temp", 15.0}}},
   };
   for (const Case& c : cases) {
@@ -40,9 +40,8 @@ TEST(CalculatorCode, ReadingsAndAssignmentsAgainstTheSimulatorValues) {
     values.setLvar("Doors", 2.0);
 
     Assigned assigned;
-    double result = crewsim::runCalculatorCode(c.code, values, [&](const std::string& name, double value) {
-      assigned.emplace_back(name, value);
-    });
+    double result = crewsim::runCalculatorCode(
+        c.code, values, [&](const std::string& name, double value) { assigned.emplace_back(name, value); });
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(assigned, c.assigned);
     for (const auto& [name, value] : c.assigned) EXPECT_EQ(values.lvar(name), value) << name;

@@ -94,8 +94,7 @@ TEST_F(ChecklistScenarios, PreflightAndBeforeStartKeysReadOneItemPerKey) {
       {"15.000", {"us_capt_locked", "us_fo_mcp"}},
       {"16.000", {"us_capt_set", "us_fo_takeoff_speeds"}},
       {"17.000", {"us_capt_set", "us_fo_cdu_preflight"}},
-      {"18.000",
-       {"us_capt_completed", "us_fo_you_might_want_to_check_that_again", "us_fo_rudder_and_aileron_trim"}},
+      {"18.000", {"us_capt_completed", "us_fo_you_might_want_to_check_that_again", "us_fo_rudder_and_aileron_trim"}},
       {"19.000", {"us_capt_free_and_zero", "us_fo_taxi_and_takeoff_briefing"}},
       {"20.000", {"us_capt_completed", "us_fo_are_you_positive", "us_fo_anti_collision_light"}},
       {"21.000", {"us_capt_on", "us_fo_before_start_checklist_complete"}},
@@ -221,8 +220,8 @@ TEST_F(ChecklistScenarios, MainPanelFadesInInitializingThenShowsLineAndStep) {
   // The fade: "INITIALIZING..." and "VERSION 2.6" brighten together until
   // the current line and step take their place.
   std::vector<Event> lines = flight.during(kLineField, kPowerOn, 20.0);
-  auto firstLine = std::find_if(lines.begin(), lines.end(),
-                                [](const Event& e) { return e.at("text") != "INITIALIZING..."; });
+  auto firstLine =
+      std::find_if(lines.begin(), lines.end(), [](const Event& e) { return e.at("text") != "INITIALIZING..."; });
   ASSERT_NE(firstLine, lines.begin());
   ASSERT_NE(firstLine, lines.end());
   double fadeEnd = timeOf(*firstLine);

@@ -145,10 +145,10 @@ TEST_F(MonitorScenario, ClimbCallsThousandToGoTransitionAltitudeTenThousandAndTh
   expectCallsOnceInTheirFrames(flight, {{"us_fo_1000_to_go", kThousandToGo},
                                         {"us_fo_transition_altitude,_altimeters_2992", kTransitionAltitude},
                                         {"us_capt_transition_altitude,_atimeters_2992", kTransitionAltitude},
-                                        {"us_ped_ok", 108 + 1091},        // 11,010 ft: first above 11,000
-                                        {"us_seatbelt_off", 1278 + 3},    // 12,100 ft: first above 12,000
-                                        {"us_ife", 1278 + 73},            // 19,100 ft: first above 19,000
-                                        {"us_meals", 1278 + 173}});       // 29,100 ft: first above 29,000
+                                        {"us_ped_ok", 108 + 1091},      // 11,010 ft: first above 11,000
+                                        {"us_seatbelt_off", 1278 + 3},  // 12,100 ft: first above 12,000
+                                        {"us_ife", 1278 + 73},          // 19,100 ft: first above 19,000
+                                        {"us_meals", 1278 + 173}});     // 29,100 ft: first above 29,000
   expectCommandOnceInFrame(flight, "675", kTransitionAltitude);
   for (const char* name : {"us_ped_ok", "us_seatbelt_off", "us_ife", "us_meals"})
     EXPECT_EQ(cues(flight, name)[0].at("stream"), "cabin") << name;
@@ -170,21 +170,22 @@ TEST_F(MonitorScenario, ClimbCallsThousandToGoTransitionAltitudeTenThousandAndTh
 TEST_F(MonitorScenario, IlsApproachToValueAMinimumsWithDeviationsTouchdownAndRollout) {
   Flight flight = fly("approach_ils");
   constexpr long long kTransitionLevel = 180 + 891;  // 5995 ft: first below 6000
-  expectCallsOnceInTheirFrames(flight, {
-      {"us_fo_flight_level_100", 180 + 91},      // 9995 ft: first below 10,000
-      {"us_fo_glideslope_alive", 180 + 771},     // 6595 ft: first below field + 6500, needle at 100
-      {"us_fo_localiser_alive", 180 + 771},
-      {"us_arrival", 180 + 1071},                // 5095 ft: first below field + 5000
-      {"us_fo_localiser_deviation", 180 + 1771}, // 1595 ft: first below field + 1500, needle at -45
-      {"us_fo_glideslope_deviation", 2052},      // needle to -40 at 1090 ft, read in the same frame
-      {"us_fo_500_feet", 180 + 1971},            // 595 ft: first below field + 500
-      {"us_fo_approaching_minimums", 180 + 2001},// 445 ft: first below value A 350 + 100
-      {"us_fo_minimums", 180 + 2021},            // 345 ft: first below value A
-      {"us_fo_speedbrakes_not_up", 2268 + 12},   // 133 kt: first below 139 - 5
-      {"us_fo_reverse_green", 2268 + 40},        // 119 kt: first at 119 or less
-      {"us_fo_sixty_knots", 2268 + 160},         // 59 kt: first below 60
-      {"us_fo_transition_level,_altimeters", kTransitionLevel + 18},
-  });
+  expectCallsOnceInTheirFrames(
+      flight, {
+                  {"us_fo_flight_level_100", 180 + 91},   // 9995 ft: first below 10,000
+                  {"us_fo_glideslope_alive", 180 + 771},  // 6595 ft: first below field + 6500, needle at 100
+                  {"us_fo_localiser_alive", 180 + 771},
+                  {"us_arrival", 180 + 1071},                  // 5095 ft: first below field + 5000
+                  {"us_fo_localiser_deviation", 180 + 1771},   // 1595 ft: first below field + 1500, needle at -45
+                  {"us_fo_glideslope_deviation", 2052},        // needle to -40 at 1090 ft, read in the same frame
+                  {"us_fo_500_feet", 180 + 1971},              // 595 ft: first below field + 500
+                  {"us_fo_approaching_minimums", 180 + 2001},  // 445 ft: first below value A 350 + 100
+                  {"us_fo_minimums", 180 + 2021},              // 345 ft: first below value A
+                  {"us_fo_speedbrakes_not_up", 2268 + 12},     // 133 kt: first below 139 - 5
+                  {"us_fo_reverse_green", 2268 + 40},          // 119 kt: first at 119 or less
+                  {"us_fo_sixty_knots", 2268 + 160},           // 59 kt: first below 60
+                  {"us_fo_transition_level,_altimeters", kTransitionLevel + 18},
+              });
   // Below the transition level the FO sets standard at once, and 18 frames
   // later both pilots read back 29.92 as four digits in one list.
   expectCommandOnceInFrame(flight, "675", kTransitionLevel);
@@ -193,13 +194,13 @@ TEST_F(MonitorScenario, IlsApproachToValueAMinimumsWithDeviationsTouchdownAndRol
   EXPECT_EQ(standardKey[0].at("t"), frameTime(kTransitionLevel));
   std::vector<Event> readBack = flight.all({{"ev", "cue"}, {"op", "list"}});
   EXPECT_EQ(transcript::names(readBack),
-            (std::vector<std::string>{"us_fo_2", "us_fo_9", "us_fo_9", "us_fo_2", "us_capt_2", "us_capt_9",
-                                      "us_capt_9", "us_capt_2"}));
+            (std::vector<std::string>{"us_fo_2", "us_fo_9", "us_fo_9", "us_fo_2", "us_capt_2", "us_capt_9", "us_capt_9",
+                                      "us_capt_2"}));
   for (const Event& digit : readBack) EXPECT_EQ(digit.at("t"), frameTime(kTransitionLevel + 18));
   // Value B (50 ft) belongs to the other selector position; a plain ILS has
   // no flare or alert-height call, and the gear is down throughout.
-  expectSilent(flight, {"us_fo_flare_armed", "us_fo_alert_height", "us_fo_were_not_stabilized",
-                        "us_fo_speedbrakes_up", "us_fo_ten_thousand"});
+  expectSilent(flight, {"us_fo_flare_armed", "us_fo_alert_height", "us_fo_were_not_stabilized", "us_fo_speedbrakes_up",
+                        "us_fo_ten_thousand"});
 }
 
 // Monitored ILS (monitor_approach_autoland.scn): field at sea level, selector
@@ -207,13 +208,14 @@ TEST_F(MonitorScenario, IlsApproachToValueAMinimumsWithDeviationsTouchdownAndRol
 // so frame 180 + n reads 990 - 5 n.
 TEST_F(MonitorScenario, MonitoredIlsCallsFlareArmedAlertHeightAndValueBMinimums) {
   Flight flight = fly("approach_autoland");
-  expectCallsOnceInTheirFrames(flight, {
-      {"us_fo_500_feet", 180 + 99},              // 495 ft: first below 500
-      {"us_fo_flare_armed", 180 + 99},
-      {"us_fo_alert_height", 180 + 159},         // 195 ft: first below 200
-      {"us_fo_approaching_minimums", 180 + 169}, // 145 ft: first below value B + 100
-      {"us_fo_minimums", 180 + 189},             // 45 ft: first below value B
-  });
+  expectCallsOnceInTheirFrames(flight,
+                               {
+                                   {"us_fo_500_feet", 180 + 99},  // 495 ft: first below 500
+                                   {"us_fo_flare_armed", 180 + 99},
+                                   {"us_fo_alert_height", 180 + 159},          // 195 ft: first below 200
+                                   {"us_fo_approaching_minimums", 180 + 169},  // 145 ft: first below value B + 100
+                                   {"us_fo_minimums", 180 + 189},              // 45 ft: first below value B
+                               });
   // Flare armed follows 500 feet in the same frame.
   std::vector<std::string> heard = transcript::names(flight.all({{"ev", "cue"}, {"t", frameTime(180 + 99)}}));
   EXPECT_EQ(heard, (std::vector<std::string>{"us_fo_500_feet", "us_fo_flare_armed"}));
@@ -225,13 +227,14 @@ TEST_F(MonitorScenario, MonitoredIlsCallsFlareArmedAlertHeightAndValueBMinimums)
 TEST_F(MonitorScenario, RejectedTakeoffGetsTheRolloutCallsAndNoTakeoffCallsAfterTheAbort) {
   Flight flight = fly("rejected_takeoff");
   constexpr long long kAbort = 396;
-  expectCallsOnceInTheirFrames(flight, {
-      {"us_fo_80_knots", kEightyKnotsFrame},
-      {"us_capt_abort_abort", kAbort},
-      {"us_fo_reverse_green", kAbort + 1},       // already below 120 kt: the first frame in the roll-out
-      {"us_fo_speedbrakes_up", kAbort + 11},     // 102 kt: first below 108 - 5
-      {"us_fo_sixty_knots", kAbort + 97},        // 59 kt: first below 60
-  });
+  expectCallsOnceInTheirFrames(
+      flight, {
+                  {"us_fo_80_knots", kEightyKnotsFrame},
+                  {"us_capt_abort_abort", kAbort},
+                  {"us_fo_reverse_green", kAbort + 1},    // already below 120 kt: the first frame in the roll-out
+                  {"us_fo_speedbrakes_up", kAbort + 11},  // 102 kt: first below 108 - 5
+                  {"us_fo_sixty_knots", kAbort + 97},     // 59 kt: first below 60
+              });
   expectSilent(flight, {"us_fo_vee_1", "us_fo_rotate", "us_fo_positive_rate", "us_fo_speedbrakes_not_up"});
 }
 
@@ -245,11 +248,11 @@ TEST_F(MonitorScenario, TouchAndGoReturnsToTheTakeoffWithRotateAtVrefAndPositive
   Flight flight = fly("touch_and_go");
   constexpr long long kTouchAndGo = 990 + 3;  // 118 kt: first below 120 - 1
   expectCallsOnceInTheirFrames(flight, {
-      {"us_fo_80_knots", kEightyKnotsFrame},
-      {"us_fo_vee_1", kVeeOneFrame},
-      {"us_fo_500_feet", 810 + 81},              // 495 ft: first below 500
-      {"us_fo_flaps_fifteen", kTouchAndGo},
-  });
+                                           {"us_fo_80_knots", kEightyKnotsFrame},
+                                           {"us_fo_vee_1", kVeeOneFrame},
+                                           {"us_fo_500_feet", 810 + 81},  // 495 ft: first below 500
+                                           {"us_fo_flaps_fifteen", kTouchAndGo},
+                                       });
   expectCommandOnceInFrame(flight, "611", kTouchAndGo);
 
   // Rotate and positive rate once per takeoff: at VR the first time; after
@@ -273,15 +276,15 @@ long long countdownStepFrame(int minutesToGo) { return 72 + 61LL * (30 - minutes
 TEST_F(MonitorScenario, DepartureTimelineRunsFromTheCountdown) {
   Flight flight = fly("departure");
   expectCallsOnceInTheirFrames(flight, {
-      {"us_fo_im_out_for_the_walkaround", countdownStepFrame(24)},
-      {"us_fo_back_from_walkaround_see_script", countdownStepFrame(19)},
-      {"us_boarding", countdownStepFrame(18)},
-      {"eu_ramp", countdownStepFrame(8)},
-      // The cabin announcements come before the countdown in the update, so
-      // the welcome follows the step to 5 minutes one frame later.
-      {"us_welcome", countdownStepFrame(5) + 1},
-      {"us_cabin_ready_pushback", countdownStepFrame(1)},
-  });
+                                           {"us_fo_im_out_for_the_walkaround", countdownStepFrame(24)},
+                                           {"us_fo_back_from_walkaround_see_script", countdownStepFrame(19)},
+                                           {"us_boarding", countdownStepFrame(18)},
+                                           {"eu_ramp", countdownStepFrame(8)},
+                                           // The cabin announcements come before the countdown in the update, so
+                                           // the welcome follows the step to 5 minutes one frame later.
+                                           {"us_welcome", countdownStepFrame(5) + 1},
+                                           {"us_cabin_ready_pushback", countdownStepFrame(1)},
+                                       });
   EXPECT_EQ(cues(flight, "us_welcome")[0].at("stream"), "cabin");
   // The FO walks around the aircraft; boarding and the ramp agent are heard
   // from the ramp.

@@ -60,13 +60,11 @@ TEST_F(PanelScenarios, PaPanelFlightAttendantAndIconDriveCuesAndWindows) {
     EXPECT_EQ(cue.at("x"), kCaptainX) << cue.at("name");
     EXPECT_EQ(cue.at("vol"), "7.0000") << cue.at("name");
   }
-  EXPECT_EQ(keyEvents(flight, 2.5, 10.0),
-            (Names{"3.000 66508 1003", "5.000 66508 1004", "6.000 66507 1002", "7.000 66508 1001",
-                   "8.000 66508 1000", "9.000 66507 1000"}));
+  EXPECT_EQ(keyEvents(flight, 2.5, 10.0), (Names{"3.000 66508 1003", "5.000 66508 1004", "6.000 66507 1002",
+                                                 "7.000 66508 1001", "8.000 66508 1000", "9.000 66507 1000"}));
   // The audio setup was closed already: its close event changes no window.
-  EXPECT_EQ(windowEvents(flight, 2.5, 10.0),
-            (Names{"3.000 1003 false", "4.000 1004 true", "5.000 1004 false", "6.000 1002 true", "8.000 1000 false",
-                   "9.000 1000 true"}));
+  EXPECT_EQ(windowEvents(flight, 2.5, 10.0), (Names{"3.000 1003 false", "4.000 1004 true", "5.000 1004 false",
+                                                    "6.000 1002 true", "8.000 1000 false", "9.000 1000 true"}));
   EXPECT_TRUE(flight.during(kClick, 2.5, 10.0).empty());  // these windows play no click
 }
 
@@ -124,8 +122,8 @@ struct Picture {
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
         uint32_t p = at(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
-        int darkest = std::min({static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                                static_cast<int>(p & 0xFF)});
+        int darkest = std::min(
+            {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)});
         best = std::max(best, darkest);
       }
     return best;

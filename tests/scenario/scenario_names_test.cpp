@@ -61,7 +61,8 @@ TEST(ScenarioNames, ResolveToGaugePixelsAndKeyEvents) {
   } cases[] = {
       {"click MainPanel.CrewPower", Action::Kind::Click, "Pelkin_MainPanel", 1120, 32, gauge::kLeftSingle, 0, 0},
       {"click MainPanel.Setup right", Action::Kind::Click, "Pelkin_MainPanel", 927, 31, gauge::kRightSingle, 0, 0},
-      {"click BriefPanel.TakeoffFlapsRight", Action::Kind::Click, "Pelkin_BriefPanel", 310, 148, gauge::kLeftSingle, 0, 0},
+      {"click BriefPanel.TakeoffFlapsRight", Action::Kind::Click, "Pelkin_BriefPanel", 310, 148, gauge::kLeftSingle, 0,
+       0},
       {"click Icon.Button middle", Action::Kind::Click, "Pelkin_Icon", 45, 31, gauge::kMiddleSingle, 0, 0},
       {"click Pelkin_Preflight 459 23", Action::Kind::Click, "Pelkin_Preflight", 459, 23, gauge::kLeftSingle, 0, 0},
       {"key ChecklistStep", Action::Kind::Key, "", 0, 0, 0, 66317, 0},

@@ -26,9 +26,13 @@ Event parseEvent(const std::string& line) {
     for (++i; i < line.size() && line[i] != '"'; ++i) {
       if (line[i] == '\\' && i + 1 < line.size()) {
         char c = line[++i];
-        if (c == 'n') text += '\n';
-        else if (c == 'u') { text += static_cast<char>(std::stoi(line.substr(i + 1, 4), nullptr, 16)); i += 4; }
-        else text += c;
+        if (c == 'n')
+          text += '\n';
+        else if (c == 'u') {
+          text += static_cast<char>(std::stoi(line.substr(i + 1, 4), nullptr, 16));
+          i += 4;
+        } else
+          text += c;
       } else {
         text += line[i];
       }
@@ -88,9 +92,9 @@ class ScenarioTest : public testing::Test {
     std::ofstream(file) << scenario;
     fs::path transcript = folder_ / (name + ".jsonl");
     fs::path errors = folder_ / (name + ".err");
-    std::string command = std::string("'") + CREWSIM_EXE + "' run '" + file.string() + "' --module '" +
-                          ORVANTA_MODULE + "' --transcript '" + transcript.string() + "' " + extra + " 2>'" +
-                          errors.string() + "' >/dev/null";
+    std::string command = std::string("'") + CREWSIM_EXE + "' run '" + file.string() + "' --module '" + ORVANTA_MODULE +
+                          "' --transcript '" + transcript.string() + "' " + extra + " 2>'" + errors.string() +
+                          "' >/dev/null";
     Flight run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -123,12 +127,21 @@ TEST_F(ScenarioTest, PowerClickPlaysTheButtonAndTheMainPanelKeyTogglesItsWindow)
 
   std::vector<Event> cues = run.all("cue");
   ASSERT_FALSE(cues.empty());
-  EXPECT_EQ(cues[0], (Event{{"t", "2.000"}, {"ev", "cue"}, {"op", "play"}, {"stream", "effects"}, {"name", "button"},
-                            {"x", "4.2426"}, {"y", "0.0000"}, {"z", "4.2426"}, {"vol", "8.0000"}}));
+  EXPECT_EQ(cues[0], (Event{{"t", "2.000"},
+                            {"ev", "cue"},
+                            {"op", "play"},
+                            {"stream", "effects"},
+                            {"name", "button"},
+                            {"x", "4.2426"},
+                            {"y", "0.0000"},
+                            {"z", "4.2426"},
+                            {"vol", "8.0000"}}));
   std::vector<Event> audio = run.all("audio");
   ASSERT_GE(audio.size(), 2u);
-  EXPECT_EQ(audio[0], (Event{{"t", "2.000"}, {"ev", "audio"}, {"phase", "start"}, {"stream", "effects"}, {"name", "button"}}));
-  EXPECT_EQ(audio[1], (Event{{"t", "2.500"}, {"ev", "audio"}, {"phase", "end"}, {"stream", "effects"}, {"name", "button"}}));
+  EXPECT_EQ(audio[0],
+            (Event{{"t", "2.000"}, {"ev", "audio"}, {"phase", "start"}, {"stream", "effects"}, {"name", "button"}}));
+  EXPECT_EQ(audio[1],
+            (Event{{"t", "2.500"}, {"ev", "audio"}, {"phase", "end"}, {"stream", "effects"}, {"name", "button"}}));
 
   // The unload closes the main panel, and the settings come back as loaded.
   EXPECT_EQ(windows.back().at("visible"), "false");
@@ -233,7 +246,7 @@ TEST_F(ScenarioTest, AModuleThatCannotLoadEndsWithStatusOne) {
 TEST_F(ScenarioTest, SnapshotWritesThePanelSurfaceAsPng) {
   fs::path picture = folder_ / "main.png";
   Flight run = fly("module orvanta\nat 1 click Pelkin_MainPanel 1110 30\nat 2 snapshot Pelkin_MainPanel \"" +
-                    picture.string() + "\"\nrun 3\n");
+                   picture.string() + "\"\nrun 3\n");
   EXPECT_EQ(run.status, 0) << run.stderrText;
   std::string png = readAll(picture);
   ASSERT_GE(png.size(), 8u);

@@ -26,7 +26,8 @@ struct Recorder {
       static_cast<Recorder*>(ctx)->calls.push_back(std::string(kOps[op]) + " " + name);
     };
     host.on_audio = [](void* ctx, uint64_t at, int edge, uintptr_t, const char* name) {
-      static_cast<Recorder*>(ctx)->edges.push_back(std::to_string(at) + (edge == kStandinStart ? " start " : " end ") + name);
+      static_cast<Recorder*>(ctx)->edges.push_back(std::to_string(at) + (edge == kStandinStart ? " start " : " end ") +
+                                                   name);
     };
   }
 };
@@ -47,11 +48,11 @@ TEST(CueDuration, FollowsTheWordsOfTheName) {
     const char* name;
     uint64_t ms;
   } cases[] = {
-      {"button", 500},                   // one word: the shortest cue
-      {"us_fo_80_knots", 800},           // accent and speaker are no words
+      {"button", 500},          // one word: the shortest cue
+      {"us_fo_80_knots", 800},  // accent and speaker are no words
       {"_fo_takeoff_flaps_set", 1200},
       {"uk_capt_before_start_checklist", 1200},
-      {"us_ext_air_removed3", 1200},     // a ground cue's region counts as accent
+      {"us_ext_air_removed3", 1200},  // a ground cue's region counts as accent
       {"", 500},
   };
   for (const Case& c : cases) EXPECT_EQ(standin::cueDurationMs(c.name), c.ms) << c.name;
@@ -65,9 +66,9 @@ TEST_F(StandinEngineTest, QueuedCuesPlayOneAfterAnotherWhileAPlayOverlaps) {
   runTo(100);
   engine.playSound(effects, "button", {});  // 500 ms from 100
   runTo(5000);
-  EXPECT_EQ(recorder.edges, (std::vector<std::string>{"0 start _fo_takeoff_flaps_set", "100 start button",
-                                                      "600 end button", "1200 end _fo_takeoff_flaps_set",
-                                                      "1200 start _fo_okay", "1700 end _fo_okay"}));
+  EXPECT_EQ(recorder.edges,
+            (std::vector<std::string>{"0 start _fo_takeoff_flaps_set", "100 start button", "600 end button",
+                                      "1200 end _fo_takeoff_flaps_set", "1200 start _fo_okay", "1700 end _fo_okay"}));
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"queue _fo_takeoff_flaps_set", "queue _fo_okay", "play button"}));
 }
 
@@ -129,7 +130,8 @@ TEST_F(StandinEngineTest, StopEndsWhatPlaysAndEmptyingDropsWhatWaits) {
   engine.stopSound(0);
   engine.emptyQueue();
   runTo(5000);
-  EXPECT_EQ(recorder.edges, (std::vector<std::string>{"0 start _fo_takeoff_flaps_set", "300 end _fo_takeoff_flaps_set"}));
+  EXPECT_EQ(recorder.edges,
+            (std::vector<std::string>{"0 start _fo_takeoff_flaps_set", "300 end _fo_takeoff_flaps_set"}));
 }
 
 int g_errorType = -1, g_errorCode = -1;

@@ -30,12 +30,15 @@ inline Event parseEvent(const std::string& line) {
     for (++i; i < line.size() && line[i] != '"'; ++i) {
       if (line[i] == '\\' && i + 1 < line.size()) {
         char c = line[++i];
-        if (c == 'n') text += '\n';
-        else if (c == 't') text += '\t';
+        if (c == 'n')
+          text += '\n';
+        else if (c == 't')
+          text += '\t';
         else if (c == 'u' && i + 4 < line.size()) {
           text += static_cast<char>(std::stoi(line.substr(i + 1, 4), nullptr, 16));
           i += 4;
-        } else text += c;
+        } else
+          text += c;
       } else {
         text += line[i];
       }
@@ -51,8 +54,10 @@ inline Event parseEvent(const std::string& line) {
     } else {
       bool array = i < line.size() && line[i] == '[';
       std::size_t end = line.find_first_of(array ? "]" : ",}", i);
-      if (end == std::string::npos) end = line.size();
-      else if (array) ++end;
+      if (end == std::string::npos)
+        end = line.size();
+      else if (array)
+        ++end;
       event[key] = line.substr(i, end - i);
       i = end;
     }
@@ -136,9 +141,9 @@ inline Flight runCrewsim(const std::string& crewsim, const std::string& module, 
   std::string stem = scenario.stem().string();
   fs::path transcriptFile = folder / (stem + ".jsonl");
   fs::path errorFile = folder / (stem + ".err");
-  std::string command = "cd '" + folder.string() + "' && '" + crewsim + "' run '" + scenario.string() +
-                        "' --module '" + module + "' --transcript '" + transcriptFile.string() + "' 2>'" +
-                        errorFile.string() + "' >/dev/null";
+  std::string command = "cd '" + folder.string() + "' && '" + crewsim + "' run '" + scenario.string() + "' --module '" +
+                        module + "' --transcript '" + transcriptFile.string() + "' 2>'" + errorFile.string() +
+                        "' >/dev/null";
   Flight flight;
   int raw = std::system(command.c_str());
   flight.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

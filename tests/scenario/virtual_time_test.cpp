@@ -44,8 +44,8 @@ TEST(VirtualTime, WorkersTakeTurnsByWakeTimeThenStartOrder) {
   ASSERT_TRUE(time.startThread(&workerBody, &slow));
   ASSERT_TRUE(time.startThread(&workerBody, &fast));
   time.advanceTo(3'000'000);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"0 slow", "0 fast", "1000 fast", "1500 slow", "2000 fast",
-                                                 "3000 slow", "3000 fast"}));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"0 slow", "0 fast", "1000 fast", "1500 slow", "2000 fast", "3000 slow",
+                                                 "3000 fast"}));
   EXPECT_EQ(time.nowUs(), 3'000'000u);
   EXPECT_EQ(log.slices, 7);
   EXPECT_TRUE(time.settle(10'000'000));

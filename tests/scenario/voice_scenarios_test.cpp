@@ -63,14 +63,27 @@ class VoiceScenario : public ::testing::Test {
 TEST_F(VoiceScenario, ThePreflightByVoiceReachesTheEndOfTheBeforeStartChecklist) {
   Flight flight = fly(VOICE_PREFLIGHT_SCENARIO);
   ASSERT_EQ(flight.status, 0);
-  EXPECT_EQ(transcript::names(flight.all(kCrewQueue)),
-            (Names{"us_fo_oxygen", "us_fo_instrument_transfer_and_display_switches", "us_fo_window_heat",
-                   "us_fo_pressurization_mode_selector", "us_fo_flight_instruments", "us_fo_parking_brake",
-                   "us_fo_engine_start_levers", "us_fo_preflight_checklist_complete", "us_fo_check",
-                   "us_fo_i_am_ready_for_the_brief", "us_fo_flight_deck_door", "us_fo_fuel", "us_fo_passenger_signs",
-                   "us_fo_windows", "us_fo_mcp", "us_fo_takeoff_speeds", "us_fo_cdu_preflight",
-                   "us_fo_rudder_and_aileron_trim", "us_fo_taxi_and_takeoff_briefing", "us_fo_anti_collision_light",
-                   "us_fo_before_start_checklist_complete"}));
+  EXPECT_EQ(transcript::names(flight.all(kCrewQueue)), (Names{"us_fo_oxygen",
+                                                              "us_fo_instrument_transfer_and_display_switches",
+                                                              "us_fo_window_heat",
+                                                              "us_fo_pressurization_mode_selector",
+                                                              "us_fo_flight_instruments",
+                                                              "us_fo_parking_brake",
+                                                              "us_fo_engine_start_levers",
+                                                              "us_fo_preflight_checklist_complete",
+                                                              "us_fo_check",
+                                                              "us_fo_i_am_ready_for_the_brief",
+                                                              "us_fo_flight_deck_door",
+                                                              "us_fo_fuel",
+                                                              "us_fo_passenger_signs",
+                                                              "us_fo_windows",
+                                                              "us_fo_mcp",
+                                                              "us_fo_takeoff_speeds",
+                                                              "us_fo_cdu_preflight",
+                                                              "us_fo_rudder_and_aileron_trim",
+                                                              "us_fo_taxi_and_takeoff_briefing",
+                                                              "us_fo_anti_collision_light",
+                                                              "us_fo_before_start_checklist_complete"}));
   Names phases = textsShown(flight.all(kPhaseField));
   ASSERT_FALSE(phases.empty());
   EXPECT_EQ(phases.front(), "VERSION 2.6");

@@ -2,8 +2,8 @@
 // written them before the copy was taken.
 #pragma once
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <type_traits>
 

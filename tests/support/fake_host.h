@@ -24,8 +24,8 @@ struct KeyEvent {
 };
 
 struct AudioCall {
-  AudioCall(std::string op_, void* stream_ = nullptr, std::string name_ = {}, float x_ = 0, float y_ = 0,
-            float z_ = 0, float volume_ = 0)
+  AudioCall(std::string op_, void* stream_ = nullptr, std::string name_ = {}, float x_ = 0, float y_ = 0, float z_ = 0,
+            float volume_ = 0)
       : op(std::move(op_)), stream(stream_), name(std::move(name_)), x(x_), y(y_), z(z_), volume(volume_) {}
   std::string op;  // "queue", "play", "list", "create_stream", "destroy_stream", ...
   void* stream;

@@ -15,8 +15,7 @@ ManualClock::~ManualClock() {
     {
       std::unique_lock<std::mutex> lock(mutex_);
       allDone = static_cast<int>(workers_.size()) == started_ &&
-                std::all_of(workers_.begin(), workers_.end(),
-                            [](const auto& w) { return w.second.run == Run::Done; });
+                std::all_of(workers_.begin(), workers_.end(), [](const auto& w) { return w.second.run == Run::Done; });
     }
     if (!allDone) sleepMs(1000);
   }

@@ -26,7 +26,7 @@ TrackerReport sampleReport() {
 }
 
 TEST(ReportBody, FieldsInOrderWithEveryValueFormEncoded) {
-  using Change = void (*)(TrackerReport& report);
+  using Change = void (*)(TrackerReport & report);
   struct BodyCase {
     const char* what;
     Change change;
@@ -42,7 +42,8 @@ TEST(ReportBody, FieldsInOrderWithEveryValueFormEncoded) {
       {"10.4 nm", [](TrackerReport& r) { r.distanceNm = 10.4; },
        "id=1234.500000&aircraft=Pelkin+iFly+737NG&flightNumber=ABC123&dtd=10&lat=47.450001&lon=-122.309998"
        "&speed=250&hdg=0&alt=12000"},
-      {"no aircraft loaded", [](TrackerReport& r) {
+      {"no aircraft loaded",
+       [](TrackerReport& r) {
          r.flightNumber.clear();
          r.distanceNm = 0.0;
        },
@@ -51,7 +52,8 @@ TEST(ReportBody, FieldsInOrderWithEveryValueFormEncoded) {
       {"reserved characters", [](TrackerReport& r) { r.flightNumber = "A&B=C+D%E F/G?#~\xE9"; },
        "id=1234.500000&aircraft=Pelkin+iFly+737NG&flightNumber=A%26B%3DC%2BD%25E+F%2FG%3F%23%7E%E9&dtd=512"
        "&lat=47.450001&lon=-122.309998&speed=250&hdg=0&alt=12000"},
-      {"south and west, descending", [](TrackerReport& r) {
+      {"south and west, descending",
+       [](TrackerReport& r) {
          r.latitude = -33.9f;
          r.longitude = -151.2f;
          r.sessionId = -0.5f;

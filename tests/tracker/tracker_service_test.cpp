@@ -150,9 +150,15 @@ TEST_F(TrackerWorker, ReportsEveryPassFromTheFirstPowerPressWithTheFieldsSent) {
   EXPECT_EQ(service.reports().size(), 3u);
 
   const std::map<std::string, std::string> sent = {
-      {"id", "1234.500000"},      {"aircraft", "Pelkin iFly 737NG"}, {"flightNumber", "PK&1=2+3%"},
-      {"dtd", "512"},             {"lat", "-33.900002"},             {"lon", "151.250000"},
-      {"speed", "250"},           {"hdg", "0"},                      {"alt", "12000"},
+      {"id", "1234.500000"},
+      {"aircraft", "Pelkin iFly 737NG"},
+      {"flightNumber", "PK&1=2+3%"},
+      {"dtd", "512"},
+      {"lat", "-33.900002"},
+      {"lon", "151.250000"},
+      {"speed", "250"},
+      {"hdg", "0"},
+      {"alt", "12000"},
   };
   for (const Report& report : service.reports()) {
     EXPECT_EQ(report.path, "/SimpleTracker/track.do");

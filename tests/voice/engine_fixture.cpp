@@ -21,9 +21,7 @@ class FakeRecogniser final : public platform::SpeechRecogniser {
   int32_t loadGrammar(const platform::Grammar&, uint16_t language_id) override {
     return language_id == recogniserScript().language ? platform::kSucceeded : platform::kFailed;
   }
-  int32_t activateRule(uint32_t rule_id) override {
-    return rule_id == 4 ? platform::kInvalidArgument : step("rules");
-  }
+  int32_t activateRule(uint32_t rule_id) override { return rule_id == 4 ? platform::kInvalidArgument : step("rules"); }
   bool nextPhrase(std::string& phrase) override {
     auto& phrases = recogniserScript().phrases;
     if (phrases.empty()) return false;
@@ -83,7 +81,9 @@ std::string EngineFixture::readLog(const std::string& folder, const char* file) 
   return content.str();
 }
 
-std::string EngineFixture::engineLog() const { return readLog("Pelkin2010/Speech Engine Log", "PelkinSpeechEngine.log"); }
+std::string EngineFixture::engineLog() const {
+  return readLog("Pelkin2010/Speech Engine Log", "PelkinSpeechEngine.log");
+}
 std::string EngineFixture::recorderLog() const { return readLog("Pelkin2010/Versions/IFLY737/CVR", "PelkinCVR.log"); }
 
 }  // namespace voice_tests

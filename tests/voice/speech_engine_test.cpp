@@ -76,16 +76,18 @@ TEST_P(EngineStartFailure, StopsAtTheStepShowsTheErrorOnceAndSwitchesTheCrewOff)
   EXPECT_EQ(recogniserScript().released, 1) << "what was created is released, once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, EngineStartFailure,
-    ::testing::Values(FailingStep{"recogniser", "Creating the ISpRecognizer object..."},
-                      FailingStep{"context", "Creating the ISpRecoContext object..."},
-                      FailingStep{"callback", "Setting the CallBack Function..."},
-                      FailingStep{"interest", "Setting the Notifications Interest..."},
-                      FailingStep{"state", "Setting the Recognizer State..."},
-                      FailingStep{"grammar", "Creating the ISpRecoGrammar object..."}, FailingStep{"load", nullptr},
-                      FailingStep{"rules", "Setting the rule with id 1 to ACTIVE..."}),
-    [](const ::testing::TestParamInfo<FailingStep>& info) { return std::string(info.param.step); });
+INSTANTIATE_TEST_SUITE_P(Steps, EngineStartFailure,
+                         ::testing::Values(FailingStep{"recogniser", "Creating the ISpRecognizer object..."},
+                                           FailingStep{"context", "Creating the ISpRecoContext object..."},
+                                           FailingStep{"callback", "Setting the CallBack Function..."},
+                                           FailingStep{"interest", "Setting the Notifications Interest..."},
+                                           FailingStep{"state", "Setting the Recognizer State..."},
+                                           FailingStep{"grammar", "Creating the ISpRecoGrammar object..."},
+                                           FailingStep{"load", nullptr},
+                                           FailingStep{"rules", "Setting the rule with id 1 to ACTIVE..."}),
+                         [](const ::testing::TestParamInfo<FailingStep>& info) {
+                           return std::string(info.param.step);
+                         });
 
 TEST_F(EngineTest, AMissingMicrophoneIsOnlyLogged) {
   recogniserScript().failures["audio"] = static_cast<int32_t>(0x80045010);

@@ -25,7 +25,8 @@ TEST(VoiceLogsTest, TheSystemRecordNamesTheWindowsEditionAndTheSimulator) {
       {6, 0, 1, 0, 0, "", 1, "Windows Vista \r\nMicrosoft Flight Simulator 2004\r\n"},
       {5, 2, 1, 0, 9, "", 0, "Windows XP Professional x64 Edition\r\n[Unknown Flight Simulator]\r\n"},
       {5, 2, 3, 0x2000, 0, "", 0, "Windows Storage Server 2003\r\n[Unknown Flight Simulator]\r\n"},
-      {5, 1, 1, 0x0200, 0, "Service Pack 3", 0, "Windows XP Home Edition Service Pack 3\r\n[Unknown Flight Simulator]\r\n"},
+      {5, 1, 1, 0x0200, 0, "Service Pack 3", 0,
+       "Windows XP Home Edition Service Pack 3\r\n[Unknown Flight Simulator]\r\n"},
       {5, 0, 3, 0x0080, 0, "", 0, "Windows 2000 Datacenter Server\r\n[Unknown Flight Simulator]\r\n"},
       {10, 0, 1, 0, 9, "", 2, "[Unknown Operating System]\r\nMicrosoft Flight Simulator X\r\n"},
   };
@@ -42,8 +43,10 @@ TEST(VoiceLogsTest, TheSystemRecordNamesTheWindowsEditionAndTheSimulator) {
 }
 
 TEST(VoiceLogsTest, StepRecords) {
-  EXPECT_EQ(voice::stepRecord(voice::step::kContext, 0), "Current Task: Creating the ISpRecoContext object..., SUCCEEDED!\r\n");
-  EXPECT_EQ(voice::stepRecord(voice::step::kRules, 1), "Current Task: Setting the rule with id 1 to ACTIVE..., SUCCEEDED!\r\n");
+  EXPECT_EQ(voice::stepRecord(voice::step::kContext, 0),
+            "Current Task: Creating the ISpRecoContext object..., SUCCEEDED!\r\n");
+  EXPECT_EQ(voice::stepRecord(voice::step::kRules, 1),
+            "Current Task: Setting the rule with id 1 to ACTIVE..., SUCCEEDED!\r\n");
   EXPECT_EQ(voice::stepRecord(voice::step::kGrammarLoad, static_cast<int32_t>(0x80045052)),
             ", Error Code: 0x80045052\r\n");
   EXPECT_EQ(voice::stepRecord(0x1013, -1), "Current Task: [Unknown], Error Code: 0xffffffff\r\n");

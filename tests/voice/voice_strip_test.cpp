@@ -20,10 +20,11 @@ struct PhaseNameCase {
 
 TEST(VoiceStripTest, PhaseNames) {
   const PhaseNameCase cases[] = {
-      {0, false, "PREFLIGHT"},      {3, false, "S.CREW/ENG START"}, {7, false, "<RWY ENTRY PROC>"},
-      {15, false, "ROLL OUT"},      {15, true, "REJECT T/O"},       {16, true, "<CLEAN UP>"},
-      {19, false, "SECURING AIRCRAFT"}, {20, false, ""},            {99, false, "GO AROUND"},
-      {-1, false, ""},
+      {0, false, "PREFLIGHT"},          {3, false, "S.CREW/ENG START"},
+      {7, false, "<RWY ENTRY PROC>"},   {15, false, "ROLL OUT"},
+      {15, true, "REJECT T/O"},         {16, true, "<CLEAN UP>"},
+      {19, false, "SECURING AIRCRAFT"}, {20, false, ""},
+      {99, false, "GO AROUND"},         {-1, false, ""},
   };
   for (const PhaseNameCase& c : cases)
     EXPECT_STREQ(voice::phaseName(c.phase, c.rejectedTakeoff), c.name) << "phase " << c.phase;
@@ -36,8 +37,11 @@ TEST_F(StripTest, PhaseButtonsStepThePhaseAndRestartTheItemCount) {
     void (*button)(CrewState&, uint32_t);
     int before, after;
   };
-  const Step steps[] = {{&voice::phaseDown, 0, 0}, {&voice::phaseDown, 5, 4}, {&voice::phaseUp, 18, 19},
-                        {&voice::phaseUp, 19, 20}, {&voice::phaseUp, 20, 0}};
+  const Step steps[] = {{&voice::phaseDown, 0, 0},
+                        {&voice::phaseDown, 5, 4},
+                        {&voice::phaseUp, 18, 19},
+                        {&voice::phaseUp, 19, 20},
+                        {&voice::phaseUp, 20, 0}};
   for (const Step& step : steps) {
     state.CrewPhase = step.before;
     state.VoiceItem = 3;

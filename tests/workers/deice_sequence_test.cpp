@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/aircraft_state.h"
 #include "crew/workers/worker_bodies.h"
+#include "tests/support/aircraft_state.h"
 #include "tests/workers/flow_recorder.h"
 
 namespace {
@@ -64,18 +64,18 @@ TEST_F(DeiceSequence, DeiceChecksOfferTheDeiceCall) {
   state.DeiceChecksRequest = 1;
   testing_support::put(state.Aircraft, sdk::WingAntiIceSwitch, 1);
   testing_support::put(state.Aircraft, sdk::StateWord0116, 1);
-  EXPECT_EQ(pass(), (Lines{"0 sdk 170", "2000 queue crew us_fo_engine_bleeds_coming_off", "3000 sdk 53",
-                           "4000 sdk 50", "5000 sdk 56", "6000 queue crew us_fo_apu_bleed_off",
-                           "7000 queue crew us_fo_deice_checks", "7000 queue crew us_fo_completed"}));
+  EXPECT_EQ(pass(), (Lines{"0 sdk 170", "2000 queue crew us_fo_engine_bleeds_coming_off", "3000 sdk 53", "4000 sdk 50",
+                           "5000 sdk 56", "6000 queue crew us_fo_apu_bleed_off", "7000 queue crew us_fo_deice_checks",
+                           "7000 queue crew us_fo_completed"}));
   EXPECT_EQ(state.DeiceChecksRequest, 0);
   EXPECT_EQ(state.CommandStep, 21);
 }
 
 TEST_F(DeiceSequence, BleedsOffForLanding) {
   state.LandingBleedsOffRequest = 1;
-  EXPECT_EQ(pass(), (Lines{"10000 sdk 519", "190000 sdk 170", "191000 sdk 108", "192000 sdk 46", "193000 sdk 103",
-                           "194000 sdk 50", "195000 sdk 57", "196000 sdk 53",
-                           "197000 queue crew us_fo_engine_bleeds_off"}));
+  EXPECT_EQ(pass(),
+            (Lines{"10000 sdk 519", "190000 sdk 170", "191000 sdk 108", "192000 sdk 46", "193000 sdk 103",
+                   "194000 sdk 50", "195000 sdk 57", "196000 sdk 53", "197000 queue crew us_fo_engine_bleeds_off"}));
 }
 
 TEST_F(DeiceSequence, ShortGroundExchanges) {
@@ -85,9 +85,11 @@ TEST_F(DeiceSequence, ShortGroundExchanges) {
     Lines expected;
   };
   const Case cases[] = {
-      {"load sheet", [](CrewState& s) { s.LoadSheetRequest = 1; },
+      {"load sheet",
+       [](CrewState& s) { s.LoadSheetRequest = 1; },
        {"0 queue effects us_capt_thank_you", "0 queue effects us_ramp1"}},
-      {"arrival", [](CrewState& s) { s.ArrivalGoAheadRequest = 1; },
+      {"arrival",
+       [](CrewState& s) { s.ArrivalGoAheadRequest = 1; },
        {"0 queue crew us_capt_yes", "0 queue crew us_eng_chocks_in", "0 queue crew us_capt_thank_you"}},
       {"arrival, cold weather",
        [](CrewState& s) {
@@ -95,7 +97,8 @@ TEST_F(DeiceSequence, ShortGroundExchanges) {
          s.LandingRunwayConditionOption = 3;
        },
        {"0 queue crew us_capt_yes", "0 queue crew us_eng_deice2", "0 queue crew us_capt_thank_you"}},
-      {"slides", [](CrewState& s) { s.SlidesDisarmedReportRequest = 1; },
+      {"slides",
+       [](CrewState& s) { s.SlidesDisarmedReportRequest = 1; },
        {"0 queue crew us_capt_yes", "0 queue crew us_slides_disarmed", "0 queue crew us_capt_thanks"}},
   };
   for (const Case& c : cases) {
@@ -132,8 +135,8 @@ TEST(DeicePushback, TargetHeadingAndTurnKey) {
     const char* turnKey;  // null: no turn key
   };
   const Case cases[] = {
-      {300, 0, 90, 30, "key 65538 0"},  {45, 2, 90, 315, "key 65539 0"}, {270, 0, 90, 360, "key 65538 0"},
-      {100, 1, 90, 100, nullptr},        {10, 2, 5, 5, "key 65539 0"},    {0, 2, 0, 0, "key 65539 0"},
+      {300, 0, 90, 30, "key 65538 0"}, {45, 2, 90, 315, "key 65539 0"}, {270, 0, 90, 360, "key 65538 0"},
+      {100, 1, 90, 100, nullptr},      {10, 2, 5, 5, "key 65539 0"},    {0, 2, 0, 0, "key 65539 0"},
       {200, 3, 90, 77, nullptr},  // an unknown direction keeps the old target
   };
   for (const Case& c : cases) {
@@ -190,8 +193,9 @@ TEST(DeiceVoice, TheCaptainSpeaksHisOwnLines) {
   run.state.CommandStep = 20;
   crew::deicePass(run.state);
   Lines lines = run.clock.lines();
-  EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"5000 queue effects us_ramp1", "5000 queue crew us_eng_chocks_in"}));
-  EXPECT_EQ(run.state.CommandARequest, 1);             // not a voice-edition request
+  EXPECT_EQ(Lines(lines.end() - 2, lines.end()),
+            (Lines{"5000 queue effects us_ramp1", "5000 queue crew us_eng_chocks_in"}));
+  EXPECT_EQ(run.state.CommandARequest, 1);              // not a voice-edition request
   EXPECT_EQ(run.state.SlidesDisarmedReportRequest, 1);  // answered by the voice dispatcher
   EXPECT_EQ(run.state.CommandStep, 20);
   EXPECT_EQ(run.state.FoActionShown, 0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/aircraft_state.h"
 #include "crew/workers/worker_bodies.h"
+#include "tests/support/aircraft_state.h"
 #include "tests/workers/flow_recorder.h"
 
 namespace {
@@ -41,11 +41,11 @@ TEST_F(DepartureFlows, PowerUpOnExternalAirAtNightWithGeneratorsToClose) {
   put(sdk::StateWord1484, 0);
   put(sdk::StateWord1488, 5);
   state.Token305 = 400.0f;  // the centre tank item belongs to the APU start
-  EXPECT_EQ(pass(), (Lines{"2000 sdk 25",    "4000 sdk 1178",  "6000 sdk 430",   "8000 sdk 468",   "9000 sdk 459",
-                           "10000 sdk 1151", "11000 sdk 1154", "12000 sdk 1157", "14000 sdk 56",   "15000 sdk 48",
-                           "16000 sdk 1215", "17000 sdk 1213", "19000 sdk 434",  "21000 sdk 461",  "22000 sdk 1178",
-                           "25000 sdk 16",   "26000 sdk 21",   "27000 sdk 855",  "28000 sdk 861",  "29000 sdk 857",
-                           "30000 sdk 863",  "31300 sdk 504",  "31600 sdk 504",  "32900 sdk 507",  "33200 sdk 507",
+  EXPECT_EQ(pass(), (Lines{"2000 sdk 25",    "4000 sdk 1178",  "6000 sdk 430",   "8000 sdk 468",  "9000 sdk 459",
+                           "10000 sdk 1151", "11000 sdk 1154", "12000 sdk 1157", "14000 sdk 56",  "15000 sdk 48",
+                           "16000 sdk 1215", "17000 sdk 1213", "19000 sdk 434",  "21000 sdk 461", "22000 sdk 1178",
+                           "25000 sdk 16",   "26000 sdk 21",   "27000 sdk 855",  "28000 sdk 861", "29000 sdk 857",
+                           "30000 sdk 863",  "31300 sdk 504",  "31600 sdk 504",  "32900 sdk 507", "33200 sdk 507",
                            "35200 sdk 1178"}));
 }
 
@@ -57,16 +57,15 @@ TEST_F(DepartureFlows, PowerUpIsNotServedOnATurnaround) {
 }
 
 TEST_F(DepartureFlows, PreliminaryProcedureFirstFlightAndTurnaround) {
-  const Commands first = {583,  442,  445,  448,  29,   35,   39,   156,  145,  148,  151,  154,  155,  144,  147,
-                          150,  153,  145,  148,  151,  154,  1167, 1170, 1160, 1163, 128,  72,   92,   82,   112,
-                          115,  118,  103,  108,  48,   51,   54,   57,   498,  22,   189,  192,  1218, 368,  358,
-                          364,  369,  237,  238,  1191, 1198, 1174, 482,  1139, 1142, 1145, 1148, 554,  564,  250,
-                          262,  273,  288,  1195, 1196, 1065, 1046, 1060, 1061, 1066, 1060, 1051, 1048, 1070, 1060,
-                          1051, 1049};
-  const Commands turnaround = {583,  442,  445,  448,  29,   35,   39,   145,  148,  151,  154,  1167, 1170, 1160,
-                               1163, 128,  72,   92,   82,   112,  115,  118,  103,  108,  48,   51,   54,   57,
-                               500,  22,   189,  192,  1218, 1198, 1174, 482,  1139, 1142, 1145, 1148, 1065, 1046,
-                               1060, 1061, 1066, 1060, 1051, 1048, 1070, 1060, 1051, 1049};
+  const Commands first = {583,  442,  445,  448,  29,   35,   39,   156,  145,  148,  151,  154,  155, 144, 147, 150,
+                          153,  145,  148,  151,  154,  1167, 1170, 1160, 1163, 128,  72,   92,   82,  112, 115, 118,
+                          103,  108,  48,   51,   54,   57,   498,  22,   189,  192,  1218, 368,  358, 364, 369, 237,
+                          238,  1191, 1198, 1174, 482,  1139, 1142, 1145, 1148, 554,  564,  250,  262, 273, 288, 1195,
+                          1196, 1065, 1046, 1060, 1061, 1066, 1060, 1051, 1048, 1070, 1060, 1051, 1049};
+  const Commands turnaround = {583,  442,  445,  448,  29,   35,   39,   145,  148,  151,  154,  1167, 1170,
+                               1160, 1163, 128,  72,   92,   82,   112,  115,  118,  103,  108,  48,   51,
+                               54,   57,   500,  22,   189,  192,  1218, 1198, 1174, 482,  1139, 1142, 1145,
+                               1148, 1065, 1046, 1060, 1061, 1066, 1060, 1051, 1048, 1070, 1060, 1051, 1049};
   state.PreliminaryFlowRequest = 1;
   state.AmbientTemperatureC = 15.0;
   pass();
@@ -99,14 +98,24 @@ TEST_F(DepartureFlows, PreliminaryProcedureConditionalItems) {
     bool sent;
   };
   const Case cases[] = {
-      {"high landing field", [](CrewState& s) { testing_support::put(s.Aircraft, sdk::DestinationElevation, 6001); }, 128, false},
+      {"high landing field", [](CrewState& s) { testing_support::put(s.Aircraft, sdk::DestinationElevation, 6001); },
+       128, false},
       {"long fuselage", [](CrewState& s) { testing_support::put(s.Aircraft, sdk::AircraftVariant, 6); }, 96, true},
       {"night", [](CrewState& s) { s.TimeOfDay = 0; }, 10, true},
       {"external air, first time", [](CrewState& s) { s.StartAirSource = 1; }, 564, true},
-      {"external air done before", [](CrewState& s) { s.StartAirSource = 1; s.ExternalAirStartDone = 1; }, 531, false},
+      {"external air done before",
+       [](CrewState& s) {
+         s.StartAirSource = 1;
+         s.ExternalAirStartDone = 1;
+       },
+       531, false},
       {"oxygen bay", [](CrewState& s) { testing_support::put(s.Aircraft, sdk::StateWord3448, 2); }, 954, true},
-      {"cold contaminated runway", [](CrewState& s) { s.AmbientTemperatureC = 2.0; s.SurfaceCondition = 3.0; }, 162,
-       true},
+      {"cold contaminated runway",
+       [](CrewState& s) {
+         s.AmbientTemperatureC = 2.0;
+         s.SurfaceCondition = 3.0;
+       },
+       162, true},
   };
   for (const Case& c : cases) {
     FlowFixture run;
@@ -128,11 +137,13 @@ TEST_F(DepartureFlows, BeforeStartWithEveryTankAndTheApuBleedToSet) {
   state.Token385 = 100.0f;
   state.Token546 = 100.0f;
   state.Token305 = 151.0f;
-  EXPECT_EQ(pass(), (Lines{"2000 sdk 1066", "3000 sdk 1140", "4000 sdk 1143", "5000 sdk 1146", "6000 sdk 1149",
-                           "8000 sdk 1128", "9000 sdk 1131", "10000 sdk 1122", "11000 sdk 1125", "12000 sdk 1134",
-                           "13000 sdk 1137", "14000 sdk 40", "15000 sdk 48", "16000 sdk 1161", "17000 sdk 1164",
-                           "18000 sdk 1198", "19000 sdk 51", "20000 sdk 54", "21000 sdk 24", "22000 sdk 1217",
-                           "23000 queue crew us_fo_ready_for_engine_start"}));
+  EXPECT_EQ(pass(), (Lines{"2000 sdk 1066",  "3000 sdk 1140",  "4000 sdk 1143",
+                           "5000 sdk 1146",  "6000 sdk 1149",  "8000 sdk 1128",
+                           "9000 sdk 1131",  "10000 sdk 1122", "11000 sdk 1125",
+                           "12000 sdk 1134", "13000 sdk 1137", "14000 sdk 40",
+                           "15000 sdk 48",   "16000 sdk 1161", "17000 sdk 1164",
+                           "18000 sdk 1198", "19000 sdk 51",   "20000 sdk 54",
+                           "21000 sdk 24",   "22000 sdk 1217", "23000 queue crew us_fo_ready_for_engine_start"}));
   EXPECT_EQ(state.BeforeStartFlowRequest, 0);
 }
 
@@ -148,10 +159,10 @@ TEST_F(DepartureFlows, BeforeTaxiOnADryRunwayWithBleedsOn) {
   state.BeforeTaxiFlowRequest = 1;
   put(sdk::TakeoffFlaps, 5);
   put(sdk::AircraftVariant, 5);
-  EXPECT_EQ(pass(), (Lines{"1000 sdk 609", "9000 queue crew us_fo_takeoff_flaps_set", "11000 sdk 435",
-                           "13000 sdk 463", "14000 sdk 465", "15000 sdk 159", "16000 sdk 162", "17000 sdk 103",
-                           "18000 sdk 47", "19000 sdk 108", "20000 sdk 56", "21000 sdk 517", "22000 sdk 59",
-                           "24000 sdk 1219", "25000 sdk 1180", "26000 queue crew us_fo_ready_checklist_see_script"}));
+  EXPECT_EQ(pass(), (Lines{"1000 sdk 609", "9000 queue crew us_fo_takeoff_flaps_set", "11000 sdk 435", "13000 sdk 463",
+                           "14000 sdk 465", "15000 sdk 159", "16000 sdk 162", "17000 sdk 103", "18000 sdk 47",
+                           "19000 sdk 108", "20000 sdk 56", "21000 sdk 517", "22000 sdk 59", "24000 sdk 1219",
+                           "25000 sdk 1180", "26000 queue crew us_fo_ready_checklist_see_script"}));
   EXPECT_EQ(state.BeforeTaxiFlowRequest, 0);
 }
 
@@ -161,8 +172,8 @@ TEST_F(DepartureFlows, BeforeTaxiTakeoffFlapsFollowTheFmc) {
     int command;
     uint64_t flapsSetAt;
   };
-  for (Case c : {Case{1, 607, 5000}, Case{2, 608, 7000}, Case{5, 609, 9000}, Case{10, 610, 12000},
-                 Case{15, 611, 15000}, Case{25, 612, 18000}, Case{0, 609, 9000}, Case{7, 609, 9000}}) {
+  for (Case c : {Case{1, 607, 5000}, Case{2, 608, 7000}, Case{5, 609, 9000}, Case{10, 610, 12000}, Case{15, 611, 15000},
+                 Case{25, 612, 18000}, Case{0, 609, 9000}, Case{7, 609, 9000}}) {
     FlowFixture run;
     run.state.BeforeTaxiFlowRequest = 1;
     testing_support::put(run.state.Aircraft, sdk::TakeoffFlaps, c.fmcFlaps);
@@ -191,7 +202,10 @@ TEST_F(DepartureFlows, BeforeTaxiAntiIceAndBleedCombinations) {
   };
   const Case cases[] = {
       {1, 0, 0, {165, 168, 488, 494, 103, 47, 108, 59, 1219, 1180}, "us_fo_engine_anti_ice_coming_on"},
-      {2, 1, 0, {165, 168, 171, 488, 494, 103, 47, 108, 56, 517, 59, 488, 494, 1219, 1180},
+      {2,
+       1,
+       0,
+       {165, 168, 171, 488, 494, 103, 47, 108, 56, 517, 59, 488, 494, 1219, 1180},
        "us_fo_wing_and_engine_anti_ice_coming_on"},
       {0, 0, 0, {103, 46, 108, 50, 57, 53, 118, 170, 488, 494, 1219, 1180}, "us_fo_engine_bleeds_off"},
       {0, -1, 10, {103, 47, 108, 56, 517, 59, 1219, 1180}, nullptr},
@@ -240,12 +254,32 @@ TEST_F(DepartureFlows, BeforeTakeoffWithEveryConditionalItem) {
   put(sdk::StateWord2892, 1);
   put(sdk::DestinationElevation, 8400);
   put(sdk::StateWord1528, 2);
-  EXPECT_EQ(pass(), (Lines{"0 queue crew us_fo_clear_on_the_approach", "1000 sdk 1198", "2000 sdk 14", "3000 sdk 1",
-                           "4000 sdk 4", "5000 sdk 8", "6000 sdk 1121", "6700 sdk 1124", "7700 sdk 127",
-                           "7700 queue crew us_fo_cfp_off", "9700 sdk 705", "11700 sdk 704", "12700 sdk 691",
-                           "13700 sdk 693", "14200 sdk 693", "15200 sdk 958", "16200 sdk 959", "17200 sdk 103",
-                           "18200 sdk 46", "19200 sdk 108", "20200 sdk 50", "21200 sdk 57", "22200 sdk 53",
-                           "23200 queue crew us_fo_engine_bleeds_off", "24200 sdk 118", "25200 sdk 170",
+  EXPECT_EQ(pass(), (Lines{"0 queue crew us_fo_clear_on_the_approach",
+                           "1000 sdk 1198",
+                           "2000 sdk 14",
+                           "3000 sdk 1",
+                           "4000 sdk 4",
+                           "5000 sdk 8",
+                           "6000 sdk 1121",
+                           "6700 sdk 1124",
+                           "7700 sdk 127",
+                           "7700 queue crew us_fo_cfp_off",
+                           "9700 sdk 705",
+                           "11700 sdk 704",
+                           "12700 sdk 691",
+                           "13700 sdk 693",
+                           "14200 sdk 693",
+                           "15200 sdk 958",
+                           "16200 sdk 959",
+                           "17200 sdk 103",
+                           "18200 sdk 46",
+                           "19200 sdk 108",
+                           "20200 sdk 50",
+                           "21200 sdk 57",
+                           "22200 sdk 53",
+                           "23200 queue crew us_fo_engine_bleeds_off",
+                           "24200 sdk 118",
+                           "25200 sdk 170",
                            "26200 queue crew us_fo_ready_to_go"}));
   EXPECT_EQ(state.BeforeTakeoffFlowRequest, 0);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/aircraft_state.h"
 #include "crew/workers/worker_bodies.h"
+#include "tests/support/aircraft_state.h"
 #include "tests/workers/flow_recorder.h"
 
 namespace {
@@ -39,9 +39,9 @@ TEST_F(EngineStart, ApuSideItemsFirstWhenTheAircraftAsksForThem) {
   state.EngineTwoStartRequest = 1;
   testing_support::put(state.Aircraft, sdk::StateWord0076, 1);
   // Both requests in one pass: engine one first, engine two right after it.
-  EXPECT_EQ(pass(), (Lines{"0 sdk 102", "500 sdk 107", "1000 queue crew us_fo_starting_number_one", "2000 sdk 486",
-                           "4000 sdk 102", "4500 sdk 107", "5000 queue crew us_fo_starting_number_two",
-                           "6000 sdk 492"}));
+  EXPECT_EQ(pass(),
+            (Lines{"0 sdk 102", "500 sdk 107", "1000 queue crew us_fo_starting_number_one", "2000 sdk 486",
+                   "4000 sdk 102", "4500 sdk 107", "5000 queue crew us_fo_starting_number_two", "6000 sdk 492"}));
   EXPECT_EQ(state.EngineOneStartRequest, 2);
   EXPECT_EQ(state.EngineTwoStartRequest, 2);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/aircraft_state.h"
 #include "crew/workers/worker_bodies.h"
+#include "tests/support/aircraft_state.h"
 #include "tests/workers/flow_recorder.h"
 
 namespace {
@@ -72,8 +72,10 @@ TEST(FlightFlowModes, EachAutopilotRequestSendsItsCommand) {
     Relaxed<int> CrewState::*request;
     int command;
   };
-  const Case cases[] = {{&CrewState::HeadingSelectRequest, 222}, {&CrewState::FlapsUpSpeedRequest, 1204},
-                        {&CrewState::LnavRequest, 220},          {&CrewState::VnavRequest, 210},
+  const Case cases[] = {{&CrewState::HeadingSelectRequest, 222},
+                        {&CrewState::FlapsUpSpeedRequest, 1204},
+                        {&CrewState::LnavRequest, 220},
+                        {&CrewState::VnavRequest, 210},
                         {&CrewState::LevelChangeRequest, 211}};
   for (const Case& c : cases) {
     FlowFixture run;
@@ -91,8 +93,8 @@ TEST(FlightFlowModes, EachAutopilotRequestSendsItsCommand) {
 
 TEST_F(FlightFlows, AfterTakeoffFlow) {
   state.AfterTakeoffFlowRequest = 1;
-  EXPECT_EQ(pass(), (Lines{"1000 sdk 606", "6000 sdk 487", "7000 sdk 493", "8000 sdk 8", "9000 msg 1199 0",
-                           "11000 sdk 1172"}));
+  EXPECT_EQ(pass(),
+            (Lines{"1000 sdk 606", "6000 sdk 487", "7000 sdk 493", "8000 sdk 8", "9000 msg 1199 0", "11000 sdk 1172"}));
   EXPECT_EQ(state.AfterTakeoffFlowRequest, 0);
 
   FlowFixture circuit;
@@ -107,9 +109,9 @@ TEST_F(FlightFlows, AfterTakeoffChecklistIsHeardInOnePieceAfterNineSeconds) {
   state.AfterTakeoffChecklistRequest = 1;
   state.Token331 = 1;  // gear handle still down
   pass();
-  EXPECT_EQ(listed(), (Lines{"us_fo_engine_bleeds", "us_fo_on", "us_fo_packs", "us_fo_auto", "us_fo_landing_gear",
-                             "us_fo_down", "us_fo_flaps", "us_fo_up_no_lights",
-                             "us_fo_after_takeoff_checklist_complete"}));
+  EXPECT_EQ(listed(),
+            (Lines{"us_fo_engine_bleeds", "us_fo_on", "us_fo_packs", "us_fo_auto", "us_fo_landing_gear", "us_fo_down",
+                   "us_fo_flaps", "us_fo_up_no_lights", "us_fo_after_takeoff_checklist_complete"}));
   EXPECT_EQ(clock.timesOf("list crew us_fo_engine_bleeds"), (std::vector<uint64_t>{9000}));
   EXPECT_EQ(state.AfterTakeoffChecklistRequest, 0);
 }
@@ -146,11 +148,30 @@ TEST_F(FlightFlows, DescentChecklistOnAVorApproach) {
   EXPECT_EQ(clock.commands(), (Commands{665, 1066, 691, 693, 693, 1180}));
   EXPECT_EQ(clock.timesOf("sdk 665"), std::vector<uint64_t>{kAfterIdleWait});
   EXPECT_EQ(clock.timesOf("list crew us_fo_pressurization"), std::vector<uint64_t>{kAfterIdleWait + 7500});
-  EXPECT_EQ(listed(), (Lines{"us_fo_pressurization", "us_fo_landing_altitude", "us_fo_5", "us_fo_4", "us_fo_3",
-                             "us_fo_1", "us_fo_feet", "us_fo_recall", "us_fo_checked", "us_fo_autobrake",
-                             "us_fo_level_1", "us_fo_landing_data", "us_fo_vref", "us_fo_1", "us_fo_4", "us_fo_2",
-                             "us_fo_minimums", "us_fo_2", "us_fo_5", "us_fo_0", "us_fo_feet",
-                             "us_fo_approach_briefing", "us_fo_completed", "us_fo_descent_checklist_complete"}));
+  EXPECT_EQ(listed(), (Lines{"us_fo_pressurization",
+                             "us_fo_landing_altitude",
+                             "us_fo_5",
+                             "us_fo_4",
+                             "us_fo_3",
+                             "us_fo_1",
+                             "us_fo_feet",
+                             "us_fo_recall",
+                             "us_fo_checked",
+                             "us_fo_autobrake",
+                             "us_fo_level_1",
+                             "us_fo_landing_data",
+                             "us_fo_vref",
+                             "us_fo_1",
+                             "us_fo_4",
+                             "us_fo_2",
+                             "us_fo_minimums",
+                             "us_fo_2",
+                             "us_fo_5",
+                             "us_fo_0",
+                             "us_fo_feet",
+                             "us_fo_approach_briefing",
+                             "us_fo_completed",
+                             "us_fo_descent_checklist_complete"}));
   EXPECT_EQ(state.DescentChecklistRequest, 0);
 }
 
@@ -161,13 +182,28 @@ TEST(FlightFlowDescent, ReadOutPieces) {
     Lines between;  // from "_fo_landing_altitude" up to "_fo_approach_briefing"
   };
   const Case cases[] = {
-      {"low field, no VREF", 57, 0, 0, 7, 0,
+      {"low field, no VREF",
+       57,
+       0,
+       0,
+       7,
+       0,
        {"us_fo_0", "us_fo_0", "us_fo_feet", "us_fo_recall", "us_fo_checked", "us_fo_autobrake", "us_fo_landing_data",
         "us_fo_vref", "us_fo_double_check_that_please"}},
-      {"high field", 12500, 130, 0, 0, 0,
-       {"us_fo_1", "us_fo_2", "us_fo_5", "us_fo_0", "us_fo_feet", "us_fo_recall", "us_fo_checked",
-        "us_fo_autobrake", "us_fo_rto", "us_fo_landing_data", "us_fo_vref", "us_fo_1", "us_fo_3", "us_fo_0"}},
-      {"sea level, RNAV", 0, 100, 1200, 5, 5,
+      {"high field",
+       12500,
+       130,
+       0,
+       0,
+       0,
+       {"us_fo_1", "us_fo_2", "us_fo_5", "us_fo_0", "us_fo_feet", "us_fo_recall", "us_fo_checked", "us_fo_autobrake",
+        "us_fo_rto", "us_fo_landing_data", "us_fo_vref", "us_fo_1", "us_fo_3", "us_fo_0"}},
+      {"sea level, RNAV",
+       0,
+       100,
+       1200,
+       5,
+       5,
        {"us_fo_0", "us_fo_recall", "us_fo_checked", "us_fo_autobrake", "us_fo_maximum", "us_fo_landing_data",
         "us_fo_vref", "us_fo_double_check_that_please", "us_fo_minimums", "us_fo_1", "us_fo_2", "us_fo_0", "us_fo_0",
         "us_fo_feet"}},
@@ -211,7 +247,8 @@ TEST(FlightFlowApproach, AltimetersReadByTheFoAndRepeatedByTheCaptain) {
     crew::foFlowPass(run.state);
     Lines expected = {std::to_string(kAfterIdleWait) + " queue crew us_fo_altimeters"};
     for (const std::string& d : c.digits) expected.push_back(std::to_string(kAfterIdleWait) + " list crew us_fo_" + d);
-    for (const std::string& d : c.digits) expected.push_back(std::to_string(kAfterIdleWait) + " list crew us_capt_" + d);
+    for (const std::string& d : c.digits)
+      expected.push_back(std::to_string(kAfterIdleWait) + " list crew us_capt_" + d);
     expected.push_back(std::to_string(kAfterIdleWait) + " list crew us_fo_approach_checklist_complete");
     EXPECT_EQ(run.clock.lines(), expected) << c.setting;
     EXPECT_EQ(run.state.ApproachChecklistRequest, 0);
@@ -227,9 +264,9 @@ TEST(FlightFlowApproach, AltimetersReadByTheFoAndRepeatedByTheCaptain) {
 TEST_F(FlightFlows, TenThousandFeetInTheDescentAsksForBleedsOffWhenBriefed) {
   state.TenThousandDescentEvent = 1;
   state.LandingBleedsOption = 0;
-  EXPECT_EQ(pass(), (Lines{"4000 sdk 1", "10000 sdk 40", "11000 sdk 1069", "11500 sdk 1057", "12000 sdk 1057",
-                           "15000 sdk 1066", "18000 sdk 348", "19000 queue crew us_fo_cabin_crew_prepare_for_landing",
-                           "21000 sdk 338"}));
+  EXPECT_EQ(pass(),
+            (Lines{"4000 sdk 1", "10000 sdk 40", "11000 sdk 1069", "11500 sdk 1057", "12000 sdk 1057", "15000 sdk 1066",
+                   "18000 sdk 348", "19000 queue crew us_fo_cabin_crew_prepare_for_landing", "21000 sdk 338"}));
   EXPECT_EQ(state.TenThousandDescentEvent, 0);
   EXPECT_EQ(state.LandingBleedsOffRequest, 1);
 }
@@ -279,8 +316,8 @@ TEST(FlightFlowMinimums, FollowTheAircraftsMinimumsSelector) {
   struct Case {
     int mode, first, second, before, after;
   };
-  for (Case c : {Case{0, 200, 300, 50, 200}, Case{1, 200, 300, 50, 300}, Case{1, 200, 0, 50, 50},
-                 Case{2, 200, 300, 50, 50}}) {
+  for (Case c :
+       {Case{0, 200, 300, 50, 200}, Case{1, 200, 300, 50, 300}, Case{1, 200, 0, 50, 50}, Case{2, 200, 300, 50, 50}}) {
     FlowFixture run;
     run.state.MinimumsAltitude = c.before;
     testing_support::put(run.state.Aircraft, sdk::MinimumsMode, c.mode);
@@ -310,7 +347,9 @@ TEST(FlightFlowCommandSlot, ACommandEndingOneBlockIsNotOverwrittenByTheNext) {
          s.FlapsFiveRequest = 1;
          s.ChecklistLine = 48;
        },
-       {607, 348, 338, 609}, 338, 609},
+       {607, 348, 338, 609},
+       338,
+       609},
       {"bleeds on with wing anti-ice, then flaps-up speed and level change",
        [](CrewState& s) {
          s.BleedsOnAfterTakeoffRequest = 1;
@@ -318,7 +357,9 @@ TEST(FlightFlowCommandSlot, ACommandEndingOneBlockIsNotOverwrittenByTheNext) {
          s.FlapsUpSpeedRequest = 1;
          s.LevelChangeRequest = 1;
        },
-       {54, 56, 51, 47, 517, 171, 1204, 211}, 171, 1204},
+       {54, 56, 51, 47, 517, 171, 1204, 211},
+       171,
+       1204},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.trace);

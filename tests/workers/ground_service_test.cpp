@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tests/support/aircraft_state.h"
 #include "crew/workers/worker_bodies.h"
+#include "tests/support/aircraft_state.h"
 #include "tests/workers/flow_recorder.h"
 
 namespace {
@@ -133,8 +133,8 @@ TEST_F(GroundService, ACabinCallCutShortByAStopIsServedAfterTheRestart) {
 
 TEST_F(GroundService, PushbackCompletion) {
   state.PushbackState = 5.0f;
-  EXPECT_EQ(pass(), (Lines{"10000 key 66483 0", "10000 queue effects pushback_clank",
-                           "14000 queue crew us_push_complete"}));
+  EXPECT_EQ(pass(),
+            (Lines{"10000 key 66483 0", "10000 queue effects pushback_clank", "14000 queue crew us_push_complete"}));
   EXPECT_EQ(state.PushbackState, 6.0f);
 }
 
@@ -150,12 +150,15 @@ TEST_F(GroundService, AfterLandingOnAContaminatedRunwayWithTheApuOff) {
   state.MonitorLatches[static_cast<std::size_t>(crew::MonitorLatch::FiveHundredFeet)] = 1;
   put(sdk::StateWord3184, 1);
   put(sdk::AircraftVariant, 5);
-  EXPECT_EQ(pass(), (Lines{"4000 sdk 519",   "5000 sdk 158",   "6000 sdk 161",   "7000 sdk 7",     "8000 sdk 2",
-                           "10000 sdk 16",   "11000 sdk 5",    "12000 sdk 487",  "13000 sdk 493",  "14000 sdk 51",
-                           "15000 sdk 47",   "16000 sdk 54",   "17000 sdk 190",  "18000 sdk 193",  "19000 sdk 195",
-                           "20000 sdk 693",  "22000 sdk 704",  "22000 msg 1199 0", "23000 sdk 1182",
-                           "23000 queue crew us_fo_gpws_flap_inhibit_to_normal", "24000 sdk 611", "26000 sdk 955",
-                           "27000 sdk 1115"}));
+  EXPECT_EQ(
+      pass(),
+      (Lines{
+          "4000 sdk 519",  "5000 sdk 158",     "6000 sdk 161",   "7000 sdk 7",
+          "8000 sdk 2",    "10000 sdk 16",     "11000 sdk 5",    "12000 sdk 487",
+          "13000 sdk 493", "14000 sdk 51",     "15000 sdk 47",   "16000 sdk 54",
+          "17000 sdk 190", "18000 sdk 193",    "19000 sdk 195",  "20000 sdk 693",
+          "22000 sdk 704", "22000 msg 1199 0", "23000 sdk 1182", "23000 queue crew us_fo_gpws_flap_inhibit_to_normal",
+          "24000 sdk 611", "26000 sdk 955",    "27000 sdk 1115"}));
   EXPECT_EQ(state.ApuOnlineReportPending, 1);
   EXPECT_EQ(state.TaxiToGatePending, 1);
   EXPECT_EQ(state.CommandStep, 17);
@@ -227,8 +230,8 @@ TEST_F(GroundService, ShutdownAfterANormalLandingOnExternalAir) {
   put(sdk::EngineAntiIceSwitch, 1);
   put(sdk::StateWord0412, 1);
   pass();
-  EXPECT_EQ(clock.commands(), (Commands{38,  25,  1124, 1127, 1130, 1136, 1133, 487,  493, 170, 164, 166,
-                                        1160, 1163, 48,  51,  54,  1220, 1197, 59,  1223, 1226, 190, 193}));
+  EXPECT_EQ(clock.commands(), (Commands{38,   25,   1124, 1127, 1130, 1136, 1133, 487, 493,  170,  164, 166,
+                                        1160, 1163, 48,   51,   54,   1220, 1197, 59,  1223, 1226, 190, 193}));
   EXPECT_TRUE(clock.timesOf("key 66695 0").empty());
   EXPECT_EQ(clock.timesOf("play effects cargoopen").size(), 1u);
   EXPECT_EQ(clock.lines().back().substr(clock.lines().back().find(' ')), " play crew us_eng_cockpit_from_ground");
@@ -250,10 +253,10 @@ TEST_F(GroundService, TheShutdownFlowReadiesTheCrewForTheNextSector) {
   state.ApproachTypeOption = 5;
   state.AntiIceOption = 2;
   state.DepartureBriefDone = 1;
-  state.RunwayConditionOption = 3;  // kept
-  state.TakeoffBleedsOption = 0;    // kept
+  state.RunwayConditionOption = 3;         // kept
+  state.TakeoffBleedsOption = 0;           // kept
   state.LandingRunwayConditionOption = 2;  // kept
-  state.LandingBleedsOption = 0;    // kept
+  state.LandingBleedsOption = 0;           // kept
   state.Token61 = 20;
   state.MonitorLatches[static_cast<std::size_t>(crew::MonitorLatch::EightyKnots)] = 1;
   state.MonitorLatches[static_cast<std::size_t>(crew::MonitorLatch::FiveHundredFeet)] = 1;

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "core/worker_runtime.h"
 #include "frame/crew_state.h"
 #include "frame/crew_workers.h"
-#include "core/worker_runtime.h"
 #include "tests/support/manual_clock.h"
 
 namespace {
