@@ -196,7 +196,7 @@ struct ModuleVar {
   double value;
   double previous;
 };
-static_assert(sizeof(ModuleVar) == 32);
+static_assert(sizeof(void*) != 8 || sizeof(ModuleVar) == 32);  // the 64-bit host's layout
 
 using KeyEventHandler = void(CREW_FSAPI*)(uint32_t event_id, uint32_t param, void* user_data);
 

@@ -5,6 +5,7 @@
 #include "aircraft/sdk_link.h"
 #include "audio/cue_line.h"
 #include "crew/monitor/flight_event_monitor.h"
+#include "crew/vocabulary.h"
 #include "frame/crew_state.h"
 #include "voice/dispatch_table.h"
 
@@ -14,9 +15,6 @@ namespace {
 
 using C = CrewState;
 namespace sdk = aircraft::sdk;
-
-constexpr int kCircuitTraining = 6;
-constexpr int kTailRight = 2;
 
 // Withdrawn by "abort abort"; "going around" withdraws the same but the flaps-ten request.
 // clang-format off
@@ -82,12 +80,12 @@ void runExtra(CrewState& state, Extra extra) {
       state.PushbackState = 1.0f;
       return;
     case Extra::BrakesSet:
-      audio::sayGround(state, state.PushTailDirection == kTailRight ? "_pin_right" : "_pin_left");
+      audio::sayGround(state, state.PushTailDirection == crew::tail::kRight ? "_pin_right" : "_pin_left");
       state.PushbackState = 8.0f;
       return;
     case Extra::ClearedToDisconnect:
       state.PushbackState = 0.0f;
-      if (state.PushTailDirection == kTailRight) state.PinRightRequest = 1;
+      if (state.PushTailDirection == crew::tail::kRight) state.PinRightRequest = 1;
       return;
     case Extra::BleedsAfterTakeoff:
       if (state.TakeoffBleedsOption < 1) state.BleedsOnAfterTakeoffRequest = 1;
@@ -97,7 +95,7 @@ void runExtra(CrewState& state, Extra extra) {
       for (crew::MonitorLatch latch : kTakeoffCallouts) state.MonitorLatches[static_cast<std::size_t>(latch)] = 0;
       return;
     case Extra::AfterTakeoffCall:
-      if (state.ApproachTypeOption == kCircuitTraining) state.AfterTakeoffFlowRequest = 1;
+      if (state.ApproachTypeOption == crew::approach::kCircuitTraining) state.AfterTakeoffFlowRequest = 1;
       return;
     case Extra::CabinServiceDone:
       audio::queueCue(state, audio::Stream::Effects, audio::crewCueName(state, "_leave"),
@@ -112,7 +110,7 @@ void runExtra(CrewState& state, Extra extra) {
       state.RepeatArmed = 1;
       return;
     case Extra::SpeedBrakeDoubt: {
-      bool circuit = state.ApproachTypeOption == kCircuitTraining;
+      bool circuit = state.ApproachTypeOption == crew::approach::kCircuitTraining;
       if (speedBrakeArmed(state) && circuit) audio::sayFirstOfficer(state, "_fo_are_you_positive");
       if (!speedBrakeArmed(state) && !circuit) audio::sayFirstOfficer(state, "_fo_you_might_want_to_check_that_again");
       return;

@@ -1,7 +1,10 @@
 #include "voice/voice_strip.h"
 
+#include <array>
+
 #include "aircraft/sdk_link.h"
 #include "aircraft/sim_vars.h"
+#include "crew/vocabulary.h"
 #include "frame/crew_state.h"
 #include "frame/ground_region.h"
 #include "frame/module_frame.h"
@@ -18,7 +21,6 @@ using panels::Click;
 using panels::textField;
 
 constexpr int kGoAroundPhase = 99;
-constexpr int kRollOutPhase = 15;
 constexpr int kBlinkShownTicks = 18;
 constexpr int kPausedBlinkPeriod = 32;
 constexpr int kArmedBlinkPeriod = 90;
@@ -68,7 +70,7 @@ void toggleHeadsetMode(CrewState& state, uint32_t) { state.HeadsetMode = 1 - sta
 }  // namespace
 
 const char* phaseName(int phase, bool rejected_takeoff) {
-  if (phase == kRollOutPhase && rejected_takeoff) return "REJECT T/O";
+  if (phase == crew::phase::kVoiceRollout && rejected_takeoff) return "REJECT T/O";
   if (phase == kGoAroundPhase) return "GO AROUND";
   if (phase < 0 || phase > kHighestPhase) return "";
   return kPhaseNames[phase];
@@ -181,7 +183,7 @@ void voiceCabinCall(CrewState& state, uint32_t) {
 }
 
 // clang-format off
-const frame::MouseArea kVoiceStripAreas[16] = {
+const std::array<frame::MouseArea, 16> kVoiceStripAreas = std::to_array<frame::MouseArea>({
     {{404, 10, 28, 17}, &button<&phaseDown>},
     {{404, 30, 28, 17}, &button<&phaseUp>},
     {{461, 20, 31, 20}, &button<&toggleVoiceCrew>},
@@ -198,7 +200,7 @@ const frame::MouseArea kVoiceStripAreas[16] = {
     {{901, 19, 23, 23}, &button<&panels::cabinVolumeKnob, kLeftOrRight, Click::Never>},
     {{360, 14, 20, 20}, &button<&panels::adjustCountdown, gauge::kLeftSingle, Click::Never>},
     {{933, 14, 26, 30}, &button<&panels::closeMainPanel>},
-};
+});
 // clang-format on
 
 }  // namespace voice

@@ -4,6 +4,8 @@
 // edition's key handler. Gauge thread only.
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 
 #include "frame/gauge_table.h"
@@ -45,6 +47,6 @@ void toggleOnScreenText(CrewState& state, uint32_t mouse_flags);
 void toggleCrewPause(CrewState& state, uint32_t mouse_flags);
 void voiceCabinCall(CrewState& state, uint32_t mouse_flags);
 
-extern const frame::MouseArea kVoiceStripAreas[16];
+extern const std::array<frame::MouseArea, 16> kVoiceStripAreas;
 
 }  // namespace voice

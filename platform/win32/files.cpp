@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
-#include <shlobj.h>
+// windows.h first: the other Windows headers build on it.
 #include <windows.h>
+
+#include <shlobj.h>
 
 namespace platform {
 

@@ -1,6 +1,8 @@
 // Text drawing with GDI+ on the device context of the gauge's surface.
-#include <gdiplus.h>
+// windows.h first: the other Windows headers build on it.
 #include <windows.h>
+
+#include <gdiplus.h>
 
 #include <array>
 #include <string>

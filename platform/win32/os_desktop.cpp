@@ -1,7 +1,9 @@
 #include "platform/os_desktop.h"
 
-#include <shellapi.h>
+// windows.h first: the other Windows headers build on it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <cstdio>
 

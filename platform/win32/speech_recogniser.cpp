@@ -1,8 +1,10 @@
 // SAPI 5's in-process recogniser with the command grammar built at run time
 // through the grammar builder. The recogniser takes only a grammar of its own
 // language, which is how the start finds the right one of the five.
-#include <sapi.h>
+// windows.h first: the other Windows headers build on it.
 #include <windows.h>
+
+#include <sapi.h>
 
 #include <cstdlib>
 #include <cwchar>
