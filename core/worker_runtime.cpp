@@ -53,17 +53,17 @@ void startWorker(WorkerRuntime& runtime, CrewState& state, WorkerBody body, Rela
   }
 }
 
-int interruptibleWait(WorkerRuntime& runtime, uint32_t ms) {
-  if (runtime.WorkerStop) return -1;
+WaitResult interruptibleWait(WorkerRuntime& runtime, uint32_t ms) {
+  if (runtime.WorkerStop) return WaitResult::Stopped;
   if (ms < 1000) {
     runtime.CrewClock->sleepMs(ms);
-    return runtime.WorkerStop ? -1 : 0;
+    return runtime.WorkerStop ? WaitResult::Stopped : WaitResult::Completed;
   }
   for (uint32_t step = 0; step < ms / 1000; ++step) {
     runtime.CrewClock->sleepMs(1000);
-    if (runtime.WorkerStop) return -1;
+    if (runtime.WorkerStop) return WaitResult::Stopped;
   }
-  return 0;
+  return WaitResult::Completed;
 }
 
 bool stopAndAwaitWorkers(WorkerRuntime& registry) {

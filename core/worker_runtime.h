@@ -45,10 +45,12 @@ using WorkerBody = void (*)(CrewState& state);
 // cleared by the worker as it leaves.
 void startWorker(WorkerRuntime& runtime, CrewState& state, WorkerBody body, Relaxed<int>& running);
 
-// Waits `ms` on a worker: 0 after the full wait, -1 as soon as `WorkerStop` is
-// 1. Waits of a second or more are whole seconds (the remainder is dropped),
-// checking the stop flag after each.
-int interruptibleWait(WorkerRuntime& runtime, uint32_t ms);
+enum class WaitResult : int { Completed = 0, Stopped = -1 };
+
+// Waits `ms` on a worker: Completed after the full wait, Stopped as soon as
+// `WorkerStop` is 1. Waits of a second or more are whole seconds (the
+// remainder is dropped), checking the stop flag after each.
+WaitResult interruptibleWait(WorkerRuntime& runtime, uint32_t ms);
 
 // Sets `WorkerStop`, waits up to 25 s for every registered worker, then empties
 // the registry. False when a worker was still running when the wait gave up.

@@ -14,9 +14,10 @@ struct CrewState;
 
 namespace voice {
 
+// The manual is the README shipped with the modules ("Voice edition").
 inline constexpr const char* kStartErrorText =
     "ERROR - Ensure Speech Recognition set to 'English - US, UK, AU, CA or IN' -Check manual at "
-    "www.pelkin-sim.com/support";
+    "README.md";
 inline constexpr const char* kActivatedText = "Pelkin Voice Recognition Activated - ";
 inline constexpr const char* kStoppedText = "Pelkin Voice Recognition -> STOPPED!";
 inline constexpr float kStatusLineSeconds = 2.0f;

@@ -26,7 +26,7 @@ std::size_t endOfGroup(std::span<const Step> steps, std::size_t at) {
 }  // namespace
 
 bool pause(CrewState& state, uint32_t ms) {
-  if (ms >= 1000) return core::interruptibleWait(state, ms) == 0;
+  if (ms >= 1000) return core::interruptibleWait(state, ms) == core::WaitResult::Completed;
   state.CrewClock->sleepMs(ms);
   return state.WorkerStop == 0;
 }

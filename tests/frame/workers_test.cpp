@@ -12,12 +12,13 @@ namespace {
 using testing_support::ManualClock;
 
 struct WaitProbe {
-  static inline std::atomic<int> result{1};
+  static constexpr int kNotRun = 1;
+  static inline std::atomic<int> result{kNotRun};
   static inline std::atomic<uint64_t> endedAt{0};
   static inline ManualClock* clock = nullptr;
   static inline uint32_t waitMs = 0;
   static void body(CrewState& state) {
-    result = core::interruptibleWait(state, waitMs);
+    result = static_cast<int>(core::interruptibleWait(state, waitMs));
     endedAt = clock->nowMs();
   }
 };
@@ -27,7 +28,7 @@ class Workers : public ::testing::Test {
   void SetUp() override {
     state.CrewClock = &clock;
     WaitProbe::clock = &clock;
-    WaitProbe::result = 1;
+    WaitProbe::result = WaitProbe::kNotRun;
     WaitProbe::endedAt = 0;
   }
   // The state outlives the clock, whose end lets every worker run out.
@@ -49,21 +50,21 @@ TEST_F(Workers, InterruptibleWaitSleepsWholeSecondsOnly) {
     WaitProbe::clock = &local;
     WaitProbe::waitMs = c.ms;
     const frame::WorkerKind kind{[](CrewState& st) {
-                                   WaitProbe::result = core::interruptibleWait(st, WaitProbe::waitMs);
+                                   WaitProbe::result = static_cast<int>(core::interruptibleWait(st, WaitProbe::waitMs));
                                    WaitProbe::endedAt = WaitProbe::clock->nowMs();
                                    st.WorkerStop = 1;
                                  },
                                  &frame::FrameState::DeiceWorkerRunning};
     frame::startWorker(s, kind);
     local.advance(10000);
-    EXPECT_EQ(WaitProbe::result, 0) << c.ms;
+    EXPECT_EQ(WaitProbe::result, static_cast<int>(core::WaitResult::Completed)) << c.ms;
     EXPECT_EQ(WaitProbe::endedAt, c.sleeps) << c.ms;
   }
 }
 
 TEST_F(Workers, InterruptibleWaitReturnsAtOnceWhenStopped) {
   state.WorkerStop = 1;
-  EXPECT_EQ(core::interruptibleWait(state, 5000), -1);
+  EXPECT_EQ(core::interruptibleWait(state, 5000), core::WaitResult::Stopped);
   EXPECT_EQ(clock.nowMs(), 0u);
 }
 
@@ -76,7 +77,7 @@ TEST_F(Workers, StopDuringALongWaitEndsTheWorkerWithinOneSecond) {
 
   uint64_t stopAt = clock.nowMs();
   EXPECT_TRUE(core::stopAndAwaitWorkers(state));
-  EXPECT_EQ(WaitProbe::result, -1);
+  EXPECT_EQ(WaitProbe::result, static_cast<int>(core::WaitResult::Stopped));
   EXPECT_LE(WaitProbe::endedAt - stopAt, 1000u);
   EXPECT_LE(clock.nowMs() - stopAt, 1000u + core::kWorkerAwaitPollMs);
   clock.advance(100);
