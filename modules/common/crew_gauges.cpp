@@ -3,11 +3,15 @@
 #include "crew/checklists/briefings.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
+#include "modules/common/element_glue.h"
+#include "modules/common/gauge_glue.h"
 #include "modules/common/module_lifecycle.h"
 #include "panels/audio_setup_panel.h"
 #include "panels/brief_panel.h"
 #include "panels/drawing_library.h"
 #include "panels/flight_data_panel.h"
+#include "panels/panel_areas.h"
+#include "panels/panel_elements.h"
 #include "panels/preflight_panel.h"
 #include "panels/pushback_panel.h"
 
@@ -51,5 +55,44 @@ void briefPanel(CrewState& state, gauge::GaugeHeader* gauge, int32_t service) {
 }
 
 void CREW_FSAPI emptyCallback(gauge::GaugeHeader*, int32_t, uintptr_t) noexcept {}
+
+SharedGauges sharedGauges() {
+  static auto audioRects = noMouseRects(kAudioSize);
+  static auto iconRects = mouseRects<panels::kIconAreas>(kIconSize);
+  static auto preflightRects = mouseRects<panels::kPreflightAreas>(kPreflightSize);
+  static auto audioSetupRects = mouseRects<panels::kAudioSetupAreas>(kAudioSetupSize);
+  static auto pushbackRects = mouseRects<panels::kPushbackAreas>(kPushbackSize);
+  static auto flightDataRects = mouseRects<panels::kFlightDataAreas>(kFlightDataSize);
+  static auto paPanelRects = mouseRects<panels::kPaPanelAreas>(kPaPanelSize);
+  static auto briefRects = mouseRects<panels::kBriefPanelAreas>(kBriefSize);
+  static auto faDialogRects = mouseRects<panels::kFaDialogAreas>(kFaDialogSize);
+
+  static GaugeElements audioElements;
+  static GaugeElements iconElements;
+  static StackedElements<panels::kPreflightIcons> preflightElements;
+  static StackedElements<panels::kAudioSetupIcons> audioSetupElements;
+  static StackedElements<panels::kPushbackIcons> pushbackElements;
+  static StackedElements<panels::kFlightDataIcons> flightDataElements;
+  static StackedElements<panels::kPaPanelIcons> paPanelElements;
+  static GaugeElements briefElements;
+  static StackedElements<panels::kFaDialogIcons> faDialogElements;
+
+  using gauge::GaugeHeader;
+  return {
+      makeGaugeHeader("Pelkin_Audio", kAudioSize, &callbackThunk<&audioGauge>, audioRects.data(), audioElements),
+      makeGaugeHeader("Pelkin_Icon", kIconSize, &emptyCallback, iconRects.data(), iconElements),
+      makeGaugeHeader("Pelkin_Preflight", kPreflightSize, &callbackThunk<&preflightPanel>, preflightRects.data(),
+                      preflightElements),
+      makeGaugeHeader("Pelkin_AudioSetup", kAudioSetupSize, &callbackThunk<&audioSetupPanel>, audioSetupRects.data(),
+                      audioSetupElements),
+      makeGaugeHeader("Pelkin_Pushback", kPushbackSize, &callbackThunk<&pushbackPanel>, pushbackRects.data(),
+                      pushbackElements),
+      makeGaugeHeader("Pelkin_FlightData", kFlightDataSize, &callbackThunk<&flightDataPanel>, flightDataRects.data(),
+                      flightDataElements),
+      makeGaugeHeader("Pelkin_PAPanel", kPaPanelSize, &emptyCallback, paPanelRects.data(), paPanelElements),
+      makeGaugeHeader("Pelkin_BriefPanel", kBriefSize, &callbackThunk<&briefPanel>, briefRects.data(), briefElements),
+      makeGaugeHeader("Pelkin_FADialog", kFaDialogSize, &emptyCallback, faDialogRects.data(), faDialogElements),
+  };
+}
 
 }  // namespace modules

@@ -28,4 +28,11 @@ void flightDataPanel(CrewState& state, gauge::GaugeHeader* gauge, int32_t servic
 void briefPanel(CrewState& state, gauge::GaugeHeader* gauge, int32_t service);
 void CREW_FSAPI emptyCallback(gauge::GaugeHeader*, int32_t, uintptr_t) noexcept;
 
+// The headers of the gauges both editions place, with their mouse rectangles
+// and element lists (one set per module).
+struct SharedGauges {
+  gauge::GaugeHeader audio, icon, preflight, audioSetup, pushback, flightData, paPanel, brief, faDialog;
+};
+SharedGauges sharedGauges();
+
 }  // namespace modules

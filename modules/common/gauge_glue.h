@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "frame/gauge_table.h"
@@ -79,6 +80,18 @@ inline gauge::GaugeHeader makeGaugeHeader(const char* name, gauge::PixPoint size
   header.mouse_rect = rects;
   header.gauge_callback = callback;
   return header;
+}
+
+// The module's linkage: its entry points and its gauges in table order.
+inline gauge::Linkage makeLinkage(void(CREW_FSAPI* init)(), void(CREW_FSAPI* deinit)(),
+                                  std::span<gauge::GaugeHeader> gauges) {
+  gauge::Linkage linkage{};
+  linkage.module_id = gauge::kLinkageModuleId;
+  linkage.module_init = init;
+  linkage.module_deinit = deinit;
+  linkage.module_version = gauge::kLinkageVersion;
+  for (std::size_t i = 0; i < gauges.size() && i + 1 < std::size(linkage.gauges); ++i) linkage.gauges[i] = &gauges[i];
+  return linkage;
 }
 
 }  // namespace modules
