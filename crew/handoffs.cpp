@@ -1,82 +1,73 @@
 #include "crew/handoffs.h"
 
-#include <string_view>
-
 #include "frame/crew_state.h"
 
 namespace crew {
 namespace {
 
+constexpr unsigned bit(Interruption interruption) { return 1u << static_cast<unsigned>(interruption); }
+constexpr unsigned kTouchAndGo = bit(Interruption::TouchAndGo);
+constexpr unsigned kRejectedTakeoff = bit(Interruption::RejectedTakeoff);
+constexpr unsigned kMissedApproach = bit(Interruption::MissedApproach);
+
 // Which words each interruption of the flight clears, so that no flow, check
-// or briefing started for the abandoned part runs into what follows. Columns:
-// touch-and-go, rejected takeoff, missed approach ("X" clears, "-" keeps).
+// or briefing started for the abandoned part runs into what follows.
 struct Withdrawal {
   Relaxed<int> CrewState::*word;
-  std::string_view clearedBy;
+  unsigned clearedBy;
 };
 
 // clang-format off
 constexpr Withdrawal kWithdrawals[] = {
-    {&CrewState::BeforeStartFlowRequest,        "XXX"},
-    {&CrewState::BeforeTaxiFlowRequest,         "XXX"},
-    {&CrewState::BeforeTakeoffFlowRequest,      "XXX"},
-    {&CrewState::BeforeTakeoffChecklistDone,    "XXX"},
-    {&CrewState::GearUpRequest,                 "XXX"},
-    {&CrewState::AfterTakeoffFlowRequest,       "XXX"},
-    {&CrewState::AfterTakeoffChecklistRequest,  "XXX"},
-    {&CrewState::DescentChecklistRequest,       "XXX"},
-    {&CrewState::ApproachChecklistRequest,      "XXX"},
-    {&CrewState::AfterLandingFlowRequest,       "XXX"},
-    {&CrewState::FlapsOneRequest,               "XXX"},
-    {&CrewState::FlapsFiveRequest,              "XXX"},
-    {&CrewState::FlapsTenRequest,               "XXX"},
-    {&CrewState::FlapsFifteenRequest,           "XXX"},
-    {&CrewState::FlapsThirtyRequest,            "XXX"},
-    {&CrewState::FlapsFortyRequest,             "XXX"},
-    {&CrewState::GearDownRequest,               "XXX"},
-    {&CrewState::EngineOneStartRequest,         "XXX"},
-    {&CrewState::EngineTwoStartRequest,         "XXX"},
-    {&CrewState::ElecPowerUpRequest,            "-XX"},
-    {&CrewState::PreliminaryFlowRequest,        "-XX"},
-    {&CrewState::DeiceState,                    "-XX"},
-    {&CrewState::HeadingSelectRequest,          "--X"},
-    {&CrewState::LevelChangeRequest,            "--X"},
-    {&CrewState::FlapsUpSpeedRequest,           "--X"},
-    {&CrewState::LnavRequest,                   "--X"},
-    {&CrewState::VnavRequest,                   "--X"},
-    {&CrewState::CommandARequest,               "--X"},
-    {&CrewState::TaxiLightOffRequest,           "--X"},
-    {&CrewState::SlidesDisarmedReportRequest,   "--X"},
-    {&CrewState::ArrivalRouteOption,            "--X"},
-    {&CrewState::ApproachTypeOption,            "--X"},
-    {&CrewState::LandingRunwayConditionOption,  "--X"},
-    {&CrewState::LandingAntiIceOption,          "--X"},
-    {&CrewState::LandingFlapsOption,            "--X"},
-    {&CrewState::AutobrakeOption,               "--X"},
-    {&CrewState::ApproachBriefRequest,          "--X"},
-    {&CrewState::ApproachBriefReported,         "--X"},
-    {&CrewState::TenThousandDescentEvent,       "X--"},
-    {&CrewState::RolloutCallDone,               "X--"},
-    {&CrewState::CabinReadyTimer,               "X--"},
+    {&CrewState::BeforeStartFlowRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::BeforeTaxiFlowRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::BeforeTakeoffFlowRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::BeforeTakeoffChecklistDone, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::GearUpRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::AfterTakeoffFlowRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::AfterTakeoffChecklistRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::DescentChecklistRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::ApproachChecklistRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::AfterLandingFlowRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::FlapsOneRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::FlapsFiveRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::FlapsTenRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::FlapsFifteenRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::FlapsThirtyRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::FlapsFortyRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::GearDownRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::EngineOneStartRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::EngineTwoStartRequest, kTouchAndGo | kRejectedTakeoff | kMissedApproach},
+    {&CrewState::ElecPowerUpRequest, kRejectedTakeoff | kMissedApproach},
+    {&CrewState::PreliminaryFlowRequest, kRejectedTakeoff | kMissedApproach},
+    {&CrewState::DeiceState, kRejectedTakeoff | kMissedApproach},
+    {&CrewState::HeadingSelectRequest, kMissedApproach},
+    {&CrewState::LevelChangeRequest, kMissedApproach},
+    {&CrewState::FlapsUpSpeedRequest, kMissedApproach},
+    {&CrewState::LnavRequest, kMissedApproach},
+    {&CrewState::VnavRequest, kMissedApproach},
+    {&CrewState::CommandARequest, kMissedApproach},
+    {&CrewState::TaxiLightOffRequest, kMissedApproach},
+    {&CrewState::SlidesDisarmedReportRequest, kMissedApproach},
+    {&CrewState::ArrivalRouteOption, kMissedApproach},
+    {&CrewState::ApproachTypeOption, kMissedApproach},
+    {&CrewState::LandingRunwayConditionOption, kMissedApproach},
+    {&CrewState::LandingAntiIceOption, kMissedApproach},
+    {&CrewState::LandingFlapsOption, kMissedApproach},
+    {&CrewState::AutobrakeOption, kMissedApproach},
+    {&CrewState::ApproachBriefRequest, kMissedApproach},
+    {&CrewState::ApproachBriefReported, kMissedApproach},
+    {&CrewState::TenThousandDescentEvent, kTouchAndGo},
+    {&CrewState::RolloutCallDone, kTouchAndGo},
+    {&CrewState::CabinReadyTimer, kTouchAndGo},
 };
 // clang-format on
-
-constexpr bool wellFormed() {
-  for (const Withdrawal& row : kWithdrawals) {
-    if (row.clearedBy.size() != 3) return false;
-    for (char mark : row.clearedBy)
-      if (mark != 'X' && mark != '-') return false;
-  }
-  return true;
-}
-static_assert(wellFormed());
 
 }  // namespace
 
 void withdrawRequests(CrewState& state, Interruption interruption) {
-  const auto column = static_cast<std::size_t>(interruption);
   for (const Withdrawal& row : kWithdrawals)
-    if (row.clearedBy[column] == 'X') (state.*row.word) = 0;
+    if (row.clearedBy & bit(interruption)) (state.*row.word) = 0;
 }
 
 void offerCommandStep(CrewState& state, int step, PendingPress press) {
