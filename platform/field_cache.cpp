@@ -33,6 +33,17 @@ void forEachEdgeRun(const FieldPixels& pixels, Run run) {
   }
 }
 
+// Runs shorter than this are kept as they are with their neighbours.
+constexpr int kShortestSolidRun = 16;
+
+// Writes `count` pixels of `colour` from `to` where they are not so already:
+// reading an unchanged row is cheaper than writing it again. The row is all
+// `colour` when its first pixel is and each pixel equals the next.
+void paintSolid(uint32_t* to, int count, uint32_t colour) {
+  auto rest = sizeof(uint32_t) * static_cast<std::size_t>(count - 1);
+  if (to[0] != colour || std::memcmp(to, to + 1, rest) != 0) std::fill_n(to, count, colour);
+}
+
 std::size_t edgeSize(const FieldPixels& pixels) {
   std::size_t size = 0;
   forEachEdgeRun(pixels, [&](int, int, int count) { size += static_cast<std::size_t>(count); });
@@ -105,10 +116,13 @@ bool FieldCache::copyIfCached(const void* surface_id, const FieldLook& look, con
     before += count;
   });
   if (!same) return false;
-  const PixelRect& o = pixels.outer;
-  const uint32_t* after = field->after.data();
-  for (int y = o.y; y < o.y + o.h; ++y, after += o.w)
-    std::memcpy(view.row(o.x, y), after, sizeof(uint32_t) * static_cast<std::size_t>(o.w));
+  for (const Run& run : field->after) {
+    uint32_t* to = view.row(run.x, run.y);
+    if (run.literals == kSolid)
+      paintSolid(to, run.count, run.colour);
+    else
+      std::memcpy(to, &field->after_literals[run.literals], sizeof(uint32_t) * static_cast<std::size_t>(run.count));
+  }
   field->last_use = clock_;
   return true;
 }
@@ -141,10 +155,32 @@ void FieldCache::keepBefore(const void* surface_id, const FieldLook& look, const
 void FieldCache::keepAfter(const PixelView& view) {
   if (!pending_) return;
   const PixelRect& o = pending_->pixels.outer;
-  pending_->after.resize(static_cast<std::size_t>(o.w) * static_cast<std::size_t>(o.h));
-  uint32_t* after = pending_->after.data();
-  for (int y = o.y; y < o.y + o.h; ++y, after += o.w)
-    std::memcpy(after, view.row(o.x, y), sizeof(uint32_t) * static_cast<std::size_t>(o.w));
+  std::vector<Run>& runs = pending_->after;
+  std::vector<uint32_t>& literals = pending_->after_literals;
+  runs.clear();
+  literals.clear();
+  for (int y = o.y; y < o.y + o.h; ++y) {
+    const uint32_t* row = view.row(o.x, y);
+    int literal_from = -1;
+    auto endLiterals = [&](int end) {
+      if (literal_from < 0) return;
+      runs.push_back({o.x + literal_from, y, end - literal_from, 0, static_cast<uint32_t>(literals.size())});
+      literals.insert(literals.end(), row + literal_from, row + end);
+      literal_from = -1;
+    };
+    for (int x = 0; x < o.w;) {
+      int end = x + 1;
+      while (end < o.w && row[end] == row[x]) ++end;
+      if (end - x >= kShortestSolidRun) {
+        endLiterals(x);
+        runs.push_back({o.x + x, y, end - x, row[x], kSolid});
+      } else if (literal_from < 0) {
+        literal_from = x;
+      }
+      x = end;
+    }
+    endLiterals(o.w);
+  }
   pending_->complete = true;
   pending_ = nullptr;
 }

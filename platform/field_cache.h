@@ -78,6 +78,16 @@ class FieldCache {
   std::size_t fieldCount(const void* surface) const;
 
  private:
+  struct Run {
+    int x;
+    int y;
+    int count;
+    uint32_t colour;
+    // Where the run's pixels start in `after_literals`; kSolid for one colour.
+    uint32_t literals;
+  };
+  static constexpr uint32_t kSolid = UINT32_MAX;
+
   struct Field {
     RectF box{};
     uint32_t fill_argb = 0;
@@ -89,7 +99,10 @@ class FieldCache {
     float scale_y = 0.0f;
     FieldPixels pixels;
     std::vector<uint32_t> edge_before;
-    std::vector<uint32_t> after;
+    // The pixels left, by rows: long runs of one colour (mostly the black
+    // box) and the pixels between them as they are.
+    std::vector<Run> after;
+    std::vector<uint32_t> after_literals;
     uint64_t last_use = 0;
     bool complete = false;
 
