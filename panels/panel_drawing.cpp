@@ -56,8 +56,7 @@ void drawPanel(CrewState& state, gauge::GaugeHeader* gauge, PanelDesign design, 
                             design.height);
     if (!canvas.valid()) return;
     for (const PanelField& field : fields) {
-      canvas.fillBox(field.box, kBackgroundArgb);
-      canvas.drawText(field.box, field.view(), field.argb, field.font, field.align);
+      canvas.drawField(field.box, kBackgroundArgb, field.view(), field.argb, field.font, field.align);
       reportField(gauge->gauge_name, field);
     }
   }

@@ -25,6 +25,10 @@ struct RectF {
 
 inline constexpr const char* kPanelFontFamily = "Arial Narrow";
 
+// Set to "off" in the environment, fields are rasterised on every draw instead
+// of copied from the pixels drawn last time (to compare the two).
+inline constexpr const char* kFieldCacheVariable = "CREW_FIELD_CACHE";
+
 class DrawingLibrary {
  public:
   // Starts the graphics instance and creates the fonts from "Arial Narrow",
@@ -36,6 +40,8 @@ class DrawingLibrary {
 
   // The family the fonts were made from.
   const char* fontFamily() const;
+  // Whether fields drawn again unchanged are copied from their last pixels.
+  bool cachesFields() const;
 
   struct Impl;
   Impl& impl() const { return *impl_; }
@@ -63,6 +69,9 @@ class Canvas {
   void fillBox(RectF box, uint32_t argb);
   // One line of UTF-8 text from the top of `box`, clipped to it.
   void drawText(RectF box, std::string_view text, uint32_t argb, FontSize font, TextAlign align);
+  // A text field on its own box: fillBox then drawText, copied from the pixels
+  // of the last draw when nothing of it has changed since.
+  void drawField(RectF box, uint32_t fill_argb, std::string_view text, uint32_t argb, FontSize font, TextAlign align);
 
   struct Impl;
 

@@ -3,9 +3,12 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/drawing.h"
+#include "platform/field_cache.h"
 #include "platform/gauge_abi.h"
 
 namespace platform {
@@ -41,6 +44,8 @@ struct DrawingLibrary::Impl {
   const char* family = kPanelFontFamily;
   cairo_font_face_t* face = nullptr;
   cairo_font_options_t* options = nullptr;
+  bool cache_fields = true;
+  mutable FieldCache fields;
 };
 
 DrawingLibrary::DrawingLibrary() : impl_(std::make_unique<Impl>()) {
@@ -55,6 +60,8 @@ DrawingLibrary::DrawingLibrary() : impl_(std::make_unique<Impl>()) {
   impl_->options = cairo_font_options_create();
   cairo_font_options_set_antialias(impl_->options, CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_metrics(impl_->options, CAIRO_HINT_METRICS_ON);
+  const char* cache = std::getenv(kFieldCacheVariable);
+  impl_->cache_fields = !cache || std::strcmp(cache, "off") != 0;
 }
 
 DrawingLibrary::~DrawingLibrary() {
@@ -64,10 +71,13 @@ DrawingLibrary::~DrawingLibrary() {
 
 const char* DrawingLibrary::fontFamily() const { return impl_->family; }
 
+bool DrawingLibrary::cachesFields() const { return impl_->cache_fields; }
+
 struct Canvas::Impl {
   const DrawingLibrary::Impl& library;
   cairo_surface_t* surface;
   cairo_t* cr;
+  const void* id;
 };
 
 Canvas::Canvas(const DrawingLibrary& library, void* surface, int width, int height, float design_width,
@@ -91,7 +101,7 @@ Canvas::Canvas(const DrawingLibrary& library, void* surface, int width, int heig
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
   cairo_set_font_face(cr, library.impl().face);
   cairo_set_font_options(cr, library.impl().options);
-  impl_.reset(new Impl{library.impl(), target, cr});
+  impl_.reset(new Impl{library.impl(), target, cr, pixels->pixels});
 }
 
 Canvas::~Canvas() {
@@ -126,6 +136,35 @@ void Canvas::drawText(RectF box, std::string_view text, uint32_t argb, FontSize 
   setSource(cr, argb);
   cairo_show_text(cr, line.c_str());
   cairo_restore(cr);
+}
+
+void Canvas::drawField(RectF box, uint32_t fill_argb, std::string_view text, uint32_t argb, FontSize font,
+                       TextAlign align) {
+  if (!impl_) return;
+  cairo_surface_t* surface = impl_->surface;
+  FieldPixels pixels = fieldPixels(box, scale_x_, scale_y_, cairo_image_surface_get_width(surface),
+                                   cairo_image_surface_get_height(surface), 0);
+  // Under a see-through box the field's pixels depend on what lay beneath.
+  if (!impl_->library.cache_fields || pixels.outer.empty() || (fill_argb >> 24) != 0xFF) {
+    fillBox(box, fill_argb);
+    drawText(box, text, argb, font, align);
+    return;
+  }
+  const FieldLook look{box, fill_argb, text, argb, font, align, scale_x_, scale_y_};
+  cairo_surface_flush(surface);
+  const PixelView view{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
+                       cairo_image_surface_get_stride(surface) / 4};
+  FieldCache& cache = impl_->library.fields;
+  const PixelRect& o = pixels.outer;
+  if (cache.copyIfCached(impl_->id, look, pixels, view)) {
+    cairo_surface_mark_dirty_rectangle(surface, o.x, o.y, o.w, o.h);
+    return;
+  }
+  cache.keepBefore(impl_->id, look, pixels, view);
+  fillBox(box, fill_argb);
+  drawText(box, text, argb, font, align);
+  cairo_surface_flush(surface);
+  cache.keepAfter(view);
 }
 
 }  // namespace platform

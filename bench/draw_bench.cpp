@@ -1,0 +1,133 @@
+// The PRE_DRAW of each panel of the button edition on a surface of its gauge's
+// size, through the real drawing layer: with the texts of the previous frame,
+// and with one field changing every frame. Reports `instructions` per draw
+// where the kernel lets the process count its own.
+#include <benchmark/benchmark.h>
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "frame/crew_state.h"
+#include "modules/orvanta/orvanta_gauges.h"
+#include "panels/drawing_library.h"
+#include "platform/gauge_abi.h"
+
+namespace modules {
+
+// The gauge table's callbacks draw this state.
+CrewState& moduleState() {
+  static CrewState state;
+  return state;
+}
+
+}  // namespace modules
+
+namespace {
+
+// Instructions retired in user space by this thread, while the counter exists.
+class InstructionCounter {
+ public:
+  InstructionCounter() {
+    perf_event_attr attr{};
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.size = sizeof attr;
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.exclude_kernel = 1;
+    attr.exclude_hv = 1;
+    fd_ = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+  }
+  ~InstructionCounter() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool available() const { return fd_ >= 0; }
+  uint64_t read() const {
+    uint64_t count = 0;
+    if (fd_ < 0 || ::read(fd_, &count, sizeof count) != sizeof count) return 0;
+    return count;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+gauge::GaugeHeader* gaugeNamed(std::string_view name) {
+  static gauge::Linkage linkage = modules::orvantaLinkage(nullptr, nullptr);
+  for (gauge::GaugeHeader* header : linkage.gauges)
+    if (header && header->gauge_name == name) return header;
+  return nullptr;
+}
+
+// The first element on the gauge's background, with pixels of the gauge's size.
+struct PanelSurface {
+  explicit PanelSurface(gauge::GaugeHeader* header)
+      : image(header->elements_list[0]->next_elements[0]->image),
+        pixels(static_cast<std::size_t>(header->background_size.x) * header->background_size.y, 0xFF000000u),
+        surface{reinterpret_cast<uint8_t*>(pixels.data()), header->background_size.x, header->background_size.y,
+                header->background_size.x * 4} {
+    image->width = surface.width;
+    image->height = surface.height;
+    image->device_context = &surface;
+  }
+  ~PanelSurface() { image->device_context = nullptr; }
+
+  gauge::ElementImage* image;
+  std::vector<uint32_t> pixels;
+  gauge::PixelSurface surface;
+};
+
+using Change = void (*)(CrewState&);
+
+void noChange(CrewState&) {}
+void countdownTicks(CrewState& state) { state.DepartureCountdown = state.DepartureCountdown % 30 + 1; }
+void turnAngleMoves(CrewState& state) { state.PushTurnAngle = state.PushTurnAngle % 90 + 1; }
+
+void drawPanel(benchmark::State& bench, const char* gauge_name, Change change) {
+  gauge::GaugeHeader* header = gaugeNamed(gauge_name);
+  if (!header) {
+    bench.SkipWithError("no such gauge");
+    return;
+  }
+  CrewState& state = modules::moduleState();
+  state.CrewPower = 1;
+  state.CountdownActive = 1;
+  state.Brightness = 1.0f;
+  state.BrushesStale = 1;
+  panels::acquireDrawing(state);
+  {
+    PanelSurface surface(header);
+    header->gauge_callback(header, gauge::kPreDraw, 0);
+    InstructionCounter counter;
+    uint64_t start = counter.read();
+    for (auto _ : bench) {
+      change(state);
+      surface.image->flags |= gauge::kImageDirtyBit;
+      header->gauge_callback(header, gauge::kPreDraw, 0);
+      benchmark::DoNotOptimize(surface.pixels.data());
+      benchmark::ClobberMemory();
+    }
+    if (counter.available())
+      bench.counters["instructions"] =
+          benchmark::Counter(static_cast<double>(counter.read() - start), benchmark::Counter::kAvgIterations);
+  }
+  panels::releaseDrawing(state);
+}
+
+BENCHMARK_CAPTURE(drawPanel, MainUnchanged, "Pelkin_MainPanel", &noChange);
+BENCHMARK_CAPTURE(drawPanel, MainCountdownTicking, "Pelkin_MainPanel", &countdownTicks);
+BENCHMARK_CAPTURE(drawPanel, PreflightUnchanged, "Pelkin_Preflight", &noChange);
+BENCHMARK_CAPTURE(drawPanel, PreflightCountdownTicking, "Pelkin_Preflight", &countdownTicks);
+BENCHMARK_CAPTURE(drawPanel, AudioSetupUnchanged, "Pelkin_AudioSetup", &noChange);
+BENCHMARK_CAPTURE(drawPanel, PushbackUnchanged, "Pelkin_Pushback", &noChange);
+BENCHMARK_CAPTURE(drawPanel, PushbackAngleMoving, "Pelkin_Pushback", &turnAngleMoves);
+BENCHMARK_CAPTURE(drawPanel, FlightDataUnchanged, "Pelkin_FlightData", &noChange);
+BENCHMARK_CAPTURE(drawPanel, BriefUnchanged, "Pelkin_BriefPanel", &noChange);
+
+}  // namespace
+
+BENCHMARK_MAIN();
