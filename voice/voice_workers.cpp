@@ -13,10 +13,14 @@ void startVoiceWorkers(CrewState& state) {
     if (!(state.*kind->running)) frame::startWorker(state, *kind);
 }
 
+// A thread message loop: one message a turn, the words freed whether run or
+// not, and the loop's pause only once the queue is empty.
 void voiceCommandPass(CrewState& state) {
   ValueCommandMessage message;
-  while (!state.WorkerStop && state.ValueCommandMessages.take(message))
+  while (!state.WorkerStop && state.ValueCommandMessages.take(message)) {
     if (state.ValueCommands.execute) state.ValueCommands.execute(state, message);
+    freeWords(message.first);
+  }
 }
 
 }  // namespace voice

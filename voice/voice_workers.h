@@ -15,7 +15,8 @@ extern const frame::WorkerKind kVoiceCommandWorker;
 // Starts each worker that is not already running; `WorkerStop` is cleared first.
 void startVoiceWorkers(CrewState& state);
 
-// One pass of the voice command worker: every queued message, one after another.
+// One pass of the voice command worker: the queued messages one at a time
+// until the queue is empty or the workers stop.
 void voiceCommandPass(CrewState& state);
 
 }  // namespace voice
