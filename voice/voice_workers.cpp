@@ -2,6 +2,7 @@
 
 #include "frame/crew_state.h"
 #include "frame/crew_workers.h"
+#include "voice/fo_actions.h"
 
 namespace voice {
 
@@ -9,7 +10,8 @@ const frame::WorkerKind kVoiceCommandWorker{&voiceCommandPass, &frame::FrameStat
 
 void startVoiceWorkers(CrewState& state) {
   state.WorkerStop = 0;
-  for (const frame::WorkerKind* kind : {&kVoiceCommandWorker, &frame::kDeiceWorker, &frame::kEngineStartWorker})
+  for (const frame::WorkerKind* kind :
+       {&kVoiceCommandWorker, &kFoActionWorker, &frame::kDeiceWorker, &frame::kEngineStartWorker})
     if (!(state.*kind->running)) frame::startWorker(state, *kind);
 }
 

@@ -1,6 +1,7 @@
 // The voice crew's workers: the voice command worker, which executes the
-// spoken value commands posted to it, and the shared de-ice and engine-start
-// workers, started in that order by a successful start of the speech engine.
+// spoken value commands posted to it, the first-officer action worker, and
+// the shared de-ice and engine-start workers, started in that order by a
+// successful start of the speech engine.
 #pragma once
 
 #include "frame/crew_workers.h"

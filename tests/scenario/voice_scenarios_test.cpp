@@ -76,6 +76,7 @@ TEST_F(VoiceScenario, ThePreflightByVoiceReachesTheEndOfTheBeforeStartChecklist)
                                                               "us_fo_flight_deck_door",
                                                               "us_fo_fuel",
                                                               "us_fo_passenger_signs",
+                                                              "us_fo_ready_for_engine_start",
                                                               "us_fo_windows",
                                                               "us_fo_mcp",
                                                               "us_fo_takeoff_speeds",
@@ -87,8 +88,9 @@ TEST_F(VoiceScenario, ThePreflightByVoiceReachesTheEndOfTheBeforeStartChecklist)
   Names phases = textsShown(flight.all(kPhaseField));
   ASSERT_FALSE(phases.empty());
   EXPECT_EQ(phases.front(), "VERSION 2.6");
-  // The FO's before-start flow is shown running from the procedure call on.
-  EXPECT_EQ(phases, (Names{"VERSION 2.6", "PREFLIGHT", "<B.START PROC>", "<--FO ACTION-->"}));
+  // The FO's before-start flow is shown running from the procedure call until it ends.
+  EXPECT_EQ(phases, (Names{"VERSION 2.6", "PREFLIGHT", "<B.START PROC>", "<--FO ACTION-->", "BEFORE START",
+                           "S.CREW/ENG START"}));
 
   auto screens = flight.all({{"ev", "screen"}});
   ASSERT_FALSE(screens.empty());
