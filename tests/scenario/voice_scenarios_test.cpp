@@ -149,4 +149,43 @@ TEST_F(VoiceScenario, SwitchingTheVoiceCrewOffAndOnStartsAfreshWithEmptyLogs) {
   EXPECT_EQ(setup.find("Creating the Critical Section Object", 20), std::string::npos) << "one start's records";
 }
 
+const Event kAltitudeKnob{{"ev", "key"}, {"id", "66124"}};
+const Event kReadBack{{"ev", "cue"}, {"op", "list"}, {"stream", "crew"}};
+
+TEST_F(VoiceScenario, SpokenValuesRadioAndCabinServiceInFlight) {
+  Flight flight = fly(fs::path(SCENARIO_DIR) / "voice_values_cabin.scn");
+  ASSERT_EQ(flight.status, 0);
+
+  // Flight level 350 in 100-ft clicks from 10000, then the value itself, read back as one list.
+  Names flightLevel = field(flight.during(kAltitudeKnob, 2.0, 30.0), "param");
+  ASSERT_EQ(flightLevel.size(), 251u);
+  EXPECT_EQ(flightLevel.front(), "10000");
+  EXPECT_EQ(flightLevel[1], "10100");
+  EXPECT_EQ(flightLevel[249], "34900");
+  EXPECT_EQ(flightLevel.back(), "35000");
+  EXPECT_EQ(transcript::names(flight.during(kReadBack, 2.0, 30.0)),
+            (Names{"us_flight", "us_level", "us_3", "us_5", "us_0", "us_set"}));
+
+  // "cancel last command" stops the dialling: no final value, nothing read back.
+  Names cancelled = field(flight.during(kAltitudeKnob, 30.0, 40.0), "param");
+  ASSERT_FALSE(cancelled.empty());
+  EXPECT_LT(std::stoi(cancelled.back()), 20000);
+  EXPECT_TRUE(flight.during(kAltitudeKnob, 35.0, 90.0).empty());
+  EXPECT_TRUE(flight.during(kReadBack, 30.0, 90.0).empty());
+
+  // COM 1 active: 118.70 as BCD, then the FO's "set".
+  auto radio = flight.all({{"ev", "key"}, {"id", "65707"}});
+  ASSERT_EQ(radio.size(), 1u);
+  EXPECT_EQ(radio[0].at("param"), std::to_string(0x1870));
+  EXPECT_EQ(transcript::names(flight.during(kCrewQueue, 40.0, 50.0)), (Names{"us_set"}));
+
+  // The attendant answers the call, brings the coffee and leaves after the thanks.
+  EXPECT_EQ(transcript::names(flight.during(kCrewQueue, 50.0, 80.0)), (Names{"us_yes", "us_bring"}));
+  Names service = transcript::names(flight.during({{"ev", "cue"}, {"stream", "effects"}}, 60.0, 90.0));
+  EXPECT_EQ(service, (Names{"us_door_open", "us_here_drinks", "us_leave", "us_door_close"}));
+  auto served = flight.all({{"ev", "cue"}, {"name", "us_here_drinks"}});
+  ASSERT_EQ(served.size(), 1u);
+  EXPECT_GE(std::stod(served[0].at("t")), 70.0) << "ten seconds after the order";
+}
+
 }  // namespace
