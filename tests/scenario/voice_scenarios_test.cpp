@@ -188,4 +188,32 @@ TEST_F(VoiceScenario, SpokenValuesRadioAndCabinServiceInFlight) {
   EXPECT_GE(std::stod(served[0].at("t")), 70.0) << "ten seconds after the order";
 }
 
+TEST_F(VoiceScenario, LandingChecklistWaitsForTheFlapsThenParkingAndShutdownByTheMonitor) {
+  Flight flight = fly(fs::path(SCENARIO_DIR) / "voice_landing_parking.scn");
+  ASSERT_EQ(flight.status, 0);
+
+  // The FO stands by for the flaps; "flaps thirty" sets them and completes the checklist 8 s on.
+  EXPECT_EQ(transcript::names(flight.during(kCrewQueue, 12.0, 13.0)), Names{"us_fo_standing_by_for_the_flaps"});
+  auto flapsThirty = flight.all({{"ev", "sdk"}, {"id", "613"}});
+  ASSERT_EQ(flapsThirty.size(), 1u);
+  auto complete = flight.all({{"ev", "cue"}, {"name", "us_fo_landing_checklist_complete"}});
+  ASSERT_EQ(complete.size(), 1u);
+  EXPECT_DOUBLE_EQ(std::stod(complete[0].at("t")) - std::stod(flapsThirty[0].at("t")), 8.0);
+
+  // Nothing of the parking items before the parking brake at 100 s, then the slides and the shutdown call.
+  const Event slides{{"ev", "sdk"}, {"id", "348"}};
+  EXPECT_TRUE(flight.during(slides, 40.0, 100.0).empty());
+  EXPECT_EQ(flight.during(slides, 100.0, 130.0).size(), 1u);
+  EXPECT_EQ(transcript::names(flight.during(kCrewQueue, 100.0, 130.0)),
+            (Names{"us_fo_cabin_crew_disarm_slides", "us_fo_ready_for_shutdown"}));
+  Names phases = textsShown(flight.during(kPhaseField, 100.0, 130.0));
+  EXPECT_EQ(phases.back(), "SHUTDOWN") << "the shutdown checklist is next";
+
+  // The shutdown flow starts only when the engines stop at 130 s, and ends with the ground engineer's call.
+  const Event seatBeltsOff{{"ev", "sdk"}, {"id", "38"}};
+  EXPECT_TRUE(flight.during(seatBeltsOff, 40.0, 130.0).empty());
+  EXPECT_EQ(flight.during(seatBeltsOff, 130.0, 260.0).size(), 1u);
+  EXPECT_EQ(flight.all({{"ev", "cue"}, {"name", "eu_eng_cockpit_from_ground"}}).size(), 1u);
+}
+
 }  // namespace
