@@ -2,6 +2,7 @@
 // and talk lockout, and the voice crew switched off and on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -27,6 +28,7 @@ class VoiceScenario : public ::testing::Test {
   Flight fly(const fs::path& scenario) {
     std::string stem = scenario.stem().string();
     fs::path transcriptFile = scratch_.path() / (stem + ".jsonl");
+    lastTranscript_ = transcriptFile;
     std::string command = "cd '" + scratch_.path().string() + "' && '" CREWSIM_EXE "' run '" + scenario.string() +
                           "' --module '" ORVELLE_MODULE "' --appdata '" + appData().string() + "' --transcript '" +
                           transcriptFile.string() + "' >/dev/null 2>&1";
@@ -39,6 +41,8 @@ class VoiceScenario : public ::testing::Test {
     return flight;
   }
   fs::path appData() const { return scratch_.path() / "appdata"; }
+  // The transcript of the last scenario flown.
+  fs::path lastTranscript() const { return lastTranscript_; }
   std::string logFile(const char* folder, const char* file) const {
     return transcript::readFile(appData() / "Pelkin2010" / folder / file);
   }
@@ -58,6 +62,7 @@ class VoiceScenario : public ::testing::Test {
 
  private:
   transcript::ScratchFolder scratch_;
+  fs::path lastTranscript_;
 };
 
 TEST_F(VoiceScenario, ThePreflightByVoiceReachesTheEndOfTheBeforeStartChecklist) {
@@ -214,6 +219,47 @@ TEST_F(VoiceScenario, LandingChecklistWaitsForTheFlapsThenParkingAndShutdownByTh
   EXPECT_TRUE(flight.during(seatBeltsOff, 40.0, 130.0).empty());
   EXPECT_EQ(flight.during(seatBeltsOff, 130.0, 260.0).size(), 1u);
   EXPECT_EQ(flight.all({{"ev", "cue"}, {"name", "eu_eng_cockpit_from_ground"}}).size(), 1u);
+}
+
+// The demo flight by voice, gate to gate; flown twice, the second run only compared.
+TEST_F(VoiceScenario, TheVoiceDemoFliesGateToGateTwiceTheSame) {
+  Flight flight = fly(VOICE_DEMO_SCENARIO);
+  ASSERT_EQ(flight.status, 0);
+  std::string firstTranscript = transcript::readFile(lastTranscript());
+  Flight again = fly(VOICE_DEMO_SCENARIO);
+  ASSERT_EQ(again.status, 0);
+  EXPECT_TRUE(firstTranscript == transcript::readFile(lastTranscript())) << "the second run's transcript differs";
+
+  // Milestones of the flight, in order.
+  double at = 0.0;
+  for (const char* milestone :
+       {"us_fo_preflight_checklist_complete", "us_fo_before_start_checklist_complete", "eu_have_a_nice_flight",
+        "us_fo_takeoff_flaps_set", "us_fo_before_takeoff_checklist_complete", "us_fo_positive_rate",
+        "us_fo_gear_up_lights_out", "us_door_open", "us_here_drinks", "us_door_close",
+        "us_fo_descent_checklist_complete", "us_fo_standing_by_for_the_flaps", "us_fo_landing_checklist_complete",
+        "us_fo_ready_for_shutdown", "eu_eng_chocks_in", "us_fo_shutdown_checklist_complete",
+        "us_fo_securing_aircraft_checklist_complete"}) {
+    auto cues = flight.during({{"ev", "cue"}, {"name", milestone}}, at, 1e9);
+    ASSERT_FALSE(cues.empty()) << milestone << " after " << at;
+    at = std::stod(cues.front().at("t"));
+  }
+  // Spoken values read back, one cancelled, and COM 1 tuned.
+  Names readBacks = transcript::names(flight.all(kReadBack));
+  for (const char* word : {"us_flight", "us_heading", "us_speed", "us_altitude"})
+    EXPECT_NE(std::find(readBacks.begin(), readBacks.end(), word), readBacks.end()) << word;
+  EXPECT_TRUE(flight.during(kAltitudeKnob, 2013.0, 2740.0).empty()) << "the cancelled altitude stops";
+  EXPECT_EQ(flight.all({{"ev", "key"}, {"id", "65707"}, {"param", std::to_string(0x1870)}}).size(), 1u);
+  // The next sector starts at the preflight checklist.
+  EXPECT_EQ(transcript::names(flight.during(kCrewQueue, 4300.0, 1e9)), Names{"us_fo_oxygen"});
+
+  std::vector<Event> live = flight.all({{"ev", "audio"}, {"phase", "live"}});
+  ASSERT_GE(live.size(), 5u);
+  for (std::size_t i = 0; i + 1 < live.size(); ++i) {
+    EXPECT_EQ(live[i].at("streams"), "3") << "at " << live[i].at("t");
+    EXPECT_LE(std::stoi(live[i].at("lists")), 3) << "at " << live[i].at("t");
+  }
+  EXPECT_EQ(live.back().at("streams"), "0");
+  EXPECT_EQ(live.back().at("lists"), "0");
 }
 
 }  // namespace
