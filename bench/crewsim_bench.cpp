@@ -1,6 +1,7 @@
-// A two-hour flight flown by crewsim with the button edition: the crew powered
-// at once, its four workers looping through the whole flight. Reports
-// simulated seconds per wall-clock second (`sim_per_wall`).
+// Flights flown by crewsim: a two-hour flight with the button edition (the
+// crew powered at once, its four workers looping through the whole flight),
+// and the gate-to-gate demo flown with buttons and by voice, side by side.
+// Each reports simulated seconds per wall-clock second (`sim_per_wall`).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,32 @@ void BM_TwoHourFlight(benchmark::State& state) {
     state.counters["sim_per_wall"] = kFlightSeconds * static_cast<double>(state.iterations()) / wallSeconds;
 }
 BENCHMARK(BM_TwoHourFlight)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+
+// The demo scenarios end their flight with `run 4320`.
+constexpr double kDemoSeconds = 4320.0;
+
+void flyDemo(benchmark::State& state, const char* scenario) {
+  std::string command = "'" + crewsimProgram().string() + "' run '" + scenario + "' > /dev/null 2>&1";
+  double wallSeconds = 0.0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    int status = std::system(command.c_str());
+    std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("crewsim failed");
+      break;
+    }
+    state.SetIterationTime(wall.count());
+    wallSeconds += wall.count();
+  }
+  if (wallSeconds > 0.0)
+    state.counters["sim_per_wall"] = kDemoSeconds * static_cast<double>(state.iterations()) / wallSeconds;
+}
+
+void BM_ButtonDemo(benchmark::State& state) { flyDemo(state, DEMO_SCENARIO); }
+void BM_VoiceDemo(benchmark::State& state) { flyDemo(state, VOICE_DEMO_SCENARIO); }
+BENCHMARK(BM_ButtonDemo)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_VoiceDemo)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace
 

@@ -64,6 +64,7 @@ constexpr int kVoiceLanding = 14;
 constexpr int kVoiceRollout = 15;
 constexpr int kVoiceCleanUp = 16;
 constexpr int kVoicePreShutdown = 17;
+constexpr int kVoiceShutdownChecklist = 18;
 }  // namespace phase
 
 // `ChecklistLine` values other engines and the panels refer to.

@@ -11,21 +11,31 @@ namespace {
 constexpr platform::RectF kCountdownField{233, 16, 62, 22};
 constexpr platform::RectF kAirSourceField{336, 16, 62, 22};
 
+// The voice edition's lines name the accent prefix alone.
+std::string_view lineText(const CrewState& state, std::string_view suffix) {
+  return state.CrewEdition == frame::Edition::Voice ? std::string_view() : suffix;
+}
+
+void queueCaptain(const CrewState& state, std::string_view suffix) {
+  audio::queueCue(state, audio::Stream::Crew, audio::crewCueName(state, lineText(state, suffix)),
+                  audio::voiceOf(state, audio::Place::CaptainSeat));
+}
+
 }  // namespace
 
 void startPreflight(CrewState& state, uint32_t) {
   if (state.CountdownActive != 0) return;
   if (state.FirstFlightSinceLoad == 1) {
     state.ElecPowerUpRequest = 1;
-    audio::sayCaptain(state, "_capt_lets_start_setting_up");
+    queueCaptain(state, "_capt_lets_start_setting_up");
     state.BoardingDoorsRequest = 1;
   } else {
-    audio::sayCaptain(state, "_capt_lets_start_setting_up_for_the_next_sector");
+    queueCaptain(state, "_capt_lets_start_setting_up_for_the_next_sector");
     state.CommandStep = 0;
     state.CommandStepRequest = 0;
     state.LandingRunwayConditionOption = 0;
     // The FO answers from his seat, whatever the headset mode.
-    audio::queueCue(state, audio::Stream::Crew, audio::crewCueName(state, "_fo_okay"),
+    audio::queueCue(state, audio::Stream::Crew, audio::crewCueName(state, lineText(state, "_fo_okay")),
                     {audio::emitterAt(0.0), state.CrewVolume});
   }
   state.CountdownReference = state.SimTimeSeconds.get();

@@ -1,10 +1,9 @@
 // The aircraft commands the captain's spoken flight commands ask the first
 // officer to send: one request word each in `VoiceState::FoCommandRequests`,
-// raised by the dispatcher and served by the first-officer action worker,
-// which sends the sequence's commands in order.
+// raised by the dispatcher and served by the first-officer action worker
+// (`runSingleCommands`).
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -101,15 +100,5 @@ enum class FoCommand : uint8_t {
 };
 
 constexpr std::size_t kFoCommandCount = static_cast<std::size_t>(FoCommand::Count);
-
-// The commands of one request in the order sent; `follow` are the start-switch
-// commands the anti-ice requests add when the start switches are to follow.
-struct FoCommandSequence {
-  FoCommand request;
-  std::array<int16_t, 2> commands;
-  std::array<int16_t, 2> follow{};
-};
-
-extern const std::array<FoCommandSequence, kFoCommandCount> kFoCommandSequences;
 
 }  // namespace voice

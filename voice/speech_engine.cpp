@@ -102,7 +102,9 @@ void stopEngine(CrewState& state) {
     state.Recogniser->release();
     state.Recogniser.reset();
   }
-  core::stopAndAwaitWorkers(state);
+  // The words of commands the stopped worker never took are freed here; if a
+  // worker outlived the wait, the queue frees them when the module goes.
+  if (core::stopAndAwaitWorkers(state)) state.ValueCommandMessages.discard();
   state.EngineActive = 0;
 }
 

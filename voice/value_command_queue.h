@@ -1,12 +1,18 @@
 // The thread messages that carry spoken value commands to the voice command
 // worker: the gauge thread posts, the worker takes, neither waits. A full
 // queue drops the new message, as a full thread message queue would.
+// `first` is the heap copy of the command's words (`copyWords`): the queue
+// owns the copies it holds, frees those left when it is discarded or goes,
+// and hands each taken one to the taker, who frees it with `freeWords`.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <new>
+#include <string_view>
 
 namespace voice {
 
@@ -16,9 +22,28 @@ struct ValueCommandMessage {
   intptr_t second = 0;
 };
 
+// A zero-terminated heap copy of `words` with two spare bytes; 0 when it
+// cannot be allocated.
+inline uintptr_t copyWords(std::string_view words) noexcept {
+  char* copy = new (std::nothrow) char[words.size() + 2]();
+  if (!copy) return 0;
+  std::memcpy(copy, words.data(), words.size());
+  return reinterpret_cast<uintptr_t>(copy);
+}
+inline void freeWords(uintptr_t words) noexcept { delete[] reinterpret_cast<char*>(words); }
+inline std::string_view wordsOf(const ValueCommandMessage& message) noexcept {
+  return message.first ? std::string_view(reinterpret_cast<const char*>(message.first)) : std::string_view();
+}
+
 class ValueCommandQueue {
  public:
-  // One poster (the gauge thread).
+  ValueCommandQueue() = default;
+  ValueCommandQueue(const ValueCommandQueue&) = delete;
+  ValueCommandQueue& operator=(const ValueCommandQueue&) = delete;
+  ~ValueCommandQueue() { discard(); }
+
+  // One poster (the gauge thread). The queue owns `message.first` only when
+  // the post succeeds.
   bool post(const ValueCommandMessage& message) noexcept {
     uint32_t tail = tail_.load(std::memory_order_relaxed);
     if (tail - head_.load(std::memory_order_acquire) == kCapacity) return false;
@@ -26,13 +51,18 @@ class ValueCommandQueue {
     tail_.store(tail + 1, std::memory_order_release);
     return true;
   }
-  // One taker (the voice command worker).
+  // One taker (the voice command worker), who then owns `message.first`.
   bool take(ValueCommandMessage& message) noexcept {
     uint32_t head = head_.load(std::memory_order_relaxed);
     if (head == tail_.load(std::memory_order_acquire)) return false;
     message = slots_[head % kCapacity];
     head_.store(head + 1, std::memory_order_release);
     return true;
+  }
+  // Frees every message still queued; only while no worker takes.
+  void discard() noexcept {
+    ValueCommandMessage message;
+    while (take(message)) freeWords(message.first);
   }
 
  private:

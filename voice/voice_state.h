@@ -23,6 +23,13 @@
 
 namespace voice {
 
+// A spoken frequency waiting for the first officer to set it on one radio.
+struct RadioRequest {
+  Relaxed<float> Frequency{0.0f};  // MHz
+  Relaxed<int> ActiveSet{0};
+  Relaxed<int> StandbySet{0};
+};
+
 // Makes the recogniser each start uses; tests put a fake in its place.
 using RecogniserFactory = std::unique_ptr<platform::SpeechRecogniser> (*)();
 
@@ -75,6 +82,9 @@ struct VoiceState {
 
   // One request word per command sequence of the first-officer action worker.
   std::array<Relaxed<int>, kFoCommandCount> FoCommandRequests{};
+
+  // COM 1, COM 2, NAV 1, NAV 2.
+  std::array<RadioRequest, 4> RadioRequests{};
 
   // Spoken value commands waiting for the voice command worker.
   ValueCommandQueue ValueCommandMessages;

@@ -101,6 +101,9 @@ bool parkedAfterLanding(const CrewState& s) {
   return !voiceEdition(s) && s.ChecklistLine > 61 && descending(s) && onGround(s);
 }
 
+// The voice crew parks once the after-landing clean-up is done.
+bool voiceParked(const CrewState& s) { return voiceEdition(s) && descending(s) && onGround(s); }
+
 // clang-format off
 constexpr Rule kArrivalEvents[] = {
     // G8
@@ -120,6 +123,24 @@ constexpr Rule kArrivalEvents[] = {
      nullptr},
     {kUnlatched, [](const CrewState& s) { return parkedAfterLanding(s) && s.Token130 == 0 && s.ArrivalStage == 1; },
      {}, [](CrewState& s) { s.ArrivalStage = 2; }, &CrewState::ShutdownFlowRequest},
+    // The voice crew's parking brake opens the shutdown checklist; the engines' stop follows.
+    {kUnlatched,
+     [](const CrewState& s) {
+       return voiceParked(s) && s.CrewPhase == phase::kVoicePreShutdown && s.Token323 != 0 && s.ArrivalStage == 0;
+     }, {},
+     [](CrewState& s) {
+       s.ParkingItemsRequest = 1;
+       s.ArrivalStage = 1;
+       s.FoActionShown = 1;
+       s.CabinCallPending = 0;
+       s.VoiceItem = 0;
+       s.CrewPhase = phase::kVoiceShutdownChecklist;
+     },
+     nullptr},
+    {kUnlatched,
+     [](const CrewState& s) {
+       return voiceParked(s) && s.CrewPhase == phase::kVoiceShutdownChecklist && s.Token130 == 0 && s.ArrivalStage == 1;
+     }, {}, [](CrewState& s) { s.ArrivalStage = 2; }, &CrewState::ShutdownFlowRequest},
 };
 // clang-format on
 

@@ -45,6 +45,15 @@ bool fdBothSwitches(const S& s) { return word(s, sdk::StateWord2080) == 0; }
 bool bleedsOffAtTakeoff(const S& s) { return s.TakeoffBleedsOption < 1; }
 bool apuBleedOn(const S& s) { return word(s, sdk::StateWord1528) == 2; }
 
+bool voiceEdition(const S& s) { return s.CrewEdition == frame::Edition::Voice; }
+bool buttonEdition(const S& s) { return !voiceEdition(s); }
+// The voice crew's taxi flaps: 0 is the flaps movement check of "leave the flaps up".
+template <int Degrees>
+bool taxiFlaps(const S& s) {
+  return s.TaxiFlaps == Degrees;
+}
+bool taxiFlapsCalled(const S& s) { return s.TaxiFlaps != 0; }
+
 template <int Degrees>
 bool fmcTakeoffFlaps(const S& s) {
   return word(s, sdk::TakeoffFlaps) == Degrees;
@@ -136,17 +145,30 @@ constexpr Step kBeforeStart[] = {
 // clang-format off
 constexpr Step kBeforeTaxi[] = {
     wait(1000),
-    when(coldWeatherTakeoff), wait(3500), fo("_fo_flaps_movement_check"), wait(2000), cmd(aircraft::cmd::kFlaps40, 30000),
-        cmd(aircraft::cmd::kFlapsUp, 1000), end(),
-    when(normalFlaps),
-        when(fmcTakeoffFlaps<1>), cmd(aircraft::cmd::kFlaps1, 4000), end(),
-        when(fmcTakeoffFlaps<2>), cmd(aircraft::cmd::kFlaps2, 6000), end(),
-        when(fmcTakeoffFlaps<5>), cmd(aircraft::cmd::kFlaps5, 8000), end(),
-        when(fmcTakeoffFlaps<10>), cmd(aircraft::cmd::kFlaps10, 11000), end(),
-        when(fmcTakeoffFlaps<15>), cmd(aircraft::cmd::kFlaps15, 14000), end(),
-        when(fmcTakeoffFlaps<25>), cmd(aircraft::cmd::kFlaps25, 17000), end(),
-        when(fmcTakeoffFlapsUnknown), cmd(aircraft::cmd::kFlaps5, 8000), end(),
-        fo("_fo_takeoff_flaps_set"),
+    when(voiceEdition),
+        when(taxiFlaps<0>), wait(3500), fo("_fo_flaps_movement_check"), wait(2000),
+            cmd(aircraft::cmd::kFlaps40, 30000), cmd(aircraft::cmd::kFlapsUp, 1000), end(),
+        when(taxiFlaps<1>), cmd(aircraft::cmd::kFlaps1, 4000), end(),
+        when(taxiFlaps<2>), cmd(aircraft::cmd::kFlaps2, 6000), end(),
+        when(taxiFlaps<5>), cmd(aircraft::cmd::kFlaps5, 8000), end(),
+        when(taxiFlaps<10>), cmd(aircraft::cmd::kFlaps10, 11000), end(),
+        when(taxiFlaps<15>), cmd(aircraft::cmd::kFlaps15, 14000), end(),
+        when(taxiFlaps<25>), cmd(aircraft::cmd::kFlaps25, 17000), end(),
+        when(taxiFlapsCalled), fo("_fo_takeoff_flaps_set"), end(),
+    end(),
+    when(buttonEdition),
+        when(coldWeatherTakeoff), wait(3500), fo("_fo_flaps_movement_check"), wait(2000), cmd(aircraft::cmd::kFlaps40, 30000),
+            cmd(aircraft::cmd::kFlapsUp, 1000), end(),
+        when(normalFlaps),
+            when(fmcTakeoffFlaps<1>), cmd(aircraft::cmd::kFlaps1, 4000), end(),
+            when(fmcTakeoffFlaps<2>), cmd(aircraft::cmd::kFlaps2, 6000), end(),
+            when(fmcTakeoffFlaps<5>), cmd(aircraft::cmd::kFlaps5, 8000), end(),
+            when(fmcTakeoffFlaps<10>), cmd(aircraft::cmd::kFlaps10, 11000), end(),
+            when(fmcTakeoffFlaps<15>), cmd(aircraft::cmd::kFlaps15, 14000), end(),
+            when(fmcTakeoffFlaps<25>), cmd(aircraft::cmd::kFlaps25, 17000), end(),
+            when(fmcTakeoffFlapsUnknown), cmd(aircraft::cmd::kFlaps5, 8000), end(),
+            fo("_fo_takeoff_flaps_set"),
+        end(),
     end(),
     wait(2000), cmd(435, 2000), cmd(463, 1000), cmd(465, 1000), cmd(159, 1000), cmd(162, 1000),
     when(engineAntiIce), fo("_fo_engine_anti_ice_coming_on"), wait(1500), cmd(165, 1000), cmd(168, 1000), end(),

@@ -18,7 +18,7 @@ constexpr int kInitialTurnAngle = 90;
 // clang-format off
 constexpr Word kZeroedAtEndOfFlight[] = {
     // Step machines and phase.
-    &S::ChecklistStepRequest, &S::CrewPhase, &S::LandingCalloutsArmed,
+    &S::ChecklistStepRequest, &S::LandingCalloutsArmed,
     // Requests raised by the checklist and the flight-phase commands.
     &S::BeforeStartFlowRequest, &S::FuelReadoutRequest, &S::TakeoffFlapsRequest, &S::BeforeTakeoffChecklistDone,
     &S::AfterTakeoffChecklistRequest, &S::DescentChecklistRequest, &S::ApproachChecklistRequest,
@@ -53,11 +53,27 @@ constexpr Word kZeroedAtEndOfFlight[] = {
 };
 // clang-format on
 
+// The voice crew's dialogue words; its phase, taxi flaps and landing-flaps
+// wait carry over, and the securing checklist still follows.
+// clang-format off
+constexpr Word kVoiceZeroedAtEndOfFlight[] = {
+    &S::FoActionShown, &S::RepeatArmed, &S::VoiceItem, &S::CrewPaused, &S::SlidesReported, &S::DrinksState,
+    &S::MealState, &S::AttendantPresent, &S::CabinCallBusy,
+};
+// clang-format on
+
 }  // namespace
 
 void endOfFlightReset(CrewState& state) {
   resetMonitor(state, MonitorReset::EndOfFlight);
   for (Word word : kZeroedAtEndOfFlight) state.*word = 0;
+  if (state.CrewEdition == frame::Edition::Voice) {
+    for (Word word : kVoiceZeroedAtEndOfFlight) state.*word = 0;
+    // The ground engineer's call that follows is answered with "go ahead".
+    state.GoAheadAwaited = 1;
+  } else {
+    state.CrewPhase = 0;
+  }
   state.PushbackState = 0.0f;
   state.ApproachSpeedRef = kApproachSpeedRefKnots;
   state.DepartureCountdown = kCountdownMinutes;

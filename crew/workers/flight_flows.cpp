@@ -127,13 +127,16 @@ bool readDescentChecklist(S& s) {
   return true;
 }
 
-// The FO reads the altimeter setting, the captain repeats it.
+// The FO reads the altimeter setting, the captain repeats it. The voice crew's
+// FO reads only his own setting: the captain answers himself.
 bool readAltimeters(S& s) {
   int setting = std::clamp(aircraft::truncToInt(s.AltimeterSetting), 0, 9999);
   audio::ReadOut readOut(s);
   readOut.digits(audio::fo("_fo_"), setting, 4);
-  readOut.digits(audio::captain("_capt_"), setting, 4);
-  readOut.add(audio::fo("_fo_approach_checklist_complete"));
+  if (s.CrewEdition != frame::Edition::Voice) {
+    readOut.digits(audio::captain("_capt_"), setting, 4);
+    readOut.add(audio::fo("_fo_approach_checklist_complete"));
+  }
   readOut.queue();
   return true;
 }
@@ -274,10 +277,14 @@ constexpr Block kClimbEvents[] = {
 };
 // clang-format on
 // clang-format off
-constexpr Block kAfterTakeoff[] = {
+constexpr Block kGearAndModes[] = {
     {gearUpDue, kGearUp},
     {gearRetractedDue, kGearRetracted},
     {modeRequestDue, kModeRequests},
+};
+// clang-format on
+// clang-format off
+constexpr Block kAfterTakeoff[] = {
     {afterTakeoffFlowDue, kAfterTakeoffFlow},
     {afterTakeoffChecklistDue, kAfterTakeoffChecklist},
     {tenThousandClimbDue, kTenThousandClimb},
@@ -295,6 +302,7 @@ constexpr Block kApproach[] = {
 }  // namespace
 
 std::span<const Block> climbEventBlocks() { return kClimbEvents; }
+std::span<const Block> gearAndModeBlocks() { return kGearAndModes; }
 std::span<const Block> afterTakeoffBlocks() { return kAfterTakeoff; }
 std::span<const Block> approachBlocks() { return kApproach; }
 

@@ -17,9 +17,12 @@ std::span<const Block> cabinReportBlocks();       // cabin-ready report, ramp do
 std::span<const Block> climbEventBlocks();        // pressure, bleeds after takeoff, FMC events
 std::span<const Block> departureServiceBlocks();  // doors, cabin call, pushback, tow pin
 std::span<const Block> departureFlowBlocks();     // power-up to the before-takeoff flow
-std::span<const Block> afterTakeoffBlocks();      // gear up to the 10,000 ft climb items
+std::span<const Block> gearAndModeBlocks();       // gear up, gear retracted, autopilot modes
+std::span<const Block> afterTakeoffBlocks();      // after-takeoff flow to the 10,000 ft climb items
 std::span<const Block> approachBlocks();          // descent checklist to landing flaps
 std::span<const Block> arrivalBlocks();           // after landing to securing
+std::span<const Block> afterLandingBlocks();      // the after-landing flow alone
+std::span<const Block> parkingBlocks();           // taxi light off to securing
 
 // Takes the minimums from the aircraft's minimums selector.
 void updateMinimums(CrewState& state);
@@ -29,6 +32,8 @@ void endOfFlightReset(CrewState& state);
 // De-ice, bleed and ground-service pass of each edition.
 std::span<const Block> buttonDeiceBlocks();
 std::span<const Block> voiceDeiceBlocks();
+// The voice crew's gear and flap calls in flight, at the head of its de-ice pass.
+std::span<const Block> voiceGearAndFlapBlocks();
 
 // Engine-start pass: false when a pause was abandoned.
 bool startEngineOne(CrewState& state);

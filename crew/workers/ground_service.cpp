@@ -21,8 +21,13 @@ bool rampDoorsDue(const S& s) { return s.RampDoorsRequest == 1; }
 bool externalAirPushbackDue(const S& s) { return s.ExternalAirPushbackRequest == 1; }
 bool boardingDoorsDue(const S& s) { return s.BoardingDoorsRequest == 1; }
 bool doorsCloseDue(const S& s) { return s.DoorsCloseRequest == 1; }
+bool voiceEdition(const S& s) { return s.CrewEdition == frame::Edition::Voice; }
 bool cabinCallDue(const S& s) {
-  return s.CabinCallPending == 1 && s.CabinCallBusy == 0 && s.ChecklistLine <= line::kLandingCleared;
+  return !voiceEdition(s) && s.CabinCallPending == 1 && s.CabinCallBusy == 0 &&
+         s.ChecklistLine <= line::kLandingCleared;
+}
+bool voiceCabinCallDue(const S& s) {
+  return voiceEdition(s) && s.CabinCallPending == 1 && s.CabinCallBusy == 0 && s.CrewPhase < phase::kVoicePreShutdown;
 }
 bool pushbackFinishedDue(const S& s) { return s.PushbackState == pushback::kTurnComplete; }
 bool pinRightDue(const S& s) { return s.PinRightRequest == 1; }
@@ -125,6 +130,14 @@ constexpr Step kCabinCall[] = {
     set(&S::CabinCallPending, 0), set(&S::CabinCallBusy, 0),
 };
 // clang-format on
+// The voice crew's attendant comes to the flight deck and takes the order by voice.
+// clang-format off
+constexpr Step kVoiceCabinCall[] = {
+    set(&S::DrinksState, 0), set(&S::MealState, 0), set(&S::CabinCallBusy, 1), set(&S::AttendantPresent, 1),
+    wait(5000), fo("_yes"), wait(1000),
+    set(&S::CabinCallPending, 0), set(&S::CabinCallBusy, 0),
+};
+// clang-format on
 // clang-format off
 constexpr Step kPushbackCompletion[] = {
     wait(10000), setFloat(&S::PushbackState, pushback::kTugClear),
@@ -197,20 +210,22 @@ constexpr Step kSecuring[] = {
     set(&S::SecureFlowRunning, 1), wait(2000), cmd(855, 1000), cmd(861, 1000), cmd(28, 1000),
     cmd(144, 500), cmd(147, 500), cmd(150, 500), cmd(153, 1000), cmd(102, 1000), cmd(107, 1000),
     call(readSecuringChecklist),
-    set(&S::SecuringChecklistRequest, 0), set(&S::CrewPhase, 0), set(&S::ChecklistLine, 0),
+    set(&S::SecuringChecklistRequest, 0), set(&S::CrewPhase, 0), set(&S::ChecklistLine, 0), set(&S::VoiceItem, 0),
     set(&S::SecureFlowRunning, 0),
 };
 // clang-format on
 
 static_assert(groupsBalanced(kCabinReady) && groupsBalanced(kRampDoors) && groupsBalanced(kBoardingDoors) &&
               groupsBalanced(kDoorsClose) && groupsBalanced(kCabinCall) && groupsBalanced(kAfterLanding) &&
-              groupsBalanced(kParkingItems) && groupsBalanced(kShutdown) && groupsBalanced(kSecuring));
+              groupsBalanced(kParkingItems) && groupsBalanced(kShutdown) && groupsBalanced(kSecuring) &&
+              groupsBalanced(kVoiceCabinCall));
 
 constexpr Block kCabinReport[] = {{cabinReadyDue, kCabinReady}, {rampDoorsDue, kRampDoors}};
 // clang-format off
 constexpr Block kDepartureService[] = {
     {externalAirPushbackDue, kExternalAirPushback}, {boardingDoorsDue, kBoardingDoors},
     {doorsCloseDue, kDoorsClose},                   {cabinCallDue, kCabinCall},
+    {voiceCabinCallDue, kVoiceCabinCall},
     {pushbackFinishedDue, kPushbackCompletion},     {pinRightDue, kPinRight},
 };
 // clang-format on
@@ -226,5 +241,8 @@ constexpr Block kArrival[] = {
 std::span<const Block> cabinReportBlocks() { return kCabinReport; }
 std::span<const Block> departureServiceBlocks() { return kDepartureService; }
 std::span<const Block> arrivalBlocks() { return kArrival; }
+static_assert(kArrival[0].due == afterLandingDue);
+std::span<const Block> afterLandingBlocks() { return std::span(kArrival).first(1); }
+std::span<const Block> parkingBlocks() { return std::span(kArrival).subspan(1); }
 
 }  // namespace crew::flows

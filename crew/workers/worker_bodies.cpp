@@ -17,6 +17,7 @@ void foFlowPass(CrewState& state) {
   audio::bindCrewStream(state);
   if (!runBlocks(state, departureServiceBlocks())) return;
   if (!runBlocks(state, departureFlowBlocks())) return;
+  if (!runBlocks(state, gearAndModeBlocks())) return;
   if (!runBlocks(state, afterTakeoffBlocks())) return;
   updateMinimums(state);
   if (!pause(state, kIdlePassWaitMs)) return;
@@ -25,8 +26,12 @@ void foFlowPass(CrewState& state) {
 }
 
 void deicePass(CrewState& state) {
-  bool voice = state.CrewEdition == frame::Edition::Voice;
-  flows::runBlocks(state, voice ? flows::voiceDeiceBlocks() : flows::buttonDeiceBlocks());
+  if (state.CrewEdition != frame::Edition::Voice) {
+    flows::runBlocks(state, flows::buttonDeiceBlocks());
+    return;
+  }
+  if (!flows::runBlocks(state, flows::voiceGearAndFlapBlocks())) return;
+  flows::runBlocks(state, flows::voiceDeiceBlocks());
 }
 
 void engineStartPass(CrewState& state) {

@@ -8,6 +8,7 @@
 #include "modules/common/module_lifecycle.h"
 #include "modules/orvelle/orvelle_gauges.h"
 #include "voice/speech_engine.h"
+#include "voice/spoken_values.h"
 #include "voice/voice_strip.h"
 
 namespace modules {
@@ -63,6 +64,7 @@ void CREW_FSAPI moduleInit() noexcept {
     state.SimConnect = platform::makeSimConnectText();
     state.SimConnect->open(kSimConnectClientName);
     state.GaugeApi = static_cast<const gauge::GaugeApi*>(ImportTable.panels.function_table);
+    voice::installValueCommands(state);
     modules::initializeModule(state, &keyEventHandler);
     // The voice crew switch starts on: the crew is powered from load.
     voice::setVoiceCrew(state, state.VoiceCrewOn == 1);

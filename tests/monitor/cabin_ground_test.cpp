@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "crew/vocabulary.h"
 #include "tests/monitor/monitor_fixture.h"
 #include "tests/support/aircraft_state.h"
 
@@ -491,6 +492,45 @@ TEST_F(CabinAndGround, ParkingBrakeThenEngineShutdownStartTheArrivalFlows) {
   runFrame();
   EXPECT_EQ(state.ArrivalStage, 2);
   EXPECT_EQ(state.ShutdownFlowRequest, 1);
+}
+
+TEST_F(CabinAndGround, VoiceCrewParkingBrakeOpensTheShutdownChecklistAndEngineStopRaisesTheShutdownFlow) {
+  state.CrewEdition = frame::Edition::Voice;
+  state.LandingCalloutsArmed = 1;
+  state.OnGround = 1;
+  state.Token130 = 1;
+  state.Token323 = 1;
+  state.CabinCallPending = 1;
+  state.VoiceItem = 3;
+  state.CrewPhase = crew::phase::kVoiceLanding;
+  runFrame();
+  EXPECT_EQ(state.ParkingItemsRequest, 0) << "not before the after-landing clean-up";
+  state.CrewPhase = crew::phase::kVoicePreShutdown;
+  runFrame();
+  EXPECT_EQ(state.ParkingItemsRequest, 1);
+  EXPECT_EQ(state.ArrivalStage, 1);
+  EXPECT_EQ(state.FoActionShown, 1);
+  EXPECT_EQ(state.CabinCallPending, 0);
+  EXPECT_EQ(state.VoiceItem, 0);
+  EXPECT_EQ(state.CrewPhase, crew::phase::kVoiceShutdownChecklist);
+  EXPECT_EQ(state.ShutdownFlowRequest, 0);
+  state.Token130 = 0;
+  runFrame();
+  EXPECT_EQ(state.ArrivalStage, 2);
+  EXPECT_EQ(state.ShutdownFlowRequest, 1);
+}
+
+TEST_F(CabinAndGround, VoiceCrewWithEnginesAlreadyStoppedRaisesBothInOneUpdate) {
+  state.CrewEdition = frame::Edition::Voice;
+  state.LandingCalloutsArmed = 1;
+  state.OnGround = 1;
+  state.Token323 = 1;
+  state.Token130 = 0;
+  state.CrewPhase = crew::phase::kVoicePreShutdown;
+  runFrame();
+  EXPECT_EQ(state.ParkingItemsRequest, 1);
+  EXPECT_EQ(state.ShutdownFlowRequest, 1);
+  EXPECT_EQ(state.ArrivalStage, 2);
 }
 
 TEST_F(CabinAndGround, EndOfFlightResetStartsTheNextDepartureFromScratch) {

@@ -47,6 +47,21 @@ TEST_F(PreflightPanel, StartForTheNextSectorResetsTheStepsAndTheFoAnswersFromHis
   EXPECT_FLOAT_EQ(okay.volume, 5.0f);
 }
 
+TEST_F(PreflightPanel, TheVoiceCrewsStartButtonNamesTheAccentAlone) {
+  state.CrewEdition = frame::Edition::Voice;
+  state.CrewVolume = 5.0f;
+  click(kPreflightAreas, 445, 9);
+  EXPECT_EQ(state.ElecPowerUpRequest, 1);
+  state.CountdownActive = 0;
+  state.FirstFlightSinceLoad = 0;
+  click(kPreflightAreas, 445, 9);
+  EXPECT_EQ(host.cueNames(), (std::vector<std::string>{"us", "button", "us", "us", "button"}));
+  EXPECT_EQ(host.audio[0].op, "queue");
+  const auto& okay = host.audio[3];
+  EXPECT_FLOAT_EQ(okay.x, 6.0f);
+  EXPECT_FLOAT_EQ(okay.volume, 5.0f);
+}
+
 TEST_F(PreflightPanel, SecondStartWhileTheCountdownRunsOnlyClicks) {
   click(kPreflightAreas, 445, 9);
   state.ElecPowerUpRequest = 0;

@@ -39,7 +39,7 @@ TEST_F(EngineTest, ASuccessfulStartLogsEveryStepAndStartsTheWorkers) {
   EXPECT_EQ(engineLog(), logUpToGrammar() + ", SUCCEEDED!\r\n" + ok("Setting the rule with id 1 to ACTIVE..."));
   EXPECT_EQ(state.EngineActive, 1);
   EXPECT_EQ(state.LoadedGrammar, 1);
-  EXPECT_EQ(clock.started, 3) << "voice command, de-ice and engine-start workers";
+  EXPECT_EQ(clock.started, 4) << "voice command, first-officer action, de-ice and engine-start workers";
   EXPECT_EQ(text->shown, std::vector<std::string>{"Pelkin Voice Recognition Activated - US Setting"});
   EXPECT_FLOAT_EQ(text->lastSeconds, 2.0f);
   EXPECT_FALSE(state.StatusLine.pending());
@@ -143,7 +143,7 @@ TEST_F(EngineTest, SwitchingOffAndOnRestartsFromScratchWithFreshLogs) {
   EXPECT_EQ(state.EngineActive, 1);
   EXPECT_EQ(recorderLog(), "") << "the recorder holds the lines since the new start";
   EXPECT_EQ(engineLog(), logUpToGrammar() + ", SUCCEEDED!\r\n" + ok("Setting the rule with id 1 to ACTIVE..."));
-  EXPECT_EQ(clock.started, 3 + 2) << "the running de-ice worker is not started again";
+  EXPECT_EQ(clock.started, 4 + 3) << "the running de-ice worker is not started again";
 }
 
 TEST_F(EngineTest, TheRecorderStampsEveryPhraseWithTheSimulatorClock) {

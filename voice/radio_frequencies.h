@@ -1,0 +1,36 @@
+// Radio frequencies by voice: "set one one eight point seven on comm one"
+// raises a request on the gauge thread; the first-officer action worker sets
+// the frequency with the radio's key event and says "_set".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+struct CrewState;
+
+namespace voice {
+
+enum class Radio : uint8_t { Com1, Com2, Nav1, Nav2 };
+
+struct RadioPhrase {
+  double frequency = 0.0;      // MHz
+  std::optional<Radio> radio;  // none without "on <radio>"
+  bool standby = false;
+};
+
+// The phrase's frequency and radio; empty when it is no frequency phrase.
+std::optional<RadioPhrase> readRadioPhrase(std::string_view phrase);
+
+// Gauge thread: true when the phrase was a frequency phrase. One naming a
+// radio replaces that radio's request.
+bool parseRadioFrequency(CrewState& state, std::string_view phrase);
+
+// The key event parameter of a frequency: (MHz - 100) x 100 as four BCD digits.
+uint32_t frequencyBcd(double megahertz);
+
+// First-officer action worker: sets every requested frequency, active before
+// standby; false when a wait found `WorkerStop` set (the request stays).
+bool setRequestedRadios(CrewState& state);
+
+}  // namespace voice

@@ -1,0 +1,302 @@
+#include "voice/spoken_values.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "aircraft/gauge_api.h"
+#include "aircraft/sdk_commands.h"
+#include "aircraft/sdk_link.h"
+#include "aircraft/sim_vars.h"
+#include "audio/cue_line.h"
+#include "frame/crew_state.h"
+#include "voice/radio_frequencies.h"
+#include "voice/voice_logs.h"
+#include "voice/voice_workers.h"
+
+namespace voice {
+namespace {
+
+constexpr std::array<std::string_view, 10> kUnits{"zero", "one", "two",   "three", "four",
+                                                  "five", "six", "seven", "eight", "nine"};
+constexpr std::array<std::string_view, 10> kTeens{"ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                                  "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+constexpr std::array<std::string_view, 8> kTens{"twenty", "thirty",  "forty",  "fifty",
+                                                "sixty",  "seventy", "eighty", "ninety"};
+
+// More digits than this are no knob's value; reading them could wrap.
+constexpr int64_t kLargestNumber = 999'999'999;
+
+bool sameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char c = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+    if (c != b[i]) return false;
+  }
+  return true;
+}
+
+template <std::size_t N>
+int indexOf(const std::array<std::string_view, N>& words, std::string_view word) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (sameWord(word, words[i])) return static_cast<int>(i);
+  return -1;
+}
+
+// Calls `each` for every blank-separated word.
+template <typename Each>
+void forEachWord(std::string_view text, Each each) {
+  while (!text.empty()) {
+    std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return;
+    text.remove_prefix(start);
+    std::size_t end = text.find(' ');
+    each(text.substr(0, end));
+    if (end == std::string_view::npos) return;
+    text.remove_prefix(end);
+  }
+}
+
+// The digit string read as it grows; `tooLong` once it passes any knob's value.
+struct DigitString {
+  int64_t value = 0;
+  bool empty = true;
+  bool tooLong = false;
+  void append(int digit) {
+    empty = false;
+    if (tooLong) return;
+    value = value * 10 + digit;
+    if (value > kLargestNumber) tooLong = true;
+  }
+  void appendZeros(int count) {
+    for (int i = 0; i < count; ++i) append(0);
+  }
+};
+
+// How a knob is turned.
+enum class Dial : uint8_t {
+  Circle,         // one degree a click, the shorter way round, 0 dialled as 360
+  Units,          // one knot a click
+  VerticalSpeed,  // 100 ft/min a click of the wheel, no value sent
+  Altitude,       // 100 ft a click
+};
+
+struct ValueKind {
+  uint32_t message;
+  int32_t token;  // the gauge token of the current value
+  int64_t lowest;
+  int64_t highest;
+  const char* doubt;
+  Dial dial;
+  uint32_t keyEvent;
+  int64_t closeWithin;                  // slow clicks from here to the target
+  int stepLimit;                        // 0: none
+  std::array<const char*, 2> readBack;  // by the message's second parameter
+};
+
+constexpr uint32_t kFastClickMs = 63;
+constexpr uint32_t kSlowClickMs = 250;
+
+namespace msg = value_message;
+// clang-format off
+constexpr ValueKind kKinds[] = {
+    {msg::kCourseMySide,   45,  0,     359,   "_fo_are_you_sure_about_that",                  Dial::Circle,        65716, 45,   0,   {"course ", "course "}},
+    {msg::kCourseYourSide, 54,  0,     359,   "_fo_are_you_sure_about_that",                  Dial::Circle,        65717, 45,   0,   {"course ", "course "}},
+    {msg::kHeading,        107, 0,     359,   "_fo_you_might_want_to_check_that_again",       Dial::Circle,        66042, 45,   0,   {"heading ", "heading "}},
+    {msg::kSpeed,          116, 101,   399,   "_fo_you_might_want_to_check_that_again_again", Dial::Units,         66037, 10,   400, {"speed ", "speed "}},
+    {msg::kVrefPlus,       116, 0,     159,   "_fo_are_you_sure_about_that",                  Dial::Units,         66037, 10,   400, {"v ref plus ", "v ref plus "}},
+    {msg::kVerticalSpeed,  120, -5099, 5099,  "_fo_are_you_positive",                         Dial::VerticalSpeed, 0,     1000, 100, {"vertical speed down ", "vertical speed up "}},
+    {msg::kAltitude,       109, 101,   49999, "_fo_double_check_that_please",                 Dial::Altitude,      66124, 2000, 400, {"altitude ", "flight level "}},
+};
+// clang-format on
+
+const ValueKind* kindOf(uint32_t message) {
+  for (const ValueKind& kind : kKinds)
+    if (kind.message == message) return &kind;
+  return nullptr;
+}
+
+int64_t currentValue(CrewState& state, int32_t token) {
+  gauge::ModuleVar record{token, nullptr, 0, 0.0, 0.0};
+  return aircraft::truncToInt(aircraft::lookupToken(state, record));
+}
+
+// The nearest multiple of 100, halves away from zero: the wheel moves in hundreds.
+int64_t nearestHundred(int64_t value) { return value < 0 ? -((-value + 50) / 100 * 100) : (value + 50) / 100 * 100; }
+
+// The spoken target in the knob's units; empty when it is no value at all.
+std::optional<int64_t> targetOf(const CrewState& state, const ValueKind& kind, const ValueCommandMessage& message) {
+  std::optional<int64_t> spoken = ParseSpokenNumber(wordsOf(message));
+  if (!spoken) return spoken;
+  int64_t value = *spoken;
+  if (kind.message == msg::kVrefPlus) value += state.Aircraft.get(aircraft::sdk::StateWord3364);
+  if (kind.message == msg::kVerticalSpeed && message.second == 0) value = -value;
+  if (kind.message == msg::kAltitude && message.second == 1) value *= 100;
+  return value;
+}
+
+// The knob on a circle of 1..360: north is 360 on the way there and back.
+int64_t onCircle(int64_t degrees) {
+  int64_t wrapped = ((degrees % 360) + 360) % 360;
+  return wrapped == 0 ? 360 : wrapped;
+}
+
+// One click of the knob with its pause; false when the command is to end.
+bool click(CrewState& state, const ValueKind& kind, int64_t current, int64_t target, bool up) {
+  int64_t away = target > current ? target - current : current - target;
+  if (kind.dial == Dial::Circle && away > 180) away = 360 - away;
+  uint32_t pauseMs = away <= kind.closeWithin ? kSlowClickMs : kFastClickMs;
+  if (kind.dial == Dial::VerticalSpeed)
+    aircraft::sendCommand(state, up ? aircraft::cmd::kVerticalSpeedUp : aircraft::cmd::kVerticalSpeedDown);
+  else
+    aircraft::triggerKeyEvent(state, kind.keyEvent, static_cast<uint32_t>(current));
+  return core::interruptibleWait(state, pauseMs) == core::WaitResult::Completed;
+}
+
+// Turns the knob to `target`; false when a stop, a cancel or the step limit ended it first.
+bool dial(CrewState& state, const ValueKind& kind, int64_t current, int64_t target) {
+  const bool circle = kind.dial == Dial::Circle;
+  const int64_t stride = circle || kind.dial == Dial::Units ? 1 : 100;
+  const bool up = circle ? (target > current && target - current < 180) || (target < current && current - target > 179)
+                         : target > current;
+  for (int steps = 0; current != target; ++steps) {
+    if (state.WorkerStop) return false;
+    if (state.ValueCommandCancel) {
+      state.ValueCommandCancel = 0;
+      return false;
+    }
+    if (kind.stepLimit != 0 && steps == kind.stepLimit) return false;
+    if (!click(state, kind, current, target, up)) return false;
+    current += up ? stride : -stride;
+    if (circle) current = onCircle(current);
+  }
+  if (kind.dial != Dial::VerticalSpeed) aircraft::triggerKeyEvent(state, kind.keyEvent, static_cast<uint32_t>(target));
+  return true;
+}
+
+// The digits a number word is read back with ("7", "15", "40"); empty for other words.
+std::string_view numberWordDigits(std::string_view word) {
+  static constexpr std::array<std::string_view, 10> kUnitDigits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  static constexpr std::array<std::string_view, 10> kTeenDigits{"10", "11", "12", "13", "14",
+                                                                "15", "16", "17", "18", "19"};
+  static constexpr std::array<std::string_view, 8> kTenDigits{"20", "30", "40", "50", "60", "70", "80", "90"};
+  if (int i = indexOf(kUnits, word); i >= 0) return kUnitDigits[static_cast<std::size_t>(i)];
+  if (int i = indexOf(kTeens, word); i >= 0) return kTeenDigits[static_cast<std::size_t>(i)];
+  if (int i = indexOf(kTens, word); i >= 0) return kTenDigits[static_cast<std::size_t>(i)];
+  return {};
+}
+
+struct Prefix {
+  std::string_view words;
+  std::string_view notWith;  // the phrase must not hold this word
+  uint32_t message;
+  intptr_t second;
+};
+
+// clang-format off
+constexpr Prefix kPrefixes[] = {
+    {"set speed ",               "hold",   msg::kSpeed,          0},
+    {"set v ref plus ",          "hold",   msg::kVrefPlus,       0},
+    {"set vertical speed up ",   "",       msg::kVerticalSpeed,  1},
+    {"set vertical speed down ", "",       msg::kVerticalSpeed,  0},
+    {"set altitude ",            "",       msg::kAltitude,       0},
+    {"set flight level ",        "",       msg::kAltitude,       1},
+    {"set course on my side ",   "",       msg::kCourseMySide,   0},
+    {"set course on your side ", "",       msg::kCourseYourSide, 0},
+    {"set heading ",             "select", msg::kHeading,        0},
+};
+// clang-format on
+
+}  // namespace
+
+void installValueCommands(CrewState& state) {
+  state.ValueCommands.radioFrequency = &parseRadioFrequency;
+  state.ValueCommands.valueCommand = &ValueCommandParser;
+  state.ValueCommands.execute = &executeValueCommand;
+}
+
+std::optional<int64_t> ParseSpokenNumber(std::string_view words) {
+  DigitString digits;
+  std::string_view previous;
+  forEachWord(words, [&](std::string_view word) {
+    if (int unit = indexOf(kUnits, word); unit >= 0) {
+      if (sameWord(previous, "hundred")) digits.append(0);
+      digits.append(unit);
+    } else if (int teen = indexOf(kTeens, word); teen >= 0) {
+      digits.append(1);
+      digits.append(teen);
+    } else if (int tens = indexOf(kTens, word); tens >= 0) {
+      digits.append(tens + 2);
+    }
+    previous = word;
+  });
+  if (digits.empty) return 0;
+  if (indexOf(kTens, previous) >= 0) digits.appendZeros(1);
+  if (sameWord(previous, "hundred")) digits.appendZeros(2);
+  if (sameWord(previous, "thousand")) digits.appendZeros(3);
+  if (digits.tooLong) return std::nullopt;
+  return digits.value;
+}
+
+void ValueCommandParser(CrewState& state, std::string_view phrase) {
+  if (state.OnGround != 0 || state.CrewPaused || state.TalkLockout) return;
+  if (!(state.*kVoiceCommandWorker.running)) return;
+  for (const Prefix& prefix : kPrefixes) {
+    if (!phrase.starts_with(prefix.words)) continue;
+    if (!prefix.notWith.empty() && phrase.find(prefix.notWith) != std::string_view::npos) return;
+    uintptr_t words = copyWords(phrase.substr(prefix.words.size()));
+    if (!words) return;
+    if (!state.ValueCommandMessages.post({prefix.message, words, prefix.second})) freeWords(words);
+    return;
+  }
+}
+
+void executeValueCommand(CrewState& state, const ValueCommandMessage& message) {
+  const ValueKind* kind = kindOf(message.id);
+  if (!kind || state.WorkerStop) return;
+  int64_t current = currentValue(state, kind->token);
+  std::optional<int64_t> target = targetOf(state, *kind, message);
+  if (!target || *target < kind->lowest || *target > kind->highest) {
+    audio::sayFirstOfficer(state, kind->doubt);
+    return;
+  }
+  switch (kind->dial) {
+    case Dial::Circle:
+      current = onCircle(current);
+      *target = onCircle(*target);
+      break;
+    case Dial::Units: break;
+    case Dial::VerticalSpeed:
+    case Dial::Altitude:
+      current = current / 100 * 100;
+      *target = nearestHundred(*target);
+      break;
+  }
+  if (!dial(state, *kind, current, *target)) return;
+  std::string text = kind->readBack[message.second == 1 ? 1 : 0];
+  text += wordsOf(message);
+  text += " set";
+  SpeakReadBack(state, text);
+}
+
+void SpeakReadBack(CrewState& state, std::string_view text) {
+  const char* prefix = state.VoicePrefix.load();
+  if (text.empty() || !prefix || !*prefix) return;
+  std::string line = "First Officer: ";
+  line += text;
+  state.StatusLine.write(line);
+  appendRecorder(state, false, text);
+  audio::ReadOut readOut(state);
+  forEachWord(text, [&](std::string_view word) {
+    std::string suffix(1, '_');
+    std::string_view digits = numberWordDigits(word);
+    if (!digits.empty())
+      suffix.append(digits);
+    else
+      for (char c : word) suffix.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    readOut.add(audio::fo(suffix));
+  });
+  readOut.queue();
+}
+
+}  // namespace voice
