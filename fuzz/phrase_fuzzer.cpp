@@ -6,12 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "audio/cues.h"
 #include "frame/crew_state.h"
@@ -51,13 +48,12 @@ class HeardPhrases final : public platform::SpeechRecogniser {
   std::deque<std::string> phrases_;
 };
 
-// The voice logs go to a folder without their subfolders, so nothing piles up on disk.
+// Without an application-data folder the voice logs are formatted but not
+// written: nothing piles up on disk, and no folder is looked up per phrase.
 void keepLogsOffDisk() {
   static const bool done = [] {
-    std::filesystem::path appData =
-        std::filesystem::temp_directory_path() / ("crew-phrase-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(appData);
-    return setenv("APPDATA", appData.c_str(), 1) == 0;
+    for (const char* name : {"APPDATA", "XDG_DATA_HOME", "HOME"}) unsetenv(name);
+    return true;
   }();
   (void)done;
 }
