@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
-
 namespace aircraft {
 
 void openSdkLink(SdkLinkState& link) {
@@ -17,7 +13,10 @@ void openSdkLink(SdkLinkState& link) {
 }
 
 void closeSdkLink(SdkLinkState& link) {
-  link.CommandSlot = nullptr;
+  {
+    std::lock_guard<std::mutex> slotGuard(link.CommandSlotLock);
+    link.CommandSlot = nullptr;
+  }
   platform::closeMapping(link.StateMapping);
   platform::closeMapping(link.CommandMapping);
 }
@@ -27,15 +26,12 @@ void refreshStateCopy(SdkLinkState& link) {
 }
 
 void sendCommand(const SdkLinkState& link, int32_t command) {
+  unsigned char record[kCommandRecordBytes] = {};
+  std::memcpy(record, &command, sizeof command);
+  std::lock_guard<std::mutex> slotGuard(link.CommandSlotLock);
   void* slot = link.CommandSlot;
   if (!slot) return;
-  alignas(16) unsigned char record[kCommandRecordBytes] = {};
-  std::memcpy(record, &command, sizeof command);
-#if defined(__SSE2__) || defined(_M_X64)
-  _mm_storeu_si128(static_cast<__m128i*>(slot), _mm_load_si128(reinterpret_cast<const __m128i*>(record)));
-#else
   std::memcpy(slot, record, sizeof record);
-#endif
 }
 
 void postCommandMessage(const SdkLinkState& link, double value) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "aircraft/sdk_commands.h"
 #include "aircraft/sdk_view.h"
@@ -25,6 +26,10 @@ struct SdkLinkState {
   platform::MappedView CommandMapping;
   // The command view as the senders see it; null while unlinked.
   Relaxed<void*> CommandSlot{nullptr};
+  // Held for each 16-byte record and while the view goes away: the gauge
+  // thread and the workers send at the same time, and a record must land
+  // whole, one after the other, never into a closed view.
+  mutable std::mutex CommandSlotLock;
   AircraftSdkView Aircraft;
 };
 
@@ -35,7 +40,7 @@ void closeSdkLink(SdkLinkState& link);
 // Copies the state block from the read-only view while that view is open.
 void refreshStateCopy(SdkLinkState& link);
 // Writes a 16-byte command record (identifier, then zeros) over the command
-// view in one store; nothing when the view is absent.
+// view under the slot lock; nothing when the view is absent.
 void sendCommand(const SdkLinkState& link, int32_t command);
 // Posts command 1199 with `value` (a fraction between 0 and 1 as a percentage).
 void postCommandMessage(const SdkLinkState& link, double value);

@@ -1,6 +1,8 @@
 #include "frame/settings.h"
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
 #include <string>
 
 #include "platform/files.h"
@@ -26,9 +28,22 @@ constexpr IntSetting kAfterVolume[] = {
 // clang-format on
 
 int volumeAsInt(float volume) {
-  // Truncated toward zero; out-of-range values cannot be an int.
-  if (!(volume > -2147483648.0f && volume < 2147483648.0f)) return 0;
+  // Truncated toward zero. A volume read from the file's largest integers
+  // rounds up to 2^31 as a float: it is written as the largest int, so it
+  // loads back the same; only NaN becomes 0.
+  if (volume != volume) return 0;
+  if (volume >= 2147483648.0f) return std::numeric_limits<int>::max();
+  if (volume <= -2147483648.0f) return std::numeric_limits<int>::min();
   return static_cast<int>(volume);
+}
+
+// The reader trims blanks and drops one pair of quotes around a value, so a
+// host starting or ending with either is written inside quotes to load back whole.
+std::string hostValue(const char* host) {
+  std::string value(host);
+  auto kept = [](char c) { return std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '\''; };
+  if (!value.empty() && (kept(value.front()) || kept(value.back()))) return '"' + value + '"';
+  return value;
 }
 
 }  // namespace
@@ -64,7 +79,7 @@ void saveSettings(const SettingsState& settings) {
   write(kAccent.key, settings.*kAccent.value);
   write(kVolumeKey, volumeAsInt(settings.CrewVolume));
   for (const IntSetting& setting : kAfterVolume) write(setting.key, settings.*setting.value);
-  platform::iniWriteString(path, kSettingsSection, kTrackerHostKey, settings.TrackerHost);
+  platform::iniWriteString(path, kSettingsSection, kTrackerHostKey, hostValue(settings.TrackerHost).c_str());
 }
 
 }  // namespace frame

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "aircraft/sdk_link.h"
 #include "frame/crew_state.h"
@@ -55,6 +56,61 @@ TEST_F(AircraftSdk, CommandRecordIsSixteenBytesAndSparesTheSeventeenth) {
   EXPECT_EQ(id, 1213);
   for (int i = 4; i < 16; ++i) EXPECT_EQ(slot[i], 0) << i;
   EXPECT_EQ(slot[16], 0xAB);
+}
+
+// The gauge thread and a worker send at once; the aircraft, reading between
+// records, only ever sees one sender's whole record.
+TEST_F(AircraftSdk, TwoSendersNeverTearOrInterleaveARecord) {
+  unsigned char* slot = create(aircraft::kCommandMappingName, 17);
+  aircraft::openSdkLink(state);
+  constexpr int32_t kGaugeCommand = 675;
+  constexpr int32_t kWorkerCommand = -1;  // every byte differs from the other sender's
+  constexpr int kRecords = 20000;
+  auto sender = [this](int32_t command) {
+    for (int i = 0; i < kRecords; ++i) aircraft::sendCommand(state, command);
+  };
+  std::thread gauge(sender, kGaugeCommand);
+  std::thread worker(sender, kWorkerCommand);
+  int torn = 0;
+  for (int i = 0; i < kRecords; ++i) {
+    unsigned char seen[aircraft::kCommandRecordBytes];
+    {
+      std::lock_guard<std::mutex> aircraftRead(state.CommandSlotLock);
+      std::memcpy(seen, slot, sizeof seen);
+    }
+    int32_t id;
+    std::memcpy(&id, seen, sizeof id);
+    bool whole = id == 0 || id == kGaugeCommand || id == kWorkerCommand;
+    for (std::size_t b = sizeof id; b < sizeof seen; ++b) whole = whole && seen[b] == 0;
+    if (!whole) ++torn;
+  }
+  gauge.join();
+  worker.join();
+  EXPECT_EQ(torn, 0);
+  int32_t last;
+  std::memcpy(&last, slot, sizeof last);
+  EXPECT_TRUE(last == kGaugeCommand || last == kWorkerCommand) << last;
+}
+
+// A sender that finds the slot busy waits for the record in progress and then
+// lands its own whole.
+TEST_F(AircraftSdk, SenderWaitsForTheRecordInProgress) {
+  unsigned char* slot = create(aircraft::kCommandMappingName, 17);
+  aircraft::openSdkLink(state);
+  aircraft::sendCommand(state, 611);
+  std::thread sender;
+  {
+    std::lock_guard<std::mutex> inProgress(state.CommandSlotLock);
+    sender = std::thread([this] { aircraft::sendCommand(state, 675); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    int32_t id;
+    std::memcpy(&id, slot, sizeof id);
+    EXPECT_EQ(id, 611);
+  }
+  sender.join();
+  int32_t id;
+  std::memcpy(&id, slot, sizeof id);
+  EXPECT_EQ(id, 675);
 }
 
 TEST_F(AircraftSdk, StateCopyIsTakenFromTheView) {

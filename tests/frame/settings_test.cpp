@@ -81,6 +81,21 @@ TEST_F(SettingsFolder, VolumeIsTruncatedAndValuesRoundTrip) {
   EXPECT_EQ(again.GateArr, 2147483647);
 }
 
+// The largest integers read as a volume round up to 2^31 as a float, beyond an int.
+TEST_F(SettingsFolder, VolumeBeyondAnIntIsSavedAsTheNearestInt) {
+  for (const char* volume : {"2147483647", "2147483600", "-2147483648"}) {
+    SCOPED_TRACE(volume);
+    write(std::string("[PelkinData]\nVolume=") + volume + "\n");
+    CrewState loaded;
+    frame::loadSettings(loaded);
+    frame::saveSettings(loaded);
+    CrewState again;
+    frame::loadSettings(again);
+    EXPECT_EQ(again.CrewVolume.get(), loaded.CrewVolume.get());
+    EXPECT_NE(again.CrewVolume.get(), 0.0f);
+  }
+}
+
 TEST_F(SettingsFolder, ReadsAsTheOsDoes) {
   write(
       "; comment\n[other]\nAccent=1\n[ pelkindata ]\n accent = 2 \nVOLUME=8abc\nUSBDevice=\nAES=  "
@@ -127,6 +142,31 @@ TEST_F(SettingsFolder, TrackerHostIsReadAsTextAndSavedBack) {
     EXPECT_EQ(std::string(state.TrackerHost), c.loaded);
     frame::saveSettings(state);
     EXPECT_NE(content().find("TrackerHost=" + c.loaded + "\n"), std::string::npos) << content();
+  }
+}
+
+// What the reader would trim or unquote is saved in quotes, so it loads back whole.
+TEST_F(SettingsFolder, TrackerHostWithBlanksOrQuotesAtItsEndsLoadsBackWhole) {
+  struct HostCase {
+    std::string line;
+    std::string loaded;
+  };
+  const HostCase cases[] = {
+      {"TrackerHost=\" tracker \"\n", " tracker "},
+      {"TrackerHost=\"\"quoted\"\"\n", "\"quoted\""},
+      {"TrackerHost='\"x'\n", "\"x"},
+      {"TrackerHost=" + std::string(258, 'h') + " h\n", std::string(258, 'h') + " "},  // cut before the last letter
+  };
+  for (const HostCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    write("[PelkinData]\n" + c.line);
+    CrewState loaded;
+    frame::loadSettings(loaded);
+    EXPECT_EQ(std::string(loaded.TrackerHost), c.loaded);
+    frame::saveSettings(loaded);
+    CrewState again;
+    frame::loadSettings(again);
+    EXPECT_EQ(std::string(again.TrackerHost), c.loaded) << content();
   }
 }
 
