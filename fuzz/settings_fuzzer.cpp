@@ -7,9 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
-
-#include <unistd.h>
 
 #include "frame/settings.h"
 
@@ -19,7 +18,7 @@ namespace fs = std::filesystem;
 
 std::string settingsFile() {
   static const std::string path = [] {
-    fs::path appData = fs::temp_directory_path() / ("crew-settings-fuzz-" + std::to_string(getpid()));
+    fs::path appData = fs::temp_directory_path() / ("crew-settings-fuzz-" + std::to_string(std::random_device{}()));
     fs::create_directories(appData / "Pelkin2010/Versions/IFLY737/SavedData");
     setenv("APPDATA", appData.c_str(), 1);
     return frame::settingsPath();

@@ -17,4 +17,8 @@ void deleteLogFile(const std::string& folder, const char* file_name);
 // Hands each line of a written record to the attached host, if any.
 void reportLogLines(const char* file_name, std::string_view record);
 
+// The path of `file_name` in `folder` when the folder exists inside the
+// application-data folder (no link leading out of it); empty otherwise.
+std::string logFilePath(const std::string& folder, const char* file_name);
+
 }  // namespace platform

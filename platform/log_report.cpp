@@ -1,7 +1,26 @@
-#include "platform/host.h"
 #include "platform/log_file.h"
 
+#include <cstdio>
+
+#include "platform/host.h"
+
 namespace platform {
+
+bool appendLogRecord(const std::string& folder, const char* file_name, std::string_view record) {
+  std::string path = logFilePath(folder, file_name);
+  if (path.empty()) return false;
+  std::FILE* file = std::fopen(path.c_str(), "ab");
+  if (!file) return false;
+  bool written = std::fwrite(record.data(), 1, record.size(), file) == record.size();
+  std::fclose(file);
+  if (written) reportLogLines(file_name, record);
+  return written;
+}
+
+void deleteLogFile(const std::string& folder, const char* file_name) {
+  std::string path = logFilePath(folder, file_name);
+  if (!path.empty()) std::remove(path.c_str());
+}
 
 void reportLogLines(const char* file_name, std::string_view record) {
   const CrewHostApi* host = attachedHost();

@@ -1,8 +1,6 @@
 #include "platform/log_file.h"
 
-#include <unistd.h>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/files.h"
@@ -26,20 +24,9 @@ std::string containedFolder(const std::string& folder) {
 
 }  // namespace
 
-bool appendLogRecord(const std::string& folder, const char* file_name, std::string_view record) {
+std::string logFilePath(const std::string& folder, const char* file_name) {
   std::string real = containedFolder(folder);
-  if (real.empty()) return false;
-  std::FILE* file = std::fopen((real + "/" + file_name).c_str(), "ab");
-  if (!file) return false;
-  bool written = std::fwrite(record.data(), 1, record.size(), file) == record.size();
-  std::fclose(file);
-  if (written) reportLogLines(file_name, record);
-  return written;
-}
-
-void deleteLogFile(const std::string& folder, const char* file_name) {
-  std::string real = containedFolder(folder);
-  if (!real.empty()) unlink((real + "/" + file_name).c_str());
+  return real.empty() ? std::string() : real + "/" + file_name;
 }
 
 }  // namespace platform

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 #include "platform/files.h"
 
 namespace platform {
@@ -30,20 +28,9 @@ std::string containedFolder(const std::string& folder) {
 
 }  // namespace
 
-bool appendLogRecord(const std::string& folder, const char* file_name, std::string_view record) {
+std::string logFilePath(const std::string& folder, const char* file_name) {
   std::string full = containedFolder(folder);
-  if (full.empty()) return false;
-  std::FILE* file = std::fopen((full + "\\" + file_name).c_str(), "ab");
-  if (!file) return false;
-  bool written = std::fwrite(record.data(), 1, record.size(), file) == record.size();
-  std::fclose(file);
-  if (written) reportLogLines(file_name, record);
-  return written;
-}
-
-void deleteLogFile(const std::string& folder, const char* file_name) {
-  std::string full = containedFolder(folder);
-  if (!full.empty()) DeleteFileA((full + "\\" + file_name).c_str());
+  return full.empty() ? std::string() : full + "\\" + file_name;
 }
 
 }  // namespace platform
