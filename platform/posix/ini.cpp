@@ -6,9 +6,11 @@
 #include <cctype>
 #include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/posix/ini_text.h"
 
 namespace platform {
 namespace {
@@ -20,16 +22,10 @@ std::string trim(const std::string& text) {
   return text.substr(begin, end - begin);
 }
 
-std::vector<std::string> readLines(const std::string& path, bool& present) {
-  std::vector<std::string> lines;
+IniText load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  present = static_cast<bool>(in);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  if (!in) return {};
+  return parseIniText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 // "[name]" with optional blanks: the section name, or false.
@@ -53,35 +49,61 @@ bool keyValue(const std::string& line, std::string& key, std::string& value) {
 
 bool sameName(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
-// Decimal text as Windows reads it: blanks, a sign, digits up to the first
-// non-digit; no digits gives 0; overflow wraps as a 32-bit value does.
-int decimalValue(const std::string& text) {
+// Windows reads an integer from the first 29 characters of the value only.
+constexpr std::size_t kIntegerTextLimit = 29;
+
+// Integer text as Windows reads it: blanks, a sign, then "0x", "0o" or "0b"
+// for hexadecimal, octal or binary digits, decimal otherwise, up to the
+// first character that is no digit of the base; no digits gives 0; overflow
+// wraps as a 32-bit value does.
+int integerValue(const std::string& value) {
+  const std::string text = value.substr(0, kIntegerTextLimit);
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  uint32_t value = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
-    value = value * 10u + static_cast<uint32_t>(text[i++] - '0');
-  if (negative) value = 0u - value;
-  return static_cast<int>(value);
+  uint32_t base = 10;
+  if (i + 1 < text.size() && text[i] == '0') {
+    const char prefix = text[i + 1];
+    base = prefix == 'x' ? 16 : prefix == 'o' ? 8 : prefix == 'b' ? 2 : 10;
+    if (base != 10) i += 2;
+  }
+  uint32_t result = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    uint32_t digit = 0;
+    if (c >= '0' && c <= '9')
+      digit = static_cast<uint32_t>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      digit = static_cast<uint32_t>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F')
+      digit = static_cast<uint32_t>(c - 'A' + 10);
+    else
+      break;
+    if (digit >= base) break;
+    result = result * base + digit;
+  }
+  if (negative) result = 0u - result;
+  return static_cast<int>(result);
 }
 
-// The value of `key` in `section`, without its quotes; false when missing.
+// The value of `key` in the first section named `section`, without its
+// quotes and ending at a NUL byte as the Windows functions hand it back;
+// false when missing. A later section of the same name is not read.
 bool findValue(const std::string& path, const char* section, const char* key, std::string& value) {
-  bool present = false;
-  std::vector<std::string> lines = readLines(path, present);
+  const IniText ini = load(path);
   bool inSection = false;
-  for (const std::string& line : lines) {
+  for (const std::string& line : ini.lines) {
     std::string name, k, v;
     if (sectionName(line, name)) {
+      if (inSection) return false;
       inSection = sameName(name, section);
       continue;
     }
     if (!inSection || !keyValue(line, k, v) || !sameName(k, key)) continue;
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
       v = v.substr(1, v.size() - 2);
-    value = v;
+    value = v.substr(0, v.find('\0'));
     return true;
   }
   return false;
@@ -92,7 +114,7 @@ bool findValue(const std::string& path, const char* section, const char* key, st
 int iniReadInt(const std::string& path, const char* section, const char* key, int default_value) {
   std::string value;
   if (!findValue(path, section, key, value) || value.empty()) return default_value;
-  return decimalValue(value);
+  return integerValue(value);
 }
 
 std::string iniReadString(const std::string& path, const char* section, const char* key, const char* default_value) {
@@ -101,8 +123,8 @@ std::string iniReadString(const std::string& path, const char* section, const ch
 }
 
 bool iniWriteString(const std::string& path, const char* section, const char* key, const char* value) {
-  bool present = false;
-  std::vector<std::string> lines = readLines(path, present);
+  IniText ini = load(path);
+  std::vector<std::string>& lines = ini.lines;
   const std::string entry = std::string(key) + "=" + value;
 
   bool inSection = false, sectionFound = false, written = false;
@@ -136,13 +158,11 @@ bool iniWriteString(const std::string& path, const char* section, const char* ke
   }
 
   // Write beside the file and rename over it, so a failed write loses nothing.
-  std::ostringstream text;
-  for (const std::string& line : lines) text << line << "\n";
   const std::string temp = path + ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out << text.str();
+    out << formatIniText(ini);
     if (!out.flush()) {
       out.close();
       unlink(temp.c_str());
