@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include "crewsim/host.h"
+#include "crewsim/process_memory.h"
 
 namespace crewsim {
 namespace {
@@ -91,6 +92,16 @@ void Host::reportAudioCounts() {
   int streams = 0, lists = 0;
   standinCounts_(&streams, &lists);
   emit(Event(nowMs(), "audio").text("phase", "live").integer("streams", streams).integer("lists", lists));
+}
+
+void Host::reportSoak(uint64_t hour) {
+  int streams = -1, lists = -1;
+  if (standinCounts_) standinCounts_(&streams, &lists);
+  emit(Event(nowMs(), "soak")
+           .integer("hour", static_cast<long long>(hour))
+           .integer("streams", streams)
+           .integer("lists", lists)
+           .integer("resident_kb", residentKilobytes()));
 }
 
 }  // namespace crewsim

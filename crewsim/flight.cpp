@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr uint64_t kHourUs = 3'600'000'000ull;
 constexpr const char* kSettingsFolder = "Pelkin2010/Versions/IFLY737/SavedData";
 constexpr const char* kSettingsFile = "PelkinData.ini";
 constexpr const char* kSettingsSection = "PelkinData";
@@ -99,7 +100,7 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
   std::string scope = "crewsim" + std::to_string(getpid()) + "_";
   setenv("CREWSIM_SHM_SCOPE", scope.c_str(), 1);
 
-  Host host(transcript, options.realtime, appData.folder());
+  Host host(transcript, options.realtime, appData.folder(), options.speed);
   std::string error;
   if (!host.createAircraft(scope, error)) {
     std::fprintf(stderr, "crewsim: %s\n", error.c_str());
@@ -122,40 +123,49 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
   for (const Action& action : scenario.actions) timeline.push_back(&action);
   std::stable_sort(timeline.begin(), timeline.end(),
                    [](const Action* a, const Action* b) { return a->dueUs < b->dueUs; });
-  std::size_t next = 0;
-  // What the aircraft and desktop are at load is in place before the module starts.
+  // What the aircraft and desktop are at load is in place before the module
+  // starts, and again at the start of every further lap.
+  std::vector<const Action*> atLoad;
+  std::size_t first = 0;
   std::vector<const Action*> later;
-  while (next < timeline.size() && timeline[next]->dueUs == 0) {
-    if (dataOnly(*timeline[next]))
-      host.apply(*timeline[next], scenario.path);
-    else
-      later.push_back(timeline[next]);
-    ++next;
-  }
-  timeline.erase(timeline.begin(), timeline.begin() + static_cast<std::ptrdiff_t>(next));
+  for (; first < timeline.size() && timeline[first]->dueUs == 0; ++first)
+    (dataOnly(*timeline[first]) ? atLoad : later).push_back(timeline[first]);
+  timeline.erase(timeline.begin(), timeline.begin() + static_cast<std::ptrdiff_t>(first));
   timeline.insert(timeline.begin(), later.begin(), later.end());
-  next = 0;
+  for (const Action* action : atLoad) host.apply(*action, scenario.path);
 
   host.initializeModule();
   std::vector<const Action*> snapshots;
-  for (uint64_t frame = 0;; ++frame) {
-    uint64_t at = frame * 1'000'000 / static_cast<uint64_t>(scenario.rate);
-    if (at > scenario.endUs) break;
-    host.advanceTo(at);
-    host.applyDueReactions();
-    for (; next < timeline.size() && timeline[next]->dueUs <= at; ++next) {
-      if (timeline[next]->kind == Action::Kind::Snapshot)
-        snapshots.push_back(timeline[next]);
-      else
-        host.apply(*timeline[next], scenario.path);
+  uint64_t nextHourUs = kHourUs;
+  for (int lap = 0; lap < options.laps; ++lap) {
+    const uint64_t lapStartUs = static_cast<uint64_t>(lap) * scenario.endUs;
+    if (lap > 0)
+      for (const Action* action : atLoad) host.apply(*action, scenario.path);
+    std::size_t next = 0;
+    // A later lap starts one frame in: its first instant is the last one of the lap before.
+    for (uint64_t frame = lap > 0 ? 1 : 0;; ++frame) {
+      uint64_t at = frame * 1'000'000 / static_cast<uint64_t>(scenario.rate);
+      if (at > scenario.endUs) break;
+      host.advanceTo(lapStartUs + at);
+      host.applyDueReactions();
+      for (; next < timeline.size() && timeline[next]->dueUs <= at; ++next) {
+        if (timeline[next]->kind == Action::Kind::Snapshot)
+          snapshots.push_back(timeline[next]);
+        else
+          host.apply(*timeline[next], scenario.path);
+      }
+      host.updateRamps();
+      host.runFrame();
+      for (const Action* snapshot : snapshots) host.apply(*snapshot, scenario.path);
+      snapshots.clear();
+      if (options.laps > 1 && lapStartUs + at >= nextHourUs) {
+        host.reportSoak(nextHourUs / kHourUs);
+        nextHourUs += kHourUs;
+      }
     }
-    host.updateRamps();
-    host.runFrame();
-    for (const Action* snapshot : snapshots) host.apply(*snapshot, scenario.path);
-    snapshots.clear();
+    host.advanceTo(lapStartUs + scenario.endUs);
+    for (; next < timeline.size(); ++next) host.apply(*timeline[next], scenario.path);
   }
-  host.advanceTo(scenario.endUs);
-  for (; next < timeline.size(); ++next) host.apply(*timeline[next], scenario.path);
 
   host.deinitializeModule();
   bool exists = false;

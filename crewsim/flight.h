@@ -18,6 +18,8 @@ struct FlightOptions {
   std::string rootFolder;     // absolute: the simulator folder the module runs in
   std::string appDataFolder;  // empty: a private folder, removed afterwards
   bool realtime = false;
+  double speed = 1.0;  // with `realtime`: the simulated clock's pace over the wall clock's
+  int laps = 1;        // the timeline flown this many times back to back, the module loaded throughout
 };
 
 // The process's exit status: kExitRan, kExitNoModule or kExitBadScenario.

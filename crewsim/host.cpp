@@ -20,15 +20,18 @@ Host& self(void* ctx) { return *static_cast<Host*>(ctx); }
 
 uint64_t hostNowMs(void* ctx) { return self(ctx).clockNowMs(); }
 void hostSleepMs(void* ctx, uint32_t ms) { self(ctx).virtualTime()->sleepMs(ms); }
+// The real clock run faster: a wait of `ms` simulated milliseconds.
+void hostSleepFasterMs(void* ctx, uint32_t ms) { self(ctx).sleepFasterMs(ms); }
 int hostStartThread(void* ctx, void (*entry)(void*), void* arg) {
   return self(ctx).virtualTime()->startThread(entry, arg) ? 1 : 0;
 }
 
 }  // namespace
 
-Host::Host(Transcript& transcript, bool realtime, std::string appDataFolder)
+Host::Host(Transcript& transcript, bool realtime, std::string appDataFolder, double speed)
     : transcript_(transcript),
       realtime_(realtime),
+      speed_(realtime ? speed : 1.0),
       appDataFolder_(std::move(appDataFolder)),
       startedAt_(std::chrono::steady_clock::now()) {
   g_host = this;
@@ -43,6 +46,9 @@ Host::Host(Transcript& transcript, bool realtime, std::string appDataFolder)
     hostApi_.now_ms = &hostNowMs;
     hostApi_.sleep_ms = &hostSleepMs;
     hostApi_.start_thread = &hostStartThread;
+  } else if (speed_ != 1.0) {
+    hostApi_.now_ms = &hostNowMs;
+    hostApi_.sleep_ms = &hostSleepFasterMs;
   }
   connectDesktop();
   attachVoiceHooks(hostApi_);
@@ -61,8 +67,12 @@ Host& Host::current() { return *g_host; }
 
 uint64_t Host::nowUs() const {
   if (virtualTime_) return virtualTime_->nowUs();
-  return static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - startedAt_).count());
+  const auto elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - startedAt_);
+  return static_cast<uint64_t>(elapsed.count() * speed_);
+}
+
+void Host::sleepFasterMs(uint32_t ms) const {
+  std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms / speed_));
 }
 
 void Host::advanceTo(uint64_t targetUs) {
@@ -70,7 +80,8 @@ void Host::advanceTo(uint64_t targetUs) {
     virtualTime_->advanceTo(targetUs);
     return;
   }
-  std::this_thread::sleep_until(startedAt_ + std::chrono::microseconds(targetUs));
+  std::this_thread::sleep_until(startedAt_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                 std::chrono::duration<double, std::micro>(targetUs / speed_)));
   timeAdvanced(nowUs());
 }
 

@@ -35,7 +35,9 @@ namespace crewsim {
 
 class Host final : public TimeObserver {
  public:
-  Host(Transcript& transcript, bool realtime, std::string appDataFolder);
+  // `speed`: with `realtime`, how many times faster than the wall clock the
+  // simulated clock runs (the module's clock and waits follow it).
+  Host(Transcript& transcript, bool realtime, std::string appDataFolder, double speed = 1.0);
   ~Host() override;
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -56,6 +58,7 @@ class Host final : public TimeObserver {
   void apply(const Action& action, const std::string& scenarioPath);
 
   uint64_t nowUs() const;
+  void sleepFasterMs(uint32_t ms) const;
   uint64_t nowMs() const { return nowUs() / 1000; }
   uint64_t clockNowMs() const { return nowMs(); }
   VirtualTime* virtualTime() { return virtualTime_.get(); }
@@ -113,6 +116,8 @@ class Host final : public TimeObserver {
   void audioEdge(uint64_t atMs, int edge, uintptr_t stream, const char* name);
   void audioStream(int event, uintptr_t stream);
   void reportAudioCounts();
+  // A `soak` event for simulated hour `hour`: live audio objects and the process's memory.
+  void reportSoak(uint64_t hour);
 
  private:
   struct DesktopWindow {
@@ -151,6 +156,7 @@ class Host final : public TimeObserver {
 
   Transcript& transcript_;
   bool realtime_;
+  double speed_;
   std::string appDataFolder_;
   std::chrono::steady_clock::time_point startedAt_;
   std::unique_ptr<VirtualTime> virtualTime_;

@@ -21,14 +21,26 @@ namespace fs = std::filesystem;
 using namespace crewsim;
 
 constexpr const char* kUsage =
-    "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text] [--realtime] [--module FILE]\n"
-    "                            [--root FOLDER] [--appdata FOLDER]\n"
+    "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text] [--realtime [--speed X]] [--module FILE]\n"
+    "                            [--root FOLDER] [--appdata FOLDER] [--laps N]\n"
     "       crewsim fields\n";
 
 struct Arguments {
   std::string scenario, transcript, module, root, appData;
   bool text = false, realtime = false;
+  double speed = 1.0;
+  int laps = 1;
 };
+
+// A number within [low, high], all of `text`.
+template <typename Number>
+bool numberIn(const std::string& text, Number low, Number high, Number& result) {
+  std::istringstream in(text);
+  Number value{};
+  if (!(in >> value) || !in.eof() || value < low || value > high) return false;
+  result = value;
+  return true;
+}
 
 bool parseArguments(int argc, char** argv, Arguments& args) {
   if (argc < 3 || std::strcmp(argv[1], "run") != 0) return false;
@@ -52,6 +64,12 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       if (!value(args.root)) return false;
     } else if (option == "--appdata") {
       if (!value(args.appData)) return false;
+    } else if (option == "--speed") {
+      std::string text;
+      if (!value(text) || !numberIn(text, 0.01, 1000.0, args.speed)) return false;
+    } else if (option == "--laps") {
+      std::string text;
+      if (!value(text) || !numberIn(text, 1, 10000, args.laps)) return false;
     } else
       return false;
   }
@@ -116,6 +134,8 @@ int main(int argc, char** argv) {
   options.rootFolder = fs::absolute(args.root.empty() ? executableFolder() / "root" : fs::path(args.root)).string();
   if (!args.appData.empty()) options.appDataFolder = fs::absolute(args.appData).string();
   options.realtime = args.realtime;
+  options.speed = args.speed;
+  options.laps = args.laps;
 
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> jsonFile(nullptr, &std::fclose);
   if (!args.transcript.empty()) {

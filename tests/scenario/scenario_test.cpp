@@ -166,6 +166,43 @@ TEST_F(ScenarioTest, SameScenarioTwiceGivesTheSameTranscript) {
   EXPECT_EQ(first.transcript, second.transcript);
 }
 
+TEST_F(ScenarioTest, LapsFlyTheTimelineAgainWithTheModuleLoadedAndReportEveryHour) {
+  Flight run =
+      fly("module orvanta\n"
+          "at 1 key 66297\n"
+          "at 1.5 key 66297\n"
+          "at 2 click Pelkin_MainPanel 1110 30\n"
+          "at 5 click Pelkin_MainPanel 1110 30\n"
+          "run 2000\n",
+          "--laps 2");
+  ASSERT_EQ(run.status, 0) << run.stderrText;
+
+  std::vector<double> clicks, windows;
+  for (const Event& cue : run.all("cue")) clicks.push_back(std::stod(cue.at("t")));
+  for (const Event& window : run.all("window"))
+    if (window.at("id") == "1000") windows.push_back(std::stod(window.at("t")));
+  EXPECT_EQ(clicks, (std::vector<double>{2, 5, 2002, 2005}));
+  // The second lap hides and shows the main panel again; the one unload closes it.
+  EXPECT_EQ(windows, (std::vector<double>{1, 1.5, 2001, 2001.5, 4000}));
+  EXPECT_EQ(run.all("settings").size(), 1u);
+
+  std::vector<Event> soak = run.all("soak");
+  ASSERT_EQ(soak.size(), 1u);
+  EXPECT_EQ(soak[0].at("t"), "3600.000");
+  EXPECT_EQ(soak[0].at("hour"), "1");
+  EXPECT_EQ(soak[0].at("streams"), "3");
+  EXPECT_EQ(soak[0].at("lists"), "0");
+  EXPECT_GT(std::stol(soak[0].at("resident_kb")), 0);
+}
+
+TEST_F(ScenarioTest, BadLapsOrSpeedShowTheUsage) {
+  for (const char* options : {"--laps 0", "--laps two", "--laps", "--speed 0", "--realtime --speed 2x"}) {
+    Flight run = fly(kPowerOn, options, "options");
+    EXPECT_EQ(run.status, 2) << options;
+    EXPECT_NE(run.stderrText.find("usage: crewsim run"), std::string::npos) << options << "\n" << run.stderrText;
+  }
+}
+
 TEST_F(ScenarioTest, WithoutTheEngineOneMessageBoxTellsTheLoadFailure) {
   fs::create_directories(folder_ / "bare");
   Flight run = fly(kPowerOn, "--root '" + (folder_ / "bare").string() + "'");
