@@ -122,8 +122,7 @@ void recordError(AudioErrorRecord& record, int type, int code) {
   if (record.AudioErrorPending) return;
   record.AudioErrorType = type;
   record.AudioErrorCode = code;
-  std::atomic_thread_fence(std::memory_order_release);
-  record.AudioErrorPending = 1;
+  record.AudioErrorPending.publish(1);
 }
 
 }  // namespace
@@ -184,8 +183,7 @@ bool audioErrorMessage(int type, int code, const char*& caption, char* text, std
 }
 
 void showPendingAudioError(AudioErrorRecord& record) {
-  if (!record.AudioErrorPending) return;
-  std::atomic_thread_fence(std::memory_order_acquire);
+  if (!record.AudioErrorPending.acquire()) return;
   const char* caption = nullptr;
   char text[1024];
   if (audioErrorMessage(record.AudioErrorType, record.AudioErrorCode, caption, text, sizeof text))

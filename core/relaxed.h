@@ -14,6 +14,10 @@ class Relaxed {
 
   T get() const noexcept { return value_.load(std::memory_order_relaxed); }
   void set(T value) noexcept { value_.store(value, std::memory_order_relaxed); }
+  // A write that hands the words written before it to the reader that
+  // `acquire`s this word (an error record filled by a worker, for example).
+  void publish(T value) noexcept { value_.store(value, std::memory_order_release); }
+  T acquire() const noexcept { return value_.load(std::memory_order_acquire); }
   operator T() const noexcept { return get(); }
   Relaxed& operator=(T value) noexcept {
     set(value);

@@ -73,11 +73,31 @@ const char* DrawingLibrary::fontFamily() const { return impl_->family; }
 
 bool DrawingLibrary::cachesFields() const { return impl_->cache_fields; }
 
+// The cairo context is made on the first call that rasterises: a frame whose
+// fields all come from the cache touches the pixels only.
 struct Canvas::Impl {
   const DrawingLibrary::Impl& library;
-  cairo_surface_t* surface;
-  cairo_t* cr;
-  const void* id;
+  gauge::PixelSurface& pixels;
+  double scale_x;
+  double scale_y;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+
+  cairo_t* context() {
+    if (cr) return cr;
+    surface = cairo_image_surface_create_for_data(pixels.pixels, CAIRO_FORMAT_ARGB32, pixels.width, pixels.height,
+                                                  pixels.stride);
+    cr = cairo_create(surface);
+    cairo_scale(cr, scale_x, scale_y);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_face(cr, library.face);
+    cairo_set_font_options(cr, library.options);
+    return cr;
+  }
+  // Pending cairo drawing written out, before the pixels are read directly.
+  void flush() {
+    if (surface) cairo_surface_flush(surface);
+  }
 };
 
 Canvas::Canvas(const DrawingLibrary& library, void* surface, int width, int height, float design_width,
@@ -88,24 +108,13 @@ Canvas::Canvas(const DrawingLibrary& library, void* surface, int width, int heig
       pixels->stride < cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pixels->width))
     return;
   // The buffer's own size bounds the drawing; the image size sets the scale.
-  cairo_surface_t* target = cairo_image_surface_create_for_data(pixels->pixels, CAIRO_FORMAT_ARGB32, pixels->width,
-                                                                pixels->height, pixels->stride);
-  if (cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(target);
-    return;
-  }
-  cairo_t* cr = cairo_create(target);
   scale_x_ = static_cast<float>(width) / design_width;
   scale_y_ = static_cast<float>(height) / design_height;
-  cairo_scale(cr, scale_x_, scale_y_);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-  cairo_set_font_face(cr, library.impl().face);
-  cairo_set_font_options(cr, library.impl().options);
-  impl_.reset(new Impl{library.impl(), target, cr, pixels->pixels});
+  impl_.reset(new Impl{library.impl(), *pixels, scale_x_, scale_y_});
 }
 
 Canvas::~Canvas() {
-  if (!impl_) return;
+  if (!impl_ || !impl_->cr) return;
   cairo_destroy(impl_->cr);
   cairo_surface_flush(impl_->surface);
   cairo_surface_destroy(impl_->surface);
@@ -113,14 +122,15 @@ Canvas::~Canvas() {
 
 void Canvas::fillBox(RectF box, uint32_t argb) {
   if (!impl_) return;
-  setSource(impl_->cr, argb);
-  cairo_rectangle(impl_->cr, box.x, box.y, box.w, box.h);
-  cairo_fill(impl_->cr);
+  cairo_t* cr = impl_->context();
+  setSource(cr, argb);
+  cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+  cairo_fill(cr);
 }
 
 void Canvas::drawText(RectF box, std::string_view text, uint32_t argb, FontSize font, TextAlign align) {
   if (!impl_ || text.empty()) return;
-  cairo_t* cr = impl_->cr;
+  cairo_t* cr = impl_->context();
   const std::string line(text);
   cairo_save(cr);
   cairo_rectangle(cr, box.x, box.y, box.w, box.h);
@@ -141,9 +151,8 @@ void Canvas::drawText(RectF box, std::string_view text, uint32_t argb, FontSize 
 void Canvas::drawField(RectF box, uint32_t fill_argb, std::string_view text, uint32_t argb, FontSize font,
                        TextAlign align) {
   if (!impl_) return;
-  cairo_surface_t* surface = impl_->surface;
-  FieldPixels pixels = fieldPixels(box, scale_x_, scale_y_, cairo_image_surface_get_width(surface),
-                                   cairo_image_surface_get_height(surface), 0);
+  const gauge::PixelSurface& surface = impl_->pixels;
+  FieldPixels pixels = fieldPixels(box, scale_x_, scale_y_, surface.width, surface.height, 0);
   // Under a see-through box the field's pixels depend on what lay beneath.
   if (!impl_->library.cache_fields || pixels.outer.empty() || (fill_argb >> 24) != 0xFF) {
     fillBox(box, fill_argb);
@@ -151,19 +160,18 @@ void Canvas::drawField(RectF box, uint32_t fill_argb, std::string_view text, uin
     return;
   }
   const FieldLook look{box, fill_argb, text, argb, font, align, scale_x_, scale_y_};
-  cairo_surface_flush(surface);
-  const PixelView view{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
-                       cairo_image_surface_get_stride(surface) / 4};
+  impl_->flush();
+  const PixelView view{reinterpret_cast<uint32_t*>(surface.pixels), surface.stride / 4};
   FieldCache& cache = impl_->library.fields;
   const PixelRect& o = pixels.outer;
-  if (cache.copyIfCached(impl_->id, look, pixels, view)) {
-    cairo_surface_mark_dirty_rectangle(surface, o.x, o.y, o.w, o.h);
+  if (cache.copyIfCached(impl_->pixels.pixels, look, pixels, view)) {
+    if (impl_->surface) cairo_surface_mark_dirty_rectangle(impl_->surface, o.x, o.y, o.w, o.h);
     return;
   }
-  cache.keepBefore(impl_->id, look, pixels, view);
+  cache.keepBefore(impl_->pixels.pixels, look, pixels, view);
   fillBox(box, fill_argb);
   drawText(box, text, argb, font, align);
-  cairo_surface_flush(surface);
+  impl_->flush();
   cache.keepAfter(view);
 }
 
