@@ -6,6 +6,7 @@
 #include "modules/common/gauge_glue.h"
 #include "panels/panel_areas.h"
 #include "panels/panel_elements.h"
+#include "panels/text_areas.h"
 #include "voice/speech_engine.h"
 #include "voice/voice_strip.h"
 
@@ -31,7 +32,7 @@ constexpr gauge::PixPoint kVoiceMainSize{47, 47};
 
 auto g_mainRects = mouseRects<voice::kVoiceStripAreas>(kMainSize);
 auto g_voiceMainRects = noMouseRects(kVoiceMainSize);
-GaugeElements g_mainElements;
+GaugeElements g_mainElements{panels::kVoiceStripTextArea};
 GaugeElements g_voiceMainElements;
 const SharedGauges g_shared = sharedGauges();
 
