@@ -175,8 +175,13 @@ void knob(cairo_t* cr, double cx, double cy, double radius, const Palette& p) {
   cairo_stroke(cr);
 }
 
+// The part of a mouse area the bitmap holds: a host never sends clicks past its edge.
+Rect visiblePart(const GaugeLayout& layout, const Rect& area) {
+  return area.intersect({0, 0, double(layout.width), double(layout.height)});
+}
+
 void drawButton(cairo_t* cr, const GaugeLayout& layout, const Button& button, const Palette& p) {
-  const Rect& r = button.area;
+  const Rect r = visiblePart(layout, button.area);
   fill(cr, r, p.face);
   bevel(cr, r, std::min(r.w, r.h) >= 30 ? 2.0 : 1.0, p.light, p.dark);
   Rect face{r.x + 2, r.y + 2, r.w - 4, r.h - 4};
@@ -192,7 +197,7 @@ void drawButton(cairo_t* cr, const GaugeLayout& layout, const Button& button, co
     case Mark::Knob: {
       const Needle* needle = needleIn(layout, r);
       double kx = needle ? needle->pivot.x + 0.5 : cx, ky = needle ? needle->pivot.y + 0.5 : cy;
-      knob(cr, kx, ky, std::min(face.w, face.h) / 2.0, p);
+      knob(cr, kx, ky, std::min(face.w, face.h) / 2.0 - 1.0, p);
       labelBeside(cr, button.label.text, r, p);
       break;
     }
@@ -200,11 +205,9 @@ void drawButton(cairo_t* cr, const GaugeLayout& layout, const Button& button, co
   }
 }
 
-// A recessed box around a text field: its inside pure black, a bevel cut into the plate.
-void drawBox(cairo_t* cr, const Rect& inside, const Palette& p) {
-  Rect rim{inside.x - 2, inside.y - 2, inside.w + 4, inside.h + 4};
-  bevel(cr, rim, 2.0, p.plateDark, p.plateLight);
-  fill(cr, inside, kBoxInside);
+// The bevel of a recessed box, cut into the plate around a text field.
+void drawRim(cairo_t* cr, const Rect& inside, const Palette& p) {
+  bevel(cr, {inside.x - 2, inside.y - 2, inside.w + 4, inside.h + 4}, 2.0, p.plateDark, p.plateLight);
 }
 
 void drawPlate(cairo_t* cr, const GaugeLayout& layout, const Palette& p) {
@@ -225,15 +228,10 @@ void drawPlate(cairo_t* cr, const GaugeLayout& layout, const Palette& p) {
         cairo_stroke(cr);
       }
   }
-  for (const Field& field : layout.fields) drawBox(cr, outward(field.box), p);
+  // Every rim before any inside: touching fields keep their whole insides black.
+  for (const Field& field : layout.fields) drawRim(cr, outward(field.box), p);
+  for (const Field& field : layout.fields) fill(cr, outward(field.box), kBoxInside);
   for (const Button& button : layout.buttons) drawButton(cr, layout, button, p);
-  for (const Icon& icon : layout.icons) {
-    if (icon.kind == IconKind::Overlay || icon.kind == IconKind::ButtonLight) continue;
-    colour(cr, p.plateDark);
-    cairo_set_line_width(cr, 1.0);
-    cairo_rectangle(cr, icon.place.x - 0.5, icon.place.y - 0.5, icon.place.w + 1, icon.place.h + 1);
-    cairo_stroke(cr);
-  }
   if (layout.buttons.empty() && layout.fields.empty()) {
     std::string_view badge = layout.name == "Pelkin_Audio" ? "AUDIO" : layout.name == "Icon" ? "MARSHAL" : "VOICE";
     engraveFitting(cr, badge, {4, 4, whole.w - 8, whole.h - 8}, p);
@@ -327,7 +325,7 @@ GaugeArt drawGauge(const GaugeLayout& layout) {
   }
   cairo_surface_flush(background.get());
   art.bitmaps.push_back({backgroundBitmap(layout.name), background});
-  for (const Button& button : layout.buttons) art.buttons.push_back(button.area);
+  for (const Button& button : layout.buttons) art.buttons.push_back(visiblePart(layout, button.area));
   for (const Field& field : layout.fields) art.boxes.push_back(outward(field.box));
 
   for (const Icon& icon : layout.icons) {
