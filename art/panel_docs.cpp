@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -56,6 +57,22 @@ void describe(std::ofstream& md, const std::string& module, const GaugeLayout& l
   }
 }
 
+// The pictures crewsim took of the panels in flight, when they are there.
+void describeSnapshots(std::ofstream& md, const fs::path& folder) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    if (entry.path().extension() == ".png") files.push_back(entry.path().filename().string());
+  if (files.empty()) return;
+  std::sort(files.begin(), files.end());
+  md << "## In flight\n\n"
+        "crewsim's snapshots of the panels as the host shows them (the art, the texts the panels\n"
+        "draw and the lamps, lights and knobs in their state), flown from `scenarios/panels.scn`,\n"
+        "`scenarios/panels-voice.scn` and `scenarios/panels-marshaller.scn`.\n\n";
+  for (const std::string& name : files)
+    md << "- `" << name << "`\n\n  ![" << name << "](panels/snapshots/" << name << ")\n\n";
+}
+
 }  // namespace
 
 bool writePanelDocs(const std::vector<DocModule>& modules, const std::string& docsDir) {
@@ -85,6 +102,7 @@ bool writePanelDocs(const std::vector<DocModule>& modules, const std::string& do
     }
     md << "\n";
   }
+  describeSnapshots(md, pictures / "snapshots");
   return static_cast<bool>(md);
 }
 
