@@ -171,7 +171,38 @@ const GaugeLabels kLabels[] = {
     {"Bayvo", "Marshaller", kMarshaller},
 };
 
+// clang-format off
+constexpr const char* kMainPanelCaptions[] = {"CHECKLIST", "COMMAND", nullptr};
+constexpr const char* kVoiceStripCaptions[] = {"PHASE", nullptr, nullptr, nullptr};
+constexpr const char* kPreflightCaptions[] = {"DEP IN MIN", "START AIR"};
+constexpr const char* kAudioSetupCaptions[] = {"HEADSET DEVICE", "ACCENT"};
+constexpr const char* kPushbackCaptions[] = {"PUSHBACK", "DISTANCE", "TAIL TO", "TURN"};
+constexpr const char* kFlightDataCaptions[] = {"APPROACH", "MINIMUMS", "ACCENT"};
+constexpr const char* kBriefCaptions[] = {
+    "DEP PROFILE", "DEPARTURE", "TO FLAPS", "DEP RUNWAY", "TO ANTI-ICE", "TO BLEEDS", "ARRIVAL",
+    "APPROACH", "LDG RUNWAY", "LDG ANTI-ICE", "LDG FLAP", "AUTOBRAKE", "LDG BLEEDS"};
+// clang-format on
+
+struct GaugeCaptions {
+  std::string_view module;  // empty: every crew module
+  std::string_view gauge;
+  std::span<const char* const> captions;
+};
+
+const GaugeCaptions kCaptions[] = {
+    {"Orvanta", "Pelkin_MainPanel", kMainPanelCaptions}, {"Orvelle", "Pelkin_MainPanel", kVoiceStripCaptions},
+    {"", "Pelkin_Preflight", kPreflightCaptions},        {"", "Pelkin_AudioSetup", kAudioSetupCaptions},
+    {"", "Pelkin_Pushback", kPushbackCaptions},          {"", "Pelkin_FlightData", kFlightDataCaptions},
+    {"", "Pelkin_BriefPanel", kBriefCaptions},
+};
+
 }  // namespace
+
+std::span<const char* const> fieldCaptions(std::string_view module, std::string_view gauge) {
+  for (const GaugeCaptions& entry : kCaptions)
+    if (entry.gauge == gauge && (entry.module.empty() || entry.module == module)) return entry.captions;
+  return {};
+}
 
 std::span<const ButtonLabel> buttonLabels(std::string_view module, std::string_view gauge) {
   for (const GaugeLabels& entry : kLabels)

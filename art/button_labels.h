@@ -1,5 +1,5 @@
 // The engraved label and the docs line of every mouse area, in the order of
-// each gauge's mouse areas.
+// each gauge's mouse areas, and the captions of the text fields.
 #pragma once
 
 #include <span>
@@ -12,5 +12,9 @@ namespace art {
 // The labels of `gauge` in `module` ("Orvanta", "Orvelle", "Bayvo"); empty
 // when the gauge has none.
 std::span<const ButtonLabel> buttonLabels(std::string_view module, std::string_view gauge);
+
+// The captions of the text fields of `gauge`, in the order of its field list
+// (null: none); empty when the gauge has none.
+std::span<const char* const> fieldCaptions(std::string_view module, std::string_view gauge);
 
 }  // namespace art

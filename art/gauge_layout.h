@@ -43,7 +43,8 @@ struct Button {
 };
 
 struct Field {
-  Rect box;  // gauge pixels, clipped to the text surface
+  Rect box;                       // gauge pixels, clipped to the text surface
+  const char* caption = nullptr;  // engraved beside the box, naming what it shows
 };
 
 enum class IconKind { Overlay, Lamp, OptionLamps, StartLight, ButtonLight };

@@ -49,10 +49,12 @@ void readTextSurface(std::string_view module, const gauge::Element& text, GaugeL
   DesignFields design = designFields(module, layout.name);
   if (design.width <= 0 || design.height <= 0) return;
   double sx = width / design.width, sy = height / design.height;
-  for (const Rect& box : design.boxes) {
+  std::span<const char* const> captions = fieldCaptions(module, layout.name);
+  for (std::size_t i = 0; i < design.boxes.size(); ++i) {
+    const Rect& box = design.boxes[i];
     Rect placed{layout.textArea.x + box.x * sx, layout.textArea.y + box.y * sy, box.w * sx, box.h * sy};
     Rect visible = placed.intersect(layout.textArea);
-    if (!visible.empty()) layout.fields.push_back({visible});
+    if (!visible.empty()) layout.fields.push_back({visible, i < captions.size() ? captions[i] : nullptr});
   }
 }
 

@@ -210,6 +210,20 @@ void drawRim(cairo_t* cr, const Rect& inside, const Palette& p) {
   bevel(cr, {inside.x - 2, inside.y - 2, inside.w + 4, inside.h + 4}, 2.0, p.plateDark, p.plateLight);
 }
 
+// A field's caption: left of its box on an upright panel of rows (the brief
+// panel), otherwise above it, or below when the box is at the top.
+void drawCaption(cairo_t* cr, const GaugeLayout& layout, const Field& field, const Palette& p) {
+  const Rect& box = field.box;
+  if (layout.height > layout.width) {
+    double size = fittingSize(cr, field.caption, box.x - 10, 9.0);
+    engrave(cr, field.caption, box.x / 2.0 + 1, box.y + box.h / 2.0, size, p);
+    return;
+  }
+  double size = fittingSize(cr, field.caption, box.w, 8.0);
+  double cy = box.y >= size + 4 ? box.y - size / 2.0 - 3.0 : box.bottom() + size / 2.0 + 3.0;
+  engrave(cr, field.caption, box.x + box.w / 2.0, cy, size, p);
+}
+
 void drawPlate(cairo_t* cr, const GaugeLayout& layout, const Palette& p) {
   Rect whole{0, 0, double(layout.width), double(layout.height)};
   fill(cr, whole, p.plate);
@@ -231,6 +245,8 @@ void drawPlate(cairo_t* cr, const GaugeLayout& layout, const Palette& p) {
   // Every rim before any inside: touching fields keep their whole insides black.
   for (const Field& field : layout.fields) drawRim(cr, outward(field.box), p);
   for (const Field& field : layout.fields) fill(cr, outward(field.box), kBoxInside);
+  for (const Field& field : layout.fields)
+    if (field.caption) drawCaption(cr, layout, field, p);
   for (const Button& button : layout.buttons) drawButton(cr, layout, button, p);
   if (layout.buttons.empty() && layout.fields.empty()) {
     std::string_view badge = layout.name == "Pelkin_Audio" ? "AUDIO" : layout.name == "Icon" ? "MARSHAL" : "VOICE";
