@@ -82,7 +82,7 @@ bool writePanelDocs(const std::vector<DocModule>& modules, const std::string& do
   md << "# The panels\n\n"
         "Every gauge of the crew modules and of the marshaller, as the panel art draws it: a dark\n"
         "panel plate, raised buttons with engraved labels, the recessed black boxes the panel texts\n"
-        "are drawn into, and the bezels of the lamps and knobs. `panel_art` draws these pictures and\n"
+        "are drawn into, with engraved captions, and the knobs. `panel_art` draws these pictures and\n"
         "this page from the same mouse-area, field and element tables the modules use, so a moved\n"
         "button moves in its picture too. Regenerate with `scripts/panel-docs`.\n\n";
   std::map<std::string, std::string> shownBefore;  // gauge and size: the module that showed it

@@ -149,6 +149,13 @@ TEST_F(ComposedSnapshots, ThePreflightPanelShowsItsValuesLightAndOptionLamps) {
   EXPECT_GT(red(shot.at(606, 18)), green(shot.at(606, 18)));  // doors off
 }
 
+TEST_F(ComposedSnapshots, TheVoiceStripShowsThePhaseInItsBoxLeftOfTheButtons) {
+  Picture shot(file("voice-main.png"));
+  ASSERT_TRUE(shot.loaded());
+  EXPECT_GT(shot.brightIn(70, 15, 230, 25), 50);  // "PREFLIGHT"
+  EXPECT_EQ(shot.brightIn(341, 15, 18, 25), 0);   // nothing between the text surface and the countdown button
+}
+
 TEST_F(ComposedSnapshots, MarshallerLightsClimbTheirStepsInEitherImageState) {
   Picture chocks(file("marshaller-chocks-in.png")), gpu(file("marshaller-gpu-toggled.png"));
   ASSERT_TRUE(chocks.loaded());
