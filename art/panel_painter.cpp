@@ -301,11 +301,13 @@ Picture buttonLightImage(const Icon& icon, int image) {
   bool toggled = icon.name.find("toggled") != std::string::npos;
   unsigned lit = toggled ? 0x60c8ff : 0xffb020;
   fill(p.cr, r, kDay.face);
+  // Step 0 is a dark frame; each step brings every channel a quarter nearer the lit colour.
+  constexpr double kDark = 0x30;
   double share = image / double(std::max(1, icon.images - 1));
   unsigned frame = 0;
   for (int shift : {16, 8, 0}) {
-    double full = (lit >> shift) & 0xFF, dim = (0x30 >> 0) & 0xFF;
-    frame |= static_cast<unsigned>(dim + (full - dim) * share) << shift;
+    double full = (lit >> shift) & 0xFF;
+    frame |= static_cast<unsigned>(kDark + (full - kDark) * share) << shift;
   }
   Rect ring{3, 3, r.w - 6, r.h - 6};
   colour(p.cr, frame);
