@@ -149,10 +149,12 @@ TEST_F(ComposedSnapshots, ThePreflightPanelShowsItsValuesLightAndOptionLamps) {
   EXPECT_GT(red(shot.at(606, 18)), green(shot.at(606, 18)));  // doors off
 }
 
-TEST_F(ComposedSnapshots, TheVoiceStripShowsThePhaseInItsBoxLeftOfTheButtons) {
+TEST_F(ComposedSnapshots, TheVoiceStripShowsThePhaseInItsBoxAndItsSwitchLamps) {
   Picture shot(file("voice-main.png"));
   ASSERT_TRUE(shot.loaded());
   EXPECT_GT(shot.brightIn(70, 15, 230, 25), 50);  // "PREFLIGHT"
+  EXPECT_GT(red(shot.at(477, 30)), 200u);         // the voice crew is on
+  EXPECT_LT(red(shot.at(571, 30)), 100u);         // the crew is not paused
   EXPECT_EQ(shot.brightIn(341, 15, 18, 25), 0);   // nothing between the text surface and the countdown button
 }
 
@@ -168,6 +170,24 @@ TEST_F(ComposedSnapshots, MarshallerLightsClimbTheirStepsInEitherImageState) {
   EXPECT_LT(std::max({red(chocksOut), green(chocksOut), blue(chocksOut)}), 100u);
   EXPECT_GT(std::max({red(power), green(power), blue(power)}), 150u);
   EXPECT_NE(red(chocksIn) > blue(chocksIn), red(power) > blue(power));
+}
+
+TEST_F(ComposedSnapshots, WithoutItsArtAModuleIsPhotographedOnBlackWithPlainLamps) {
+  fs::path bare = folder_->path() / "bare";
+  fs::create_directories(bare);
+  fs::copy_file(ORVANTA_MODULE, bare / "Orvanta.so");
+  fs::path scenario = folder_->path() / "bare.scn";
+  std::ofstream(scenario) << "module orvanta\nat 1 click Pelkin_MainPanel 1110 30\n"
+                             "at 12 snapshot Pelkin_MainPanel bare.png\nrun 13\n";
+  transcript::Flight flight =
+      transcript::runCrewsim(CREWSIM_EXE, (bare / "Orvanta.so").string(), scenario, folder_->path());
+  ASSERT_EQ(flight.status, 0) << flight.errors;
+  Picture shot(file("bare.png"));
+  ASSERT_TRUE(shot.loaded());
+  EXPECT_EQ(shot.width(), 1196);
+  EXPECT_EQ(shot.at(30, 28), 0u);                  // no plate
+  EXPECT_GT(shot.brightIn(217, 15, 190, 25), 50);  // the text at its place
+  EXPECT_GT(red(shot.at(1116, 29)), 200u);         // the power lamp, a plain lit box
 }
 
 TEST_F(ComposedSnapshots, TextOnlyIsTheTextSurfaceAlone) {
