@@ -1,7 +1,9 @@
 // panel_art: draws the panel art of a module from the tables in its linkage.
 //   panel_art MODULE_FILE OUT_DIR     every bitmap as BMP and PNG, and
 //                                     panel_art.rc naming them as resources
-//   panel_art --docs DOCS_DIR MODULE_FILE...   the panel pictures and panels.md
+//   panel_art --docs DOCS_DIR MODULE_FILE... [SCENARIO.scn...]
+//                                     the panel pictures and panels.md, with
+//                                     the scenarios' words on their snapshots
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -68,15 +70,22 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() >= 3 && args[0] == "--docs") {
     std::vector<art::DocModule> modules;
+    std::vector<std::string> scenarios;
     for (std::size_t i = 2; i < args.size(); ++i) {
+      if (fs::path(args[i]).extension() == ".scn") {
+        scenarios.push_back(args[i]);
+        continue;
+      }
       LoadedModule loaded;
       if (!load(args[i], loaded)) return 1;
       modules.push_back({loaded.name, loaded.layouts});
     }
-    return art::writePanelDocs(modules, args[1]) ? 0 : 1;
+    return art::writePanelDocs(modules, scenarios, args[1]) ? 0 : 1;
   }
   if (args.size() != 2) {
-    std::fprintf(stderr, "usage: panel_art MODULE_FILE OUT_DIR\n       panel_art --docs DOCS_DIR MODULE_FILE...\n");
+    std::fprintf(
+        stderr,
+        "usage: panel_art MODULE_FILE OUT_DIR\n       panel_art --docs DOCS_DIR MODULE_FILE... [SCENARIO.scn...]\n");
     return 2;
   }
   LoadedModule loaded;

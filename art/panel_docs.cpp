@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "art/bitmap_names.h"
 #include "art/panel_painter.h"
@@ -57,8 +58,30 @@ void describe(std::ofstream& md, const std::string& module, const GaugeLayout& l
   }
 }
 
+// Picture file: the gauge and the comment of the scenario line that takes it.
+std::map<std::string, std::string> snapshotCaptions(const std::vector<std::string>& scenarios) {
+  std::map<std::string, std::string> captions;
+  for (const std::string& scenario : scenarios) {
+    std::ifstream in(scenario);
+    for (std::string line; std::getline(in, line);) {
+      std::size_t hash = line.find('#');
+      std::istringstream words(line.substr(0, hash));
+      std::string word, gauge, file;
+      while (words >> word && word != "snapshot") {
+      }
+      if (word != "snapshot" || !(words >> gauge)) continue;
+      if (gauge == "--text-only" && !(words >> gauge)) continue;
+      if (!(words >> file)) continue;
+      std::string comment = hash == std::string::npos ? "" : line.substr(line.find_first_not_of("# ", hash));
+      captions[file] = gauge + (comment.empty() ? "" : ": " + comment);
+    }
+  }
+  return captions;
+}
+
 // The pictures crewsim took of the panels in flight, when they are there.
-void describeSnapshots(std::ofstream& md, const fs::path& folder) {
+void describeSnapshots(std::ofstream& md, const fs::path& folder, const std::vector<std::string>& scenarios) {
+  std::map<std::string, std::string> captions = snapshotCaptions(scenarios);
   std::vector<std::string> files;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
@@ -69,13 +92,17 @@ void describeSnapshots(std::ofstream& md, const fs::path& folder) {
         "crewsim's snapshots of the panels as the host shows them (the art, the texts the panels\n"
         "draw and the lamps, lights and knobs in their state), flown from `scenarios/panels.scn`,\n"
         "`scenarios/panels-voice.scn` and `scenarios/panels-marshaller.scn`.\n\n";
-  for (const std::string& name : files)
-    md << "- `" << name << "`\n\n  ![" << name << "](panels/snapshots/" << name << ")\n\n";
+  for (const std::string& name : files) {
+    md << "- `" << name << "`";
+    if (auto caption = captions.find(name); caption != captions.end()) md << ", " << caption->second;
+    md << "\n\n  ![" << name << "](panels/snapshots/" << name << ")\n\n";
+  }
 }
 
 }  // namespace
 
-bool writePanelDocs(const std::vector<DocModule>& modules, const std::string& docsDir) {
+bool writePanelDocs(const std::vector<DocModule>& modules, const std::vector<std::string>& scenarios,
+                    const std::string& docsDir) {
   fs::path pictures = fs::path(docsDir) / "panels";
   fs::create_directories(pictures);
   std::ofstream md(fs::path(docsDir) / "panels.md");
@@ -102,7 +129,7 @@ bool writePanelDocs(const std::vector<DocModule>& modules, const std::string& do
     }
     md << "\n";
   }
-  describeSnapshots(md, pictures / "snapshots");
+  describeSnapshots(md, pictures / "snapshots", scenarios);
   return static_cast<bool>(md);
 }
 
