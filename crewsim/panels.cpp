@@ -76,8 +76,9 @@ void Panels::adopt(const gauge::Linkage& linkage) {
   for (Gauge& placed : gauges_) {
     placed.textImage = textImageOf(*placed.header);
     if (!placed.textImage) continue;
-    placed.textAt =
-        reinterpret_cast<const gauge::StaticElement*>(placed.header->elements_list[0]->next_elements[0])->position;
+    const gauge::Element* text = placed.header->elements_list[0]->next_elements[0];
+    if (text->element_type == gauge::kElementStaticImage)
+      placed.textAt = reinterpret_cast<const gauge::StaticElement*>(text)->position;
     int32_t width = placed.textImage->width > 0 ? placed.textImage->width : placed.header->background_size.x;
     int32_t height = placed.textImage->height > 0 ? placed.textImage->height : placed.header->background_size.y;
     if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) continue;
