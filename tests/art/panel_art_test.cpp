@@ -210,6 +210,41 @@ TEST(PanelArt, BitmapsHaveTheSizesOfTheGaugeTableAndTheElements) {
   }
 }
 
+// A gauge whose mouse areas and labels disagree in number: the generator
+// names the fault instead of drawing unlabelled buttons.
+TEST(PanelArt, AMouseAreaWithoutALabelIsReported) {
+  struct Case {
+    const char* trace;
+    int areas;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"one area more than labels", 2, "Pelkin_Icon: mouse area 2 has no label"},
+      {"a label without its area", 0, "Pelkin_Icon: 1 labels for 0 mouse areas"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trace);
+    std::vector<gauge::MouseRect> rects{{gauge::kMouseRectParent, {0, 0, 47, 47}, 0, 0, 0, nullptr, nullptr}};
+    for (int i = 0; i < c.areas; ++i)
+      rects.push_back({gauge::kMouseRectChild, {0, 0, 20, 20}, 1, 0, gauge::kLeftSingle, nullptr, nullptr});
+    rects.push_back({gauge::kMouseRectEnd, {0, 0, 0, 0}, 0, 0, 0, nullptr, nullptr});
+    gauge::ElementImage image{};
+    gauge::Element background{gauge::kElementStaticImage, &image, nullptr};
+    gauge::Element* list[] = {&background, nullptr};
+    gauge::GaugeHeader header{};
+    header.gauge_name = "Pelkin_Icon";
+    header.elements_list = list;
+    header.background_size = {47, 47};
+    header.mouse_rect = rects.data();
+    gauge::Linkage linkage{};
+    linkage.gauges[0] = &header;
+
+    std::vector<std::string> problems;
+    art::moduleLayouts("Orvanta", linkage, problems);
+    EXPECT_EQ(problems, std::vector<std::string>{c.problem});
+  }
+}
+
 TEST(PanelArt, LampsAreDarkUnlitAndAmberLit) {
   const DrawnModule& orvanta = drawnModules().front();
   ASSERT_NE(orvanta.linkage, nullptr);
