@@ -102,13 +102,15 @@ double needleDegrees(const gauge::NeedleElement& needle, double value) {
 }
 
 void drawElements(cairo_t* cr, const std::vector<gauge::Element*>& elements) {
+  for (gauge::Element* element : elements) drawElement(cr, *element);
+}
+
+void drawElement(cairo_t* cr, const gauge::Element& element) {
   cairo_save(cr);
-  for (gauge::Element* element : elements) {
-    if (isIcon(*element))
-      drawIcon(cr, asIcon(*element));
-    else
-      drawNeedle(cr, asNeedle(*element));
-  }
+  if (isIcon(element))
+    drawIcon(cr, asIcon(element));
+  else
+    drawNeedle(cr, asNeedle(element));
   cairo_restore(cr);
 }
 

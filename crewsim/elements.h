@@ -35,5 +35,6 @@ double needleDegrees(const gauge::NeedleElement& needle, double value);
 // of several dark, any other image lit (large ones, the overlays, as a wash);
 // a shown needle as a line from its pivot.
 void drawElements(cairo_t* cr, const std::vector<gauge::Element*>& elements);
+void drawElement(cairo_t* cr, const gauge::Element& element);
 
 }  // namespace crewsim

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "aircraft/sdk_link.h"
@@ -110,6 +111,7 @@ bool Host::loadModule(const std::string& path, std::string& error) {
   else if (virtualTime_)
     std::fprintf(stderr, "crewsim: %s has no CrewHostAttach: it runs on its own clock\n", path.c_str());
   panels_.adopt(*linkage_);
+  panels_.setArtFolder((std::filesystem::path(path).parent_path() / "art").string());
   return true;
 }
 
@@ -166,7 +168,7 @@ void Host::apply(const Action& action, const std::string& scenarioPath) {
     case Kind::HostOpen: setWindow(action.id, true); return;
     case Kind::HostClose: setWindow(action.id, false); return;
     case Kind::Snapshot:
-      if (panels_.snapshot(action.gauge, action.text, problem)) return;
+      if (panels_.snapshot(action.gauge, action.text, action.textOnly, problem)) return;
       break;
     case Kind::Window: declareWindow(action.text, action.title, action.parent); return;
     case Kind::AudioLive: reportAudioCounts(); return;

@@ -76,6 +76,9 @@ void Panels::adopt(const gauge::Linkage& linkage) {
   for (Gauge& placed : gauges_) {
     placed.textImage = textImageOf(*placed.header);
     if (!placed.textImage) continue;
+    const gauge::Element* text = placed.header->elements_list[0]->next_elements[0];
+    if (text->element_type == gauge::kElementStaticImage)
+      placed.textAt = reinterpret_cast<const gauge::StaticElement*>(text)->position;
     int32_t width = placed.textImage->width > 0 ? placed.textImage->width : placed.header->background_size.x;
     int32_t height = placed.textImage->height > 0 ? placed.textImage->height : placed.header->background_size.y;
     if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) continue;
@@ -165,26 +168,31 @@ bool Panels::click(const std::string& gaugeName, int32_t x, int32_t y, uint32_t 
   return true;
 }
 
-bool Panels::snapshot(const std::string& gaugeName, const std::string& file, std::string& problem) {
+bool Panels::snapshot(const std::string& gaugeName, const std::string& file, bool textOnly, std::string& problem) {
   Gauge* placed = find(gaugeName);
-  if (!placed || !placed->surface.pixels) {
+  if (!placed || (textOnly && !placed->surface.pixels)) {
     problem = placed ? gaugeName + " has no drawing surface" : "no gauge named " + gaugeName;
     return false;
   }
   const gauge::PixelSurface& s = placed->surface;
   cairo_surface_t* drawn =
-      cairo_image_surface_create_for_data(s.pixels, CAIRO_FORMAT_ARGB32, s.width, s.height, s.stride);
-  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.width, s.height);
+      s.pixels ? cairo_image_surface_create_for_data(s.pixels, CAIRO_FORMAT_ARGB32, s.width, s.height, s.stride)
+               : nullptr;
+  gauge::PixPoint size = textOnly ? gauge::PixPoint{s.width, s.height} : placed->header->background_size;
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
   cairo_t* cr = cairo_create(picture);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  cairo_set_source_surface(cr, drawn, 0, 0);
-  cairo_paint(cr);
-  drawElements(cr, placed->elements);
+  if (textOnly) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, drawn, 0, 0);
+    cairo_paint(cr);
+  } else {
+    composeGauge(cr, art_, {placed->name, size, drawn, placed->textAt, &placed->elements});
+  }
   cairo_destroy(cr);
   cairo_status_t status = cairo_surface_write_to_png(picture, file.c_str());
   cairo_surface_destroy(picture);
-  cairo_surface_destroy(drawn);
+  if (drawn) cairo_surface_destroy(drawn);
   if (status != CAIRO_STATUS_SUCCESS) {
     problem = "cannot write " + file + ": " + cairo_status_to_string(status);
     return false;

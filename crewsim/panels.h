@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "crewsim/composition.h"
 #include "crewsim/elements.h"
 #include "platform/gauge_abi.h"
 
@@ -32,6 +33,7 @@ class Panels {
     std::string name;
     uint32_t window = kNotPlaced;
     gauge::ElementImage* textImage = nullptr;
+    gauge::PixPoint textAt{};  // the text surface's place on the background
     gauge::PixelSurface surface{};
     std::vector<uint8_t> pixels;
     std::vector<gauge::Element*> elements;  // icons and needles
@@ -69,13 +71,17 @@ class Panels {
   // that holds the point and takes the event; false with `problem` filled when
   // nothing could receive it.
   bool click(const std::string& gaugeName, int32_t x, int32_t y, uint32_t flags, std::string& problem);
-  // Writes the gauge's drawn surface over black as PNG.
-  bool snapshot(const std::string& gaugeName, const std::string& file, std::string& problem);
+  // The folder of the module's panel art (the bitmaps beside the module).
+  void setArtFolder(const std::string& folder) { art_.setFolder(folder); }
+  // Writes as PNG what the host shows of the gauge (background, text surface,
+  // elements) or, `textOnly`, the text surface the gauge drew, over black.
+  bool snapshot(const std::string& gaugeName, const std::string& file, bool textOnly, std::string& problem);
 
  private:
   std::vector<Gauge> gauges_;
   std::map<uint32_t, bool> visible_;
   std::map<const gauge::Element*, ElementLook> looks_;
+  PanelArt art_;
 };
 
 }  // namespace crewsim

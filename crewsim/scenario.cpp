@@ -299,10 +299,13 @@ class Parser {
       action.kind = command == "hostopen" ? Kind::HostOpen : Kind::HostClose;
       action.id = static_cast<uint32_t>(whole(words[1], "window", 0, std::numeric_limits<uint32_t>::max()));
     } else if (command == "snapshot") {
-      needWords(words, 3, 3, "snapshot GAUGE FILE.png");
+      // --text-only: the text surface the gauge drew, without its art and elements.
+      action.textOnly = words.size() > 1 && words[1] == "--text-only";
+      std::size_t first = action.textOnly ? 2 : 1;
+      needWords(words, first + 2, first + 2, "snapshot [--text-only] GAUGE FILE.png");
       action.kind = Kind::Snapshot;
-      action.gauge = unquote(words[1]);
-      action.text = unquote(words[2]);
+      action.gauge = unquote(words[first]);
+      action.text = unquote(words[first + 1]);
     } else if (command == "window") {
       needWords(words, 3, 4, "window CLASS TITLE [PARENT_CLASS]   (- for none)");
       action.kind = Kind::Window;

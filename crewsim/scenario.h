@@ -52,6 +52,7 @@ struct Action {
   uint32_t mouseFlags = 0;
   uint32_t id = 0, param = 0;  // Key; HostOpen and HostClose use `id`
   std::string text;            // Say phrase, Snapshot file, Window class, Registry path
+  bool textOnly = false;       // Snapshot: the text surface alone
   std::string title;           // Window title
   std::string parent;          // Window parent class
 };

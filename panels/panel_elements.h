@@ -103,7 +103,7 @@ inline constexpr IconDef kPreflightIcons[] = {
 };
 // clang-format on
 
-inline constexpr IconDef kAudioSetupIcons[] = {{"overlay", {0, 0}, {709, 62}, 1, &shownWhile<&overlayOn>}};
+inline constexpr IconDef kAudioSetupIcons[] = {{"overlay", {0, 0}, {866, 62}, 1, &shownWhile<&overlayOn>}};
 inline constexpr IconDef kPushbackIcons[] = {{"overlay", {0, 0}, {866, 84}, 1, &shownWhile<&overlayOn>}};
 inline constexpr IconDef kFlightDataIcons[] = {{"overlay", {0, 0}, {709, 76}, 1, &shownWhile<&overlayOnWithToken364>}};
 inline constexpr IconDef kPaPanelIcons[] = {{"overlay", {0, 0}, {284, 500}, 1, &shownWhile<&overlayOn>}};

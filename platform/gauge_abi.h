@@ -117,6 +117,14 @@ enum ElementType : uint32_t {
   kElementIcon = 4,
 };
 
+// A static image placed on the gauge: the text surface stacked first on the
+// background is one, at `position` and of its image's size; the host composes
+// it over the background before the icons and needles.
+struct StaticElement {
+  Element header;     // element_type kElementStaticImage
+  PixPoint position;  // upper-left corner, gauge pixels
+};
+
 // Element flag word: the host leaves a hidden element undrawn.
 constexpr uint32_t kElementHidden = 0x00001000u;
 

@@ -14,6 +14,7 @@
 #include "panels/panel_elements.h"
 #include "panels/preflight_panel.h"
 #include "panels/pushback_panel.h"
+#include "panels/text_areas.h"
 
 namespace modules {
 
@@ -69,12 +70,12 @@ SharedGauges sharedGauges() {
 
   static GaugeElements audioElements;
   static GaugeElements iconElements;
-  static StackedElements<panels::kPreflightIcons> preflightElements;
-  static StackedElements<panels::kAudioSetupIcons> audioSetupElements;
-  static StackedElements<panels::kPushbackIcons> pushbackElements;
-  static StackedElements<panels::kFlightDataIcons> flightDataElements;
+  static StackedElements<panels::kPreflightIcons> preflightElements{panels::kPreflightTextArea};
+  static StackedElements<panels::kAudioSetupIcons> audioSetupElements{panels::kAudioSetupTextArea};
+  static StackedElements<panels::kPushbackIcons> pushbackElements{panels::kPushbackTextArea};
+  static StackedElements<panels::kFlightDataIcons> flightDataElements{panels::kFlightDataTextArea};
   static StackedElements<panels::kPaPanelIcons> paPanelElements;
-  static GaugeElements briefElements;
+  static GaugeElements briefElements{panels::kBriefTextArea};
   static StackedElements<panels::kFaDialogIcons> faDialogElements;
 
   using gauge::GaugeHeader;

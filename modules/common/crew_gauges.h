@@ -13,7 +13,8 @@ namespace modules {
 constexpr gauge::PixPoint kAudioSize{47, 47};
 constexpr gauge::PixPoint kIconSize{47, 47};
 constexpr gauge::PixPoint kPreflightSize{866, 62};
-constexpr gauge::PixPoint kAudioSetupSize{709, 62};
+// Wide enough for its accent and close buttons, which sit right of x 709.
+constexpr gauge::PixPoint kAudioSetupSize{866, 62};
 constexpr gauge::PixPoint kPushbackSize{866, 84};
 constexpr gauge::PixPoint kFlightDataSize{709, 76};
 constexpr gauge::PixPoint kPaPanelSize{284, 500};

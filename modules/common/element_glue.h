@@ -72,7 +72,7 @@ struct StackedElements {
 
   gauge::ElementImage backgroundImage{};
   gauge::ElementImage textImage{};
-  gauge::Element text{gauge::kElementStaticImage, &textImage, nullptr};
+  gauge::StaticElement text{{gauge::kElementStaticImage, &textImage, nullptr}, {0, 0}};
   std::array<gauge::IconElement, kIcons> icons = makeIcons<Icons>(std::make_index_sequence<kIcons>{});
   std::array<gauge::NeedleElement, kNeedles> needles = makeNeedles<Needles>(std::make_index_sequence<kNeedles>{});
   // The text surface, the icons, the needles, then the end of the list.
@@ -82,10 +82,11 @@ struct StackedElements {
 
   StackedElements() {
     std::size_t next = 0;
-    backgroundNext[next++] = &text;
+    backgroundNext[next++] = &text.header;
     for (gauge::IconElement& icon : icons) backgroundNext[next++] = &icon.header;
     for (gauge::NeedleElement& needle : needles) backgroundNext[next++] = &needle.header;
   }
+  explicit StackedElements(gauge::PixBox textArea) : StackedElements() { placeTextSurface(text, textImage, textArea); }
   StackedElements(const StackedElements&) = delete;
   StackedElements& operator=(const StackedElements&) = delete;
 };

@@ -59,15 +59,28 @@ inline std::array<gauge::MouseRect, 2> noMouseRects(gauge::PixPoint size) {
   }};
 }
 
+// The text surface's place on the background and its size.
+inline void placeTextSurface(gauge::StaticElement& text, gauge::ElementImage& image, gauge::PixBox area) {
+  text.position = {area.x, area.y};
+  image.width = area.w;
+  image.height = area.h;
+}
+
 // The elements of one gauge: the background image and the text surface
 // stacked on it, whose drawing surface the host fills in.
 struct GaugeElements {
   gauge::ElementImage backgroundImage{};
   gauge::ElementImage textImage{};
-  gauge::Element text{gauge::kElementStaticImage, &textImage, nullptr};
-  gauge::Element* backgroundNext[2] = {&text, nullptr};
+  gauge::StaticElement text{{gauge::kElementStaticImage, &textImage, nullptr}, {0, 0}};
+  gauge::Element* backgroundNext[2] = {&text.header, nullptr};
   gauge::Element background{gauge::kElementStaticImage, &backgroundImage, backgroundNext};
   gauge::Element* list[2] = {&background, nullptr};
+
+  // Without a text area the host sizes the text surface as the background.
+  GaugeElements() = default;
+  explicit GaugeElements(gauge::PixBox textArea) { placeTextSurface(text, textImage, textArea); }
+  GaugeElements(const GaugeElements&) = delete;
+  GaugeElements& operator=(const GaugeElements&) = delete;
 };
 
 inline gauge::GaugeHeader makeGaugeHeader(const char* name, gauge::PixPoint size, gauge::GaugeCallback callback,

@@ -9,6 +9,7 @@
 #include "panels/main_panel.h"
 #include "panels/panel_areas.h"
 #include "panels/panel_elements.h"
+#include "panels/text_areas.h"
 
 namespace modules {
 namespace {
@@ -26,7 +27,7 @@ void mainPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
 constexpr gauge::PixPoint kMainSize{1196, 56};
 
 auto g_mainRects = mouseRects<panels::kMainPanelAreas>(kMainSize);
-StackedElements<panels::kMainPanelIcons, panels::kMainPanelNeedles> g_mainElements;
+StackedElements<panels::kMainPanelIcons, panels::kMainPanelNeedles> g_mainElements{panels::kMainPanelTextArea};
 const SharedGauges g_shared = sharedGauges();
 
 GaugeHeader g_gauges[] = {

@@ -6,8 +6,10 @@
 #include "modules/common/gauge_glue.h"
 #include "panels/panel_areas.h"
 #include "panels/panel_elements.h"
+#include "panels/text_areas.h"
 #include "voice/speech_engine.h"
 #include "voice/voice_strip.h"
+#include "voice/voice_strip_elements.h"
 
 namespace modules {
 namespace {
@@ -31,7 +33,7 @@ constexpr gauge::PixPoint kVoiceMainSize{47, 47};
 
 auto g_mainRects = mouseRects<voice::kVoiceStripAreas>(kMainSize);
 auto g_voiceMainRects = noMouseRects(kVoiceMainSize);
-GaugeElements g_mainElements;
+StackedElements<voice::kVoiceStripIcons, voice::kVoiceStripNeedles> g_mainElements{panels::kVoiceStripTextArea};
 GaugeElements g_voiceMainElements;
 const SharedGauges g_shared = sharedGauges();
 

@@ -1,0 +1,39 @@
+// The names of the panel bitmaps: one per gauge background, one per image of
+// an icon, one per needle. The same name is the bitmap resource in the
+// Windows modules and the file stem in the Linux modules' art folder, so the
+// host finds an element's image from the gauge's and the element's names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace art {
+
+// Letters and digits kept, every run of anything else one underscore.
+inline std::string bitmapWord(std::string_view text) {
+  std::string word;
+  bool gap = false;
+  for (char c : text) {
+    bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!kept) {
+      gap = !word.empty();
+      continue;
+    }
+    if (gap) word += '_';
+    gap = false;
+    word += c;
+  }
+  return word;
+}
+
+inline std::string backgroundBitmap(std::string_view gauge) { return bitmapWord(gauge); }
+
+inline std::string iconBitmap(std::string_view gauge, std::string_view icon, int image) {
+  return bitmapWord(gauge) + "_" + bitmapWord(icon) + "_" + std::to_string(image);
+}
+
+inline std::string needleBitmap(std::string_view gauge, std::string_view needle) {
+  return bitmapWord(gauge) + "_" + bitmapWord(needle);
+}
+
+}  // namespace art
