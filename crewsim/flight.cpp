@@ -1,7 +1,5 @@
 #include "crewsim/flight.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "crewsim/host.h"
+#include "crewsim/os_support.h"
 
 namespace crewsim {
 namespace {
@@ -20,18 +19,23 @@ constexpr const char* kSettingsFolder = "Pelkin2010/Versions/IFLY737/SavedData";
 constexpr const char* kSettingsFile = "PelkinData.ini";
 constexpr const char* kSettingsSection = "PelkinData";
 constexpr const char* kVoiceLogFolders[] = {"Pelkin2010/Speech Engine Log", "Pelkin2010/Versions/IFLY737/CVR"};
-constexpr const char* kEngineLibrary = "Pelkin2010/Versions/IFLY737/DLLs/x64/PKNAUDIO64.so";
+constexpr const char* kEngineLibrary = "Pelkin2010/Versions/IFLY737/DLLs/x64/PKNAUDIO64";
 
-// The settings folder of the run; a private one is removed at the end.
+// The settings folder of the run; a private one is removed at the end. Where
+// the module finds the user's folder by itself, the run starts from a fresh
+// "Pelkin2010" tree there.
 class AppData {
  public:
   explicit AppData(const std::string& given) : folder_(given) {
     if (!folder_.empty()) return;
-    std::string pattern = (fs::temp_directory_path() / "crewsim-XXXXXX").string();
-    if (mkdtemp(pattern.data())) {
-      folder_ = pattern;
-      owned_ = true;
+    folder_ = os::userAppDataFolder();
+    if (!folder_.empty()) {
+      std::error_code ignored;
+      fs::remove_all(fs::path(folder_) / "Pelkin2010", ignored);
+      return;
     }
+    folder_ = os::makePrivateFolder("crewsim");
+    owned_ = !folder_.empty();
   }
   ~AppData() {
     std::error_code ignored;
@@ -95,9 +99,9 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
     std::fprintf(stderr, "crewsim: cannot prepare the settings folder\n");
     return kExitNoModule;
   }
-  setenv("APPDATA", appData.folder().c_str(), 1);
-  std::string scope = "crewsim" + std::to_string(getpid()) + "_";
-  setenv("CREWSIM_SHM_SCOPE", scope.c_str(), 1);
+  os::setEnvironment("APPDATA", appData.folder());
+  std::string scope = "crewsim" + std::to_string(os::processId()) + "_";
+  os::setEnvironment("CREWSIM_SHM_SCOPE", scope);
 
   Host host(transcript, options.realtime, appData.folder());
   std::string error;
@@ -106,11 +110,13 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
     return kExitNoModule;
   }
   SimulatorFolder simulator(options.rootFolder, scenario.host);
-  if (simulator.path().empty() || chdir(simulator.path().c_str()) != 0) {
+  std::error_code folderError;
+  if (!simulator.path().empty()) fs::current_path(simulator.path(), folderError);
+  if (simulator.path().empty() || folderError) {
     std::fprintf(stderr, "crewsim: no simulator folder %s\n", options.rootFolder.c_str());
     return kExitNoModule;
   }
-  host.linkAudio(options.rootFolder + "/" + kEngineLibrary, scenario.audioError);
+  host.linkAudio(options.rootFolder + "/" + kEngineLibrary + os::kLibrarySuffix, scenario.audioError);
   for (const SdkRule& rule : scenario.rules) host.addRule(rule);
   if (!host.loadModule(options.modulePath, error)) {
     std::fprintf(stderr, "crewsim: cannot load the module: %s\n", error.c_str());

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "crewsim/elements.h"
+#include "crewsim/gauge_surface.h"
 #include "platform/gauge_abi.h"
 
 namespace crewsim {
@@ -32,8 +34,7 @@ class Panels {
     std::string name;
     uint32_t window = kNotPlaced;
     gauge::ElementImage* textImage = nullptr;
-    gauge::PixelSurface surface{};
-    std::vector<uint8_t> pixels;
+    std::unique_ptr<GaugeSurface> surface;
     std::vector<gauge::Element*> elements;  // icons and needles
   };
 
