@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "panels/main_panel.h"
 #include "platform/ini.h"
 #include "tests/scenario/transcript_reader.h"
 
@@ -155,10 +156,19 @@ struct FieldBox {
   int x, y, w, h;
 };
 
-FieldBox parseBox(const std::string& array) {
-  FieldBox box{};
-  std::sscanf(array.c_str(), "[%d,%d,%d,%d]", &box.x, &box.y, &box.w, &box.h);
-  return box;
+// The field's box on the surface: the transcript gives it in the panel's design space.
+FieldBox surfaceBox(const std::string& array, double scaleX, double scaleY) {
+  double x = 0, y = 0, w = 0, h = 0;
+  std::sscanf(array.c_str(), "[%lf,%lf,%lf,%lf]", &x, &y, &w, &h);
+  return {static_cast<int>(x * scaleX), static_cast<int>(y * scaleY), static_cast<int>(w * scaleX),
+          static_cast<int>(h * scaleY)};
+}
+
+std::pair<int, int> pictureSize(const fs::path& png) {
+  cairo_surface_t* picture = cairo_image_surface_create_from_png(png.c_str());
+  std::pair<int, int> size{cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture)};
+  cairo_surface_destroy(picture);
+  return size;
 }
 
 // Pixels in `box` of the PNG whose brightest channel is at least half lit;
@@ -239,10 +249,14 @@ TEST(WineDemo, FliesAsOnLinuxEventForEventAndLeavesSettingsLinuxReadsAlike) {
     SCOPED_TRACE("the main panel drawn by Wine's GDI+ against cairo's");
     fs::path linuxPng = scratch.path() / "linux" / "main.png";
     fs::path winePng = scratch.path() / "wine" / "main.png";
+    auto [width, height] = pictureSize(linuxPng);
+    ASSERT_EQ(pictureSize(winePng), std::make_pair(width, height));
+    double scaleX = width / static_cast<double>(panels::kMainPanelDesign.width);
+    double scaleY = height / static_cast<double>(panels::kMainPanelDesign.height);
     int fields = 0;
     for (const auto& [field, text] : fieldTexts(linux, kSnapshotGauge, kSnapshotAt)) {
       SCOPED_TRACE(field + " \"" + text + "\"");
-      FieldBox box = parseBox(field);
+      FieldBox box = surfaceBox(field, scaleX, scaleY);
       int onLinux = litPixels(linuxPng, box);
       int underWine = litPixels(winePng, box);
       ASSERT_GE(onLinux, 0);
