@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -131,6 +132,13 @@ Event comparable(Event event) {
   return event;
 }
 
+void expectSameEvents(const Flight& wine, const Flight& linux) {
+  ASSERT_EQ(wine.events.size(), linux.events.size());
+  for (std::size_t i = 0; i < linux.events.size(); ++i)
+    ASSERT_EQ(comparable(wine.events[i]), comparable(linux.events[i]))
+        << "event " << i << "\n  Wine:  " << describe(wine.events[i]) << "\n  Linux: " << describe(linux.events[i]);
+}
+
 // The demo with a snapshot of the main panel taken on the way.
 fs::path demoWithSnapshot(const fs::path& folder) {
   std::ifstream demo(fs::path(SCENARIO_DIR) / "demo.scn");
@@ -216,10 +224,7 @@ TEST(WineDemo, FliesAsOnLinuxEventForEventAndLeavesSettingsLinuxReadsAlike) {
 
   {
     SCOPED_TRACE("the transcripts, event for event");
-    ASSERT_EQ(wine.events.size(), linux.events.size());
-    for (std::size_t i = 0; i < linux.events.size(); ++i)
-      ASSERT_EQ(comparable(wine.events[i]), comparable(linux.events[i]))
-          << "event " << i << "\n  Wine:  " << describe(wine.events[i]) << "\n  Linux: " << describe(linux.events[i]);
+    expectSameEvents(wine, linux);
   }
 
   {
@@ -317,5 +322,36 @@ TEST(WineOrvanta, TheMissingAudioEngineBoxGoesToTheHostInsteadOfWaitingForAClick
   EXPECT_EQ(boxes[0].at("caption"), "PKNAUDIO.DLL Failed to Load.");
   EXPECT_NE(boxes[0].at("text").find("Error Code 0x7e."), std::string::npos) << boxes[0].at("text");
 }
+
+// The scenario tests of the button edition, under Wine as on Linux. The voice
+// edition's need the host's phrase feed, which the Windows module does not
+// take (it asks SAPI); the marshaller's need the 32-bit module.
+std::vector<std::string> buttonEditionScenarios() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(SCENARIO_DIR) / "tests", error)) {
+    std::string name = entry.path().stem().string();
+    if (entry.path().extension() == ".scn" && name.rfind("voice_", 0) != 0 && name.rfind("marshaller_", 0) != 0)
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class WineScenario : public testing::TestWithParam<std::string> {};
+
+TEST_P(WineScenario, FliesAsOnLinuxEventForEvent) {
+  skipWithoutWine();
+  transcript::ScratchFolder scratch;
+  fs::path scenario = fs::path(SCENARIO_DIR) / "tests" / (GetParam() + ".scn");
+  Flight linux = flyOnLinux(scenario, scratch.path() / "linux");
+  ASSERT_EQ(linux.status, 0) << linux.errors;
+  Flight wine = flyUnderWine(scenario, scratch.path() / "wine");
+  ASSERT_EQ(wine.status, 0) << wine.errors;
+  expectSameEvents(wine, linux);
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonEdition, WineScenario, testing::ValuesIn(buttonEditionScenarios()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
