@@ -28,9 +28,18 @@ namespace fs = std::filesystem;
 using transcript::Event;
 using transcript::Flight;
 
-const fs::path kWin64Build = WIN64_BUILD;
-const fs::path kCrewsimExe = kWin64Build / "crewsim" / "crewsim.exe";
-const fs::path kPrefix = kWin64Build / "wine-prefix";
+// A mingw-w64 build tree with crewsim.exe, and the Wine prefix kept in it.
+struct WindowsBuild {
+  fs::path folder;
+  const char* wineArch;  // WINEARCH of its prefix
+  fs::path crewsimExe() const { return folder / "crewsim" / "crewsim.exe"; }
+  fs::path prefix() const { return folder / "wine-prefix"; }
+};
+
+const WindowsBuild kWin64{WIN64_BUILD, "win64"};
+const WindowsBuild kWin32{WIN32_BUILD, "win32"};
+// Debian's wine32 package: Wine's loader of 32-bit programs.
+const fs::path kWine32Loader = "/usr/lib/wine/wine";
 constexpr const char* kSettingsTail = "Pelkin2010/Versions/IFLY737/SavedData/PelkinData.ini";
 constexpr const char* kSnapshotGauge = "Pelkin_MainPanel";
 constexpr double kSnapshotAt = 1950.0;  // the main panel shows the after-takeoff checklist
@@ -65,9 +74,12 @@ std::string windowsPath(const fs::path& path) { return "Z:" + path.string(); }
 
 bool wineInstalled() { return std::system("command -v wine >/dev/null 2>&1") == 0; }
 
-void skipWithoutWine() {
-  if (!wineInstalled()) GTEST_SKIP() << "Wine is not installed";
-  if (!fs::exists(kCrewsimExe)) GTEST_SKIP() << "no Windows build with crewsim.exe at " << kWin64Build;
+// Why the Wine runs cannot be made here; empty when they can.
+std::string missingWine(const WindowsBuild& build) {
+  if (!wineInstalled()) return "Wine is not installed";
+  if (!fs::exists(build.crewsimExe())) return "no crewsim.exe at " + build.crewsimExe().string();
+  if (std::string(build.wineArch) == "win32" && !fs::exists(kWine32Loader)) return "32-bit Wine is not installed";
+  return {};
 }
 
 Flight readFlight(int status, const fs::path& transcriptFile, const fs::path& errorFile) {
@@ -93,12 +105,13 @@ Flight flyOnLinux(const fs::path& scenario, const fs::path& folder, const std::s
 
 // crewsim.exe under Wine, in `folder`; `seconds` gets the wall time of the run.
 Flight flyUnderWine(const fs::path& scenario, const fs::path& folder, const std::string& extra = "",
-                    double* seconds = nullptr) {
+                    double* seconds = nullptr, const WindowsBuild& build = kWin64) {
   fs::create_directories(folder);
-  std::string command = "cd " + quoted(folder) + " && timeout " + std::to_string(kWineTimeoutSeconds) + " " +
-                        quoted(WINE_RUN) + " " + quoted(kPrefix) + " " + quoted(kCrewsimExe) + " run '" +
-                        windowsPath(scenario) + "' --transcript '" + windowsPath(folder / "run.jsonl") + "' " + extra +
-                        " 2>" + quoted(folder / "run.err") + " >/dev/null";
+  std::string command = "cd " + quoted(folder) + " && WINEARCH=" + build.wineArch + " timeout " +
+                        std::to_string(kWineTimeoutSeconds) + " " + quoted(WINE_RUN) + " " + quoted(build.prefix()) +
+                        " " + quoted(build.crewsimExe()) + " run '" + windowsPath(scenario) + "' --transcript '" +
+                        windowsPath(folder / "run.jsonl") + "' " + extra + " 2>" + quoted(folder / "run.err") +
+                        " >/dev/null";
   auto started = std::chrono::steady_clock::now();
   int raw = std::system(command.c_str());
   if (seconds) *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -109,7 +122,7 @@ Flight flyUnderWine(const fs::path& scenario, const fs::path& folder, const std:
 // after the Linux one).
 std::optional<fs::path> prefixAppData() {
   std::error_code error;
-  for (const fs::directory_entry& user : fs::directory_iterator(kPrefix / "drive_c" / "users", error)) {
+  for (const fs::directory_entry& user : fs::directory_iterator(kWin64.prefix() / "drive_c" / "users", error)) {
     fs::path roaming = user.path() / "AppData" / "Roaming";
     if (fs::exists(roaming / "Pelkin2010")) return roaming;
   }
@@ -211,7 +224,7 @@ std::map<std::string, std::string> fieldTexts(const Flight& flight, const std::s
 }
 
 TEST(WineDemo, FliesAsOnLinuxEventForEventAndLeavesSettingsLinuxReadsAlike) {
-  skipWithoutWine();
+  if (std::string why = missingWine(kWin64); !why.empty()) GTEST_SKIP() << why;
   transcript::ScratchFolder scratch;
   fs::path scenario = demoWithSnapshot(scratch.path());
   Flight linux = flyOnLinux(scenario, scratch.path() / "linux");
@@ -280,7 +293,7 @@ TEST(WineDemo, FliesAsOnLinuxEventForEventAndLeavesSettingsLinuxReadsAlike) {
 }
 
 TEST(WineOrvelle, WithoutARecogniserTheStartFailsAtItsStepOnceAndTheVoiceCrewStaysOff) {
-  skipWithoutWine();
+  if (std::string why = missingWine(kWin64); !why.empty()) GTEST_SKIP() << why;
   transcript::ScratchFolder scratch;
   fs::path scenario = scratch.path() / "voice.scn";
   std::ofstream(scenario) << "module orvelle\nrun 5\n";
@@ -309,7 +322,7 @@ TEST(WineOrvelle, WithoutARecogniserTheStartFailsAtItsStepOnceAndTheVoiceCrewSta
 }
 
 TEST(WineOrvanta, TheMissingAudioEngineBoxGoesToTheHostInsteadOfWaitingForAClick) {
-  skipWithoutWine();
+  if (std::string why = missingWine(kWin64); !why.empty()) GTEST_SKIP() << why;
   transcript::ScratchFolder scratch;
   fs::path scenario = scratch.path() / "silent.scn";
   std::ofstream(scenario) << "module orvanta\nrun 2\n";
@@ -341,7 +354,7 @@ std::vector<std::string> buttonEditionScenarios() {
 class WineScenario : public testing::TestWithParam<std::string> {};
 
 TEST_P(WineScenario, FliesAsOnLinuxEventForEvent) {
-  skipWithoutWine();
+  if (std::string why = missingWine(kWin64); !why.empty()) GTEST_SKIP() << why;
   transcript::ScratchFolder scratch;
   fs::path scenario = fs::path(SCENARIO_DIR) / "tests" / (GetParam() + ".scn");
   Flight linux = flyOnLinux(scenario, scratch.path() / "linux");
@@ -353,5 +366,25 @@ TEST_P(WineScenario, FliesAsOnLinuxEventForEvent) {
 
 INSTANTIATE_TEST_SUITE_P(ButtonEdition, WineScenario, testing::ValuesIn(buttonEditionScenarios()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The 32-bit marshaller under 32-bit Wine, in a 32-bit prefix of its own.
+class WineBayvo : public testing::TestWithParam<std::string> {};
+
+TEST_P(WineBayvo, FliesAsOnLinuxEventForEvent) {
+  if (std::string why = missingWine(kWin32); !why.empty()) GTEST_SKIP() << why;
+  transcript::ScratchFolder scratch;
+  fs::path scenario = fs::path(SCENARIO_DIR) / GetParam();
+  Flight linux = flyOnLinux(scenario, scratch.path() / "linux");
+  ASSERT_EQ(linux.status, 0) << linux.errors;
+  Flight wine = flyUnderWine(scenario, scratch.path() / "wine", "", nullptr, kWin32);
+  ASSERT_EQ(wine.status, 0) << wine.errors;
+  expectSameEvents(wine, linux);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marshaller, WineBayvo,
+                         testing::Values("marshaller.scn", "tests/marshaller_no_media_player.scn"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return fs::path(info.param).stem().string();
+                         });
 
 }  // namespace
