@@ -23,15 +23,15 @@ constexpr const char* kEngineLibrary = "Pelkin2010/Versions/IFLY737/DLLs/x64/PKN
 
 // The settings folder of the run; a private one is removed at the end. Where
 // the module finds the user's folder by itself, the run starts from a fresh
-// "Pelkin2010" tree there.
+// "Pelkin2010" tree there and leaves it for a look afterwards. A tree crewsim
+// did not make (the user's own settings and logs) is moved aside, never removed.
 class AppData {
  public:
   explicit AppData(const std::string& given) : folder_(given) {
     if (!folder_.empty()) return;
     folder_ = os::userAppDataFolder();
     if (!folder_.empty()) {
-      std::error_code ignored;
-      fs::remove_all(fs::path(folder_) / "Pelkin2010", ignored);
+      if (!freshTree(fs::path(folder_) / "Pelkin2010")) folder_.clear();
       return;
     }
     folder_ = os::makePrivateFolder("crewsim");
@@ -46,6 +46,25 @@ class AppData {
   const std::string& folder() const { return folder_; }
 
  private:
+  static constexpr const char* kMark = "made-by-crewsim";
+
+  static bool freshTree(const fs::path& tree) {
+    std::error_code error;
+    if (fs::exists(tree / kMark, error)) {
+      fs::remove_all(tree, error);
+    } else if (fs::exists(tree, error)) {
+      fs::path aside = tree;
+      aside += ".before-crewsim";
+      for (int n = 2; fs::exists(aside, error); ++n)
+        aside.replace_filename(tree.filename().string() + ".before-crewsim-" + std::to_string(n));
+      fs::rename(tree, aside, error);
+      if (!error)
+        std::fprintf(stderr, "crewsim: %s moved aside to %s\n", tree.string().c_str(), aside.string().c_str());
+    }
+    if (error || !fs::create_directories(tree, error)) return false;
+    return static_cast<bool>(std::ofstream(tree / kMark));
+  }
+
   std::string folder_;
   bool owned_ = false;
 };
