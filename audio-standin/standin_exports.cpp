@@ -3,7 +3,11 @@
 #include "audio-standin/standin_engine.h"
 #include "audio-standin/standin_host.h"
 
+#if defined(_WIN32)
+#define STANDIN_EXPORT extern "C" __declspec(dllexport)
+#else
 #define STANDIN_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The aircraft's two SDK shared-memory objects as crewsim creates them: the
 // state block it writes each frame and the command slot it reads and clears.
-// Their names carry a scope of their own, so parallel runs keep apart.
+// On Linux their names carry a scope of their own, so parallel runs keep
+// apart; on Windows they are named as the aircraft's.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,7 @@ class AircraftMemory {
  private:
   struct Object {
     std::string name;
+    void* handle = nullptr;  // the mapping, where the OS gives one
     void* address = nullptr;
     std::size_t size = 0;
   };

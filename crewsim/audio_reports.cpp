@@ -1,10 +1,8 @@
 // The stand-in audio engine's reports: the cues the module hands to it, when
 // each queued cue starts and ends, which stream plays which role, and the live
 // stream and list counts.
-#include <dlfcn.h>
-
 #include "crewsim/host.h"
-#include "crewsim/process_memory.h"
+#include "crewsim/os_support.h"
 
 namespace crewsim {
 namespace {
@@ -36,11 +34,12 @@ void Host::connectAudioReports() {
 }
 
 void Host::linkAudio(const std::string& library, const std::optional<StartupError>& startupError) {
-  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string error;
+  void* handle = os::openLibrary(library, error);
   if (!handle) return;
-  standinAttach_ = reinterpret_cast<StandinAttachFn>(dlsym(handle, "STANDIN_ATTACH"));
-  standinTick_ = reinterpret_cast<StandinTickFn>(dlsym(handle, "STANDIN_TICK"));
-  standinCounts_ = reinterpret_cast<StandinLiveCountsFn>(dlsym(handle, "STANDIN_LIVE_COUNTS"));
+  standinAttach_ = reinterpret_cast<StandinAttachFn>(os::librarySymbol(handle, "STANDIN_ATTACH"));
+  standinTick_ = reinterpret_cast<StandinTickFn>(os::librarySymbol(handle, "STANDIN_TICK"));
+  standinCounts_ = reinterpret_cast<StandinLiveCountsFn>(os::librarySymbol(handle, "STANDIN_LIVE_COUNTS"));
   if (startupError) {
     standinHost_.report_startup_error = 1;
     standinHost_.startup_error_type = startupError->type;
@@ -101,7 +100,7 @@ void Host::reportSoak(uint64_t hour) {
            .integer("hour", static_cast<long long>(hour))
            .integer("streams", streams)
            .integer("lists", lists)
-           .integer("resident_kb", residentKilobytes()));
+           .integer("resident_kb", os::residentKilobytes()));
 }
 
 }  // namespace crewsim

@@ -40,7 +40,7 @@ void drawIconArt(cairo_t* cr, PanelArt& art, const std::string& gaugeName, gauge
   if (icon.current_image < 0 || icon.current_image >= icon.image_count) return;
   cairo_surface_t* image = art.image(art::iconBitmap(gaugeName, icon.name ? icon.name : "", icon.current_image), true);
   if (!image) {
-    drawElement(cr, element);
+    paintShapes(cr, elementShapes({&element}));
     return;
   }
   cairo_set_source_surface(cr, image, icon.position.x, icon.position.y);
@@ -52,7 +52,7 @@ void drawNeedleArt(cairo_t* cr, PanelArt& art, const std::string& gaugeName, gau
   if (needle.flags & gauge::kElementHidden) return;
   cairo_surface_t* image = art.image(art::needleBitmap(gaugeName, needle.name ? needle.name : ""), true);
   if (!image) {
-    drawElement(cr, element);
+    paintShapes(cr, elementShapes({&element}));
     return;
   }
   // The needle image points up from the middle of its bottom row, the pivot.
@@ -66,6 +66,22 @@ void drawNeedleArt(cairo_t* cr, PanelArt& art, const std::string& gaugeName, gau
 }
 
 }  // namespace
+
+void paintShapes(cairo_t* cr, const std::vector<ElementShape>& shapes) {
+  for (const ElementShape& shape : shapes) {
+    cairo_set_source_rgba(cr, shape.red, shape.green, shape.blue, shape.alpha);
+    if (shape.line) {
+      cairo_set_line_width(cr, shape.lineWidth);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_move_to(cr, shape.x, shape.y);
+      cairo_line_to(cr, shape.x + shape.w, shape.y + shape.h);
+      cairo_stroke(cr);
+    } else {
+      cairo_rectangle(cr, shape.x, shape.y, shape.w, shape.h);
+      cairo_fill(cr);
+    }
+  }
+}
 
 cairo_surface_t* PanelArt::image(const std::string& name, bool keyed) {
   std::string key = name + (keyed ? "#keyed" : "");

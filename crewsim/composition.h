@@ -1,4 +1,4 @@
-// What the host shows of a gauge: its background bitmap, the text surface the
+// What the host shows of a gauge (Linux crewsim): its background bitmap, the text surface the
 // gauge drew, at its place, then the icons and needles in their current
 // state, each image taken from the module's art folder (the bitmaps panel_art
 // drew beside the module). Pure black is see-through in element images, as
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "crewsim/elements.h"
 #include "platform/gauge_abi.h"
 
 namespace crewsim {
@@ -39,6 +40,9 @@ struct GaugePicture {
   gauge::PixPoint textAt{};
   const std::vector<gauge::Element*>* elements = nullptr;
 };
+
+// Paints element shapes on `cr`, in gauge pixels.
+void paintShapes(cairo_t* cr, const std::vector<ElementShape>& shapes);
 
 // Paints the composed gauge on `cr`, in gauge pixels from (0, 0).
 void composeGauge(cairo_t* cr, PanelArt& art, const GaugePicture& gauge);

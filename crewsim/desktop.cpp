@@ -76,7 +76,9 @@ void Host::connectDesktop() {
 void Host::declareWindow(const std::string& windowClass, const std::string& title, const std::string& parentClass) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   auto none = [](const std::string& s) { return s == "-" ? std::string() : s; };
-  windows_.push_back({kFirstWindowHandle + 0x10 * windows_.size(), none(windowClass), none(title), none(parentClass)});
+  DesktopWindow window{kFirstWindowHandle + 0x10 * windows_.size(), none(windowClass), none(title), none(parentClass)};
+  window.handle = osWindow(window);
+  windows_.push_back(window);
 }
 
 void Host::messageBox(const char* caption, const char* body) {

@@ -35,30 +35,38 @@ void collect(gauge::Element** list, int depth, std::vector<gauge::Element*>& fou
   }
 }
 
-void drawIcon(cairo_t* cr, const gauge::IconElement& icon) {
+void addIcon(const gauge::IconElement& icon, std::vector<ElementShape>& shapes) {
   int image = icon.current_image;
   if (image < 0 || image >= icon.image_count) return;
   bool dark = icon.image_count > 1 && image == 0;
   bool wash = icon.size.x * icon.size.y > kLampArea;
-  if (dark)
-    cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
-  else
-    cairo_set_source_rgba(cr, 1.0, 0.69, 0.0, wash ? kWashAlpha : 1.0);
-  cairo_rectangle(cr, icon.position.x, icon.position.y, icon.size.x, icon.size.y);
-  cairo_fill(cr);
+  ElementShape box;
+  box.x = icon.position.x;
+  box.y = icon.position.y;
+  box.w = icon.size.x;
+  box.h = icon.size.y;
+  if (dark) {
+    box.red = box.green = box.blue = 0.25;
+  } else {
+    box.red = 1.0;
+    box.green = 0.69;
+    box.alpha = wash ? kWashAlpha : 1.0;
+  }
+  shapes.push_back(box);
 }
 
-void drawNeedle(cairo_t* cr, const gauge::NeedleElement& needle) {
+void addNeedle(const gauge::NeedleElement& needle, std::vector<ElementShape>& shapes) {
   if (needle.flags & gauge::kElementHidden) return;
   double radians = needleDegrees(needle, needle.current_value) * kPi / 180.0;
-  double x = needle.pivot.x + 0.5;
-  double y = needle.pivot.y + 0.5;
-  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-  cairo_set_line_width(cr, kNeedleWidth);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x, y);
-  cairo_line_to(cr, x + needle.length * std::sin(radians), y - needle.length * std::cos(radians));
-  cairo_stroke(cr);
+  ElementShape line;
+  line.line = true;
+  line.x = needle.pivot.x + 0.5;
+  line.y = needle.pivot.y + 0.5;
+  line.w = needle.length * std::sin(radians);
+  line.h = -needle.length * std::cos(radians);
+  line.red = line.green = line.blue = 1.0;
+  line.lineWidth = kNeedleWidth;
+  shapes.push_back(line);
 }
 
 }  // namespace
@@ -101,17 +109,15 @@ double needleDegrees(const gauge::NeedleElement& needle, double value) {
   return scale[points - 1].degrees;
 }
 
-void drawElements(cairo_t* cr, const std::vector<gauge::Element*>& elements) {
-  for (gauge::Element* element : elements) drawElement(cr, *element);
-}
-
-void drawElement(cairo_t* cr, const gauge::Element& element) {
-  cairo_save(cr);
-  if (isIcon(element))
-    drawIcon(cr, asIcon(element));
-  else
-    drawNeedle(cr, asNeedle(element));
-  cairo_restore(cr);
+std::vector<ElementShape> elementShapes(const std::vector<gauge::Element*>& elements) {
+  std::vector<ElementShape> shapes;
+  for (gauge::Element* element : elements) {
+    if (isIcon(*element))
+      addIcon(asIcon(*element), shapes);
+    else
+      addNeedle(asNeedle(*element), shapes);
+  }
+  return shapes;
 }
 
 }  // namespace crewsim

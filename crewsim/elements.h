@@ -3,8 +3,6 @@
 // plain shapes (a lamp's box, a needle's line) in snapshots.
 #pragma once
 
-#include <cairo.h>
-
 #include <vector>
 
 #include "platform/gauge_abi.h"
@@ -31,10 +29,18 @@ ElementLook updateElement(gauge::Element& element);
 // stopped at the scale's ends.
 double needleDegrees(const gauge::NeedleElement& needle, double value);
 
-// Draws the elements as last updated, in gauge pixels: an icon's first image
-// of several dark, any other image lit (large ones, the overlays, as a wash);
-// a shown needle as a line from its pivot.
-void drawElements(cairo_t* cr, const std::vector<gauge::Element*>& elements);
-void drawElement(cairo_t* cr, const gauge::Element& element);
+// A plain shape in gauge pixels, colours 0..1: a filled box at (x, y) of size
+// (w, h), or a round-capped line from (x, y) by (w, h).
+struct ElementShape {
+  bool line = false;
+  double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
+  double red = 0.0, green = 0.0, blue = 0.0, alpha = 1.0;
+  double lineWidth = 0.0;
+};
+
+// The elements as last updated, as shapes to draw: an icon's first image of
+// several dark, any other image lit (large ones, the overlays, as a wash); a
+// shown needle as a line from its pivot.
+std::vector<ElementShape> elementShapes(const std::vector<gauge::Element*>& elements);
 
 }  // namespace crewsim

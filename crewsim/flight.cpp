@@ -1,7 +1,5 @@
 #include "crewsim/flight.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "crewsim/host.h"
+#include "crewsim/os_support.h"
 
 namespace crewsim {
 namespace {
@@ -21,18 +20,23 @@ constexpr const char* kSettingsFolder = "Pelkin2010/Versions/IFLY737/SavedData";
 constexpr const char* kSettingsFile = "PelkinData.ini";
 constexpr const char* kSettingsSection = "PelkinData";
 constexpr const char* kVoiceLogFolders[] = {"Pelkin2010/Speech Engine Log", "Pelkin2010/Versions/IFLY737/CVR"};
-constexpr const char* kEngineLibrary = "Pelkin2010/Versions/IFLY737/DLLs/x64/PKNAUDIO64.so";
+constexpr const char* kEngineLibrary = "Pelkin2010/Versions/IFLY737/DLLs/x64/PKNAUDIO64";
 
-// The settings folder of the run; a private one is removed at the end.
+// The settings folder of the run; a private one is removed at the end. Where
+// the module finds the user's folder by itself, the run starts from a fresh
+// "Pelkin2010" tree there and leaves it for a look afterwards. A tree crewsim
+// did not make (the user's own settings and logs) is moved aside, never removed.
 class AppData {
  public:
   explicit AppData(const std::string& given) : folder_(given) {
     if (!folder_.empty()) return;
-    std::string pattern = (fs::temp_directory_path() / "crewsim-XXXXXX").string();
-    if (mkdtemp(pattern.data())) {
-      folder_ = pattern;
-      owned_ = true;
+    folder_ = os::userAppDataFolder();
+    if (!folder_.empty()) {
+      if (!freshTree(fs::path(folder_) / "Pelkin2010")) folder_.clear();
+      return;
     }
+    folder_ = os::makePrivateFolder("crewsim");
+    owned_ = !folder_.empty();
   }
   ~AppData() {
     std::error_code ignored;
@@ -43,6 +47,25 @@ class AppData {
   const std::string& folder() const { return folder_; }
 
  private:
+  static constexpr const char* kMark = "made-by-crewsim";
+
+  static bool freshTree(const fs::path& tree) {
+    std::error_code error;
+    if (fs::exists(tree / kMark, error)) {
+      fs::remove_all(tree, error);
+    } else if (fs::exists(tree, error)) {
+      fs::path aside = tree;
+      aside += ".before-crewsim";
+      for (int n = 2; fs::exists(aside, error); ++n)
+        aside.replace_filename(tree.filename().string() + ".before-crewsim-" + std::to_string(n));
+      fs::rename(tree, aside, error);
+      if (!error)
+        std::fprintf(stderr, "crewsim: %s moved aside to %s\n", tree.string().c_str(), aside.string().c_str());
+    }
+    if (error || !fs::create_directories(tree, error)) return false;
+    return static_cast<bool>(std::ofstream(tree / kMark));
+  }
+
   std::string folder_;
   bool owned_ = false;
 };
@@ -96,9 +119,9 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
     std::fprintf(stderr, "crewsim: cannot prepare the settings folder\n");
     return kExitNoModule;
   }
-  setenv("APPDATA", appData.folder().c_str(), 1);
-  std::string scope = "crewsim" + std::to_string(getpid()) + "_";
-  setenv("CREWSIM_SHM_SCOPE", scope.c_str(), 1);
+  os::setEnvironment("APPDATA", appData.folder());
+  std::string scope = "crewsim" + std::to_string(os::processId()) + "_";
+  os::setEnvironment("CREWSIM_SHM_SCOPE", scope);
 
   Host host(transcript, options.realtime, appData.folder(), options.speed);
   std::string error;
@@ -107,11 +130,13 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
     return kExitNoModule;
   }
   SimulatorFolder simulator(options.rootFolder, scenario.host);
-  if (simulator.path().empty() || chdir(simulator.path().c_str()) != 0) {
+  std::error_code folderError;
+  if (!simulator.path().empty()) fs::current_path(simulator.path(), folderError);
+  if (simulator.path().empty() || folderError) {
     std::fprintf(stderr, "crewsim: no simulator folder %s\n", options.rootFolder.c_str());
     return kExitNoModule;
   }
-  host.linkAudio(options.rootFolder + "/" + kEngineLibrary, scenario.audioError);
+  host.linkAudio(options.rootFolder + "/" + kEngineLibrary + os::kLibrarySuffix, scenario.audioError);
   for (const SdkRule& rule : scenario.rules) host.addRule(rule);
   if (!host.loadModule(options.modulePath, error)) {
     std::fprintf(stderr, "crewsim: cannot load the module: %s\n", error.c_str());

@@ -4,13 +4,12 @@
 // a file of their own.
 #include "crewsim/host.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include "aircraft/sdk_link.h"
+#include "crewsim/os_support.h"
 
 namespace crewsim {
 namespace {
@@ -52,6 +51,7 @@ Host::Host(Transcript& transcript, bool realtime, std::string appDataFolder, dou
     hostApi_.sleep_ms = &hostSleepFasterMs;
   }
   connectDesktop();
+  connectOsDesktop();
   attachVoiceHooks(hostApi_);
   connectAudioReports();
 }
@@ -90,23 +90,22 @@ void Host::timeAdvanced(uint64_t nowUs) {
   if (standinTick_) standinTick_(nowUs / 1000);
 }
 
-void Host::sliceEnded() { readCommandSlot(); }
+void Host::sliceEnded() {
+  pumpOsMessages();
+  readCommandSlot();
+}
 
 bool Host::loadModule(const std::string& path, std::string& error) {
-  module_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!module_) {
-    const char* reason = dlerror();
-    error = reason ? reason : "cannot load " + path;
-    return false;
-  }
-  linkage_ = static_cast<gauge::Linkage*>(dlsym(module_, "Linkage"));
-  auto* imports = static_cast<gauge::ImportTable*>(dlsym(module_, "ImportTable"));
+  module_ = os::openLibrary(path, error);
+  if (!module_) return false;
+  linkage_ = static_cast<gauge::Linkage*>(os::librarySymbol(module_, "Linkage"));
+  auto* imports = static_cast<gauge::ImportTable*>(os::librarySymbol(module_, "ImportTable"));
   if (!linkage_ || !imports || linkage_->module_id != gauge::kLinkageModuleId) {
     error = path + " is no gauge module (no Linkage or ImportTable)";
     return false;
   }
   imports->panels.function_table = &gaugeApi_;
-  if (auto attach = reinterpret_cast<CrewHostAttachFn>(dlsym(module_, "CrewHostAttach")))
+  if (auto attach = reinterpret_cast<CrewHostAttachFn>(os::librarySymbol(module_, "CrewHostAttach")))
     attach(&hostApi_);
   else if (virtualTime_)
     std::fprintf(stderr, "crewsim: %s has no CrewHostAttach: it runs on its own clock\n", path.c_str());
@@ -138,6 +137,7 @@ void Host::runFrame() {
       event.real("value", change.look.value);
     emit(event.boolean("shown", change.look.shown));
   }
+  pumpOsMessages();
   readCommandSlot();
 }
 

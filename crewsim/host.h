@@ -148,6 +148,12 @@ class Host final : public TimeObserver {
   void reactToFlapLever(int32_t command);
 
   void declareWindow(const std::string& windowClass, const std::string& title, const std::string& parentClass);
+  // The OS's windows (crewsim/posix|win32/desktop_windows.cpp): where the OS
+  // has windows and messages, the module's lookups, posts and copies go to
+  // real windows crewsim makes, and crewsim records what they receive.
+  void connectOsDesktop();
+  uintptr_t osWindow(const DesktopWindow& window);
+  void pumpOsMessages();
   void declareRegistryKey(const std::string& path);
   std::string windowName(uintptr_t handle) const;
   std::string shownPath(const std::string& path) const;

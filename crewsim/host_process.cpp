@@ -1,9 +1,9 @@
 #include "crewsim/host_process.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include "crewsim/os_support.h"
 
 namespace crewsim {
 namespace {
@@ -34,14 +34,12 @@ SimulatorFolder::SimulatorFolder(const std::string& root, HostKind host) {
     path_ = root;
     return;
   }
-  std::string pattern = (fs::temp_directory_path() / "crewsim-simulator-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return;
+  std::string pattern = os::makePrivateFolder("crewsim-simulator");
+  if (pattern.empty()) return;
   private_ = pattern;
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(root, error)) {
-    fs::create_symlink(entry.path(), fs::path(pattern) / entry.path().filename(), error);
-    if (error) return;
-  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(root, error))
+    if (!os::mirrorEntry(entry.path(), fs::path(pattern) / entry.path().filename())) return;
   if (error || !std::ofstream(fs::path(pattern) / executable)) return;
   path_ = pattern;
 }

@@ -1,7 +1,5 @@
 // crewsim: plays the simulator and the aircraft for a crew module, flying a
 // scenario and writing what the crew does as a transcript.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +10,7 @@
 
 #include "crewsim/fields.h"
 #include "crewsim/flight.h"
+#include "crewsim/os_support.h"
 #include "crewsim/scenario.h"
 #include "crewsim/transcript.h"
 
@@ -76,21 +75,17 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
   return true;
 }
 
-fs::path executableFolder() {
-  std::error_code error;
-  fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::current_path() : self.parent_path();
-}
-
 // A module name ("orvanta") is the module of that name built beside crewsim;
 // anything else is a path.
 std::string modulePath(const std::string& given) {
   static constexpr struct {
     const char* name;
     const char* file;
-  } kModules[] = {{"orvanta", "orvanta/Orvanta.so"}, {"orvelle", "orvelle/Orvelle.so"}, {"bayvo", "bayvo/Bayvo.so"}};
+  } kModules[] = {{"orvanta", "orvanta/Orvanta"}, {"orvelle", "orvelle/Orvelle"}, {"bayvo", "bayvo/Bayvo"}};
   for (const auto& module : kModules)
-    if (given == module.name) return (executableFolder().parent_path() / "modules" / module.file).string();
+    if (given == module.name)
+      return (os::executableFolder().parent_path() / "modules" / (module.file + std::string(os::kLibrarySuffix)))
+          .string();
   return fs::absolute(given).string();
 }
 
@@ -131,7 +126,7 @@ int main(int argc, char** argv) {
 
   FlightOptions options;
   options.modulePath = modulePath(module);
-  options.rootFolder = fs::absolute(args.root.empty() ? executableFolder() / "root" : fs::path(args.root)).string();
+  options.rootFolder = fs::absolute(args.root.empty() ? os::executableFolder() / "root" : fs::path(args.root)).string();
   if (!args.appData.empty()) options.appDataFolder = fs::absolute(args.appData).string();
   options.realtime = args.realtime;
   options.speed = args.speed;
@@ -139,7 +134,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> jsonFile(nullptr, &std::fclose);
   if (!args.transcript.empty()) {
-    jsonFile.reset(std::fopen(args.transcript.c_str(), "w"));
+    jsonFile.reset(std::fopen(args.transcript.c_str(), "wb"));
     if (!jsonFile) {
       std::fprintf(stderr, "crewsim: cannot write %s\n", args.transcript.c_str());
       return kExitBadScenario;

@@ -1,7 +1,5 @@
 #include "crewsim/panels.h"
 
-#include <cairo.h>
-
 #include <cstring>
 
 namespace crewsim {
@@ -82,12 +80,11 @@ void Panels::adopt(const gauge::Linkage& linkage) {
     int32_t width = placed.textImage->width > 0 ? placed.textImage->width : placed.header->background_size.x;
     int32_t height = placed.textImage->height > 0 ? placed.textImage->height : placed.header->background_size.y;
     if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) continue;
-    int32_t stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-    placed.pixels.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
-    placed.surface = {placed.pixels.data(), width, height, stride};
+    placed.surface = GaugeSurface::create(width, height);
+    if (!placed.surface) continue;
     placed.textImage->width = width;
     placed.textImage->height = height;
-    placed.textImage->device_context = &placed.surface;
+    placed.textImage->device_context = placed.surface->deviceContext();
   }
 }
 
@@ -170,34 +167,17 @@ bool Panels::click(const std::string& gaugeName, int32_t x, int32_t y, uint32_t 
 
 bool Panels::snapshot(const std::string& gaugeName, const std::string& file, bool textOnly, std::string& problem) {
   Gauge* placed = find(gaugeName);
-  if (!placed || (textOnly && !placed->surface.pixels)) {
-    problem = placed ? gaugeName + " has no drawing surface" : "no gauge named " + gaugeName;
+  if (!placed) {
+    problem = "no gauge named " + gaugeName;
     return false;
   }
-  const gauge::PixelSurface& s = placed->surface;
-  cairo_surface_t* drawn =
-      s.pixels ? cairo_image_surface_create_for_data(s.pixels, CAIRO_FORMAT_ARGB32, s.width, s.height, s.stride)
-               : nullptr;
-  gauge::PixPoint size = textOnly ? gauge::PixPoint{s.width, s.height} : placed->header->background_size;
-  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
-  cairo_t* cr = cairo_create(picture);
-  if (textOnly) {
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    cairo_set_source_surface(cr, drawn, 0, 0);
-    cairo_paint(cr);
-  } else {
-    composeGauge(cr, art_, {placed->name, size, drawn, placed->textAt, &placed->elements});
-  }
-  cairo_destroy(cr);
-  cairo_status_t status = cairo_surface_write_to_png(picture, file.c_str());
-  cairo_surface_destroy(picture);
-  if (drawn) cairo_surface_destroy(drawn);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    problem = "cannot write " + file + ": " + cairo_status_to_string(status);
+  if (textOnly && !placed->surface) {
+    problem = gaugeName + " has no drawing surface";
     return false;
   }
-  return true;
+  const SnapshotScene scene{
+      placed->name, placed->header->background_size, placed->textAt, &placed->elements, artFolder_, textOnly};
+  return GaugeSurface::writeSnapshot(placed->surface.get(), scene, file, problem);
 }
 
 }  // namespace crewsim

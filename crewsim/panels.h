@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "crewsim/composition.h"
 #include "crewsim/elements.h"
+#include "crewsim/gauge_surface.h"
 #include "platform/gauge_abi.h"
 
 namespace crewsim {
@@ -34,8 +35,7 @@ class Panels {
     uint32_t window = kNotPlaced;
     gauge::ElementImage* textImage = nullptr;
     gauge::PixPoint textAt{};  // the text surface's place on the background
-    gauge::PixelSurface surface{};
-    std::vector<uint8_t> pixels;
+    std::unique_ptr<GaugeSurface> surface;
     std::vector<gauge::Element*> elements;  // icons and needles
   };
 
@@ -72,7 +72,7 @@ class Panels {
   // nothing could receive it.
   bool click(const std::string& gaugeName, int32_t x, int32_t y, uint32_t flags, std::string& problem);
   // The folder of the module's panel art (the bitmaps beside the module).
-  void setArtFolder(const std::string& folder) { art_.setFolder(folder); }
+  void setArtFolder(const std::string& folder) { artFolder_ = folder; }
   // Writes as PNG what the host shows of the gauge (background, text surface,
   // elements) or, `textOnly`, the text surface the gauge drew, over black.
   bool snapshot(const std::string& gaugeName, const std::string& file, bool textOnly, std::string& problem);
@@ -81,7 +81,7 @@ class Panels {
   std::vector<Gauge> gauges_;
   std::map<uint32_t, bool> visible_;
   std::map<const gauge::Element*, ElementLook> looks_;
-  PanelArt art_;
+  std::string artFolder_;
 };
 
 }  // namespace crewsim

@@ -165,7 +165,10 @@ std::string_view withoutPrefix(std::string_view gauge) {
 
 std::string joined(const std::vector<std::string_view>& names) {
   std::string text;
-  for (std::string_view name : names) text += (text.empty() ? "" : " ") + std::string(name);
+  for (std::string_view name : names) {
+    if (!text.empty()) text += ' ';
+    text += name;
+  }
   return text;
 }
 

@@ -1,8 +1,8 @@
 #include "crewsim/virtual_time.h"
 
-#include <sched.h>
-
 #include <chrono>
+
+#include "crewsim/os_support.h"
 
 namespace crewsim {
 namespace {
@@ -13,13 +13,7 @@ VirtualTime::VirtualTime(TimeObserver& observer) : observer_(observer), gaugeThr
   // Only one thread runs at a time: keeping them all on one processor makes
   // each hand-over a plain switch there instead of a wake-up across processors.
   // The workers inherit the gauge thread's processor.
-  int processor = sched_getcpu();
-  if (processor >= 0) {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(processor, &one);
-    sched_setaffinity(0, sizeof one, &one);
-  }
+  os::keepOnOneProcessor();
 }
 
 VirtualTime::~VirtualTime() {

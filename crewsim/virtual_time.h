@@ -5,9 +5,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <semaphore>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -20,6 +21,31 @@ class TimeObserver {
   virtual void timeAdvanced(uint64_t nowUs) = 0;
   // A worker slept or finished.
   virtual void sliceEnded() = 0;
+};
+
+// The turn handed from one thread to the next: a binary semaphore over a
+// mutex and a condition variable. std::binary_semaphore waits through
+// libstdc++'s atomic waits, which lose a wake-up now and then where there is
+// no futex (mingw-w64), leaving every thread waiting for a turn.
+class Turn {
+ public:
+  void release() {
+    {
+      std::lock_guard<std::mutex> guard(lock_);
+      given_ = true;
+    }
+    handed_.notify_one();
+  }
+  void acquire() {
+    std::unique_lock<std::mutex> guard(lock_);
+    handed_.wait(guard, [this] { return given_; });
+    given_ = false;
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable handed_;
+  bool given_ = false;
 };
 
 class VirtualTime {
@@ -45,7 +71,7 @@ class VirtualTime {
  private:
   struct Task {
     std::thread thread;
-    std::binary_semaphore resume{0};
+    Turn resume;
     uint64_t wakeUs = 0;
     uint64_t order = 0;
     bool finished = false;
@@ -59,7 +85,7 @@ class VirtualTime {
   TimeObserver& observer_;
   std::atomic<uint64_t> nowUs_{0};
   std::vector<std::unique_ptr<Task>> tasks_;
-  std::binary_semaphore yielded_{0};
+  Turn yielded_;
   std::thread::id gaugeThread_;
   uint64_t nextOrder_ = 0;
 };

@@ -32,6 +32,8 @@ inline Event parseEvent(const std::string& line) {
         char c = line[++i];
         if (c == 'n')
           text += '\n';
+        else if (c == 'r')
+          text += '\r';
         else if (c == 't')
           text += '\t';
         else if (c == 'u' && i + 4 < line.size()) {
