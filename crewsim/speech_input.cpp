@@ -115,8 +115,8 @@ bool espeakSpeak(const std::string& phrase, const std::string& voice, double rat
   close(file);
   std::string ignored;
   int wordsPerMinute = static_cast<int>(std::lround(kEspeakWordsPerMinute * rate));
-  bool spoken = runForOutput({"espeak-ng", "-v", voice, "-s", std::to_string(wordsPerMinute), "-w", path, phrase},
-                             ignored);
+  bool spoken =
+      runForOutput({"espeak-ng", "-v", voice, "-s", std::to_string(wordsPerMinute), "-w", path, phrase}, ignored);
   bool converted = spoken && convert(path, samples, error);
   std::remove(path);
   if (!spoken) error = "espeak-ng cannot speak with the voice " + voice;

@@ -19,8 +19,7 @@ bool isFliteVoice(const std::string& voice);
 
 // `phrase` spoken by `voice` at `rate` times the voice's own pace; false with
 // `error` filled when the voice or the synthesiser is missing.
-bool synthesise(const std::string& phrase, const std::string& voice, double rate, Samples& samples,
-                std::string& error);
+bool synthesise(const std::string& phrase, const std::string& voice, double rate, Samples& samples, std::string& error);
 
 // A recording in any format sox reads, as 16 kHz mono.
 bool loadRecording(const std::string& path, Samples& samples, std::string& error);

@@ -87,8 +87,8 @@ std::unique_ptr<PocketSphinxDecoder> PocketSphinxDecoder::create(const std::stri
   std::string model = settings.modelFolder + "/en-us";
   std::string dictionary = settings.modelFolder + "/cmudict-en-us.dict";
   std::string silence = std::to_string(settings.silenceFrames);
-  cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.c_str(), "-dict", dictionary.c_str(),
-                                 "-logfn", "/dev/null", "-vad_postspeech", silence.c_str(), nullptr);
+  cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.c_str(), "-dict", dictionary.c_str(), "-logfn",
+                                 "/dev/null", "-vad_postspeech", silence.c_str(), nullptr);
   if (!config) {
     error = "bad decoder settings";
     return nullptr;

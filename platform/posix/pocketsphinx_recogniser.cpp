@@ -57,7 +57,7 @@ struct Listening {
   CrewHostApi host;
   HostClock clock;
   std::string jsgf;
-  HandOver<int16_t, kAudioCapacity> audio;  // the host's thread to the decoding thread
+  HandOver<int16_t, kAudioCapacity> audio;        // the host's thread to the decoding thread
   HandOver<PhraseText, kPhraseCapacity> phrases;  // the decoding thread to the gauge thread
   std::atomic<bool> stop{false};
   std::atomic<bool> finished{false};

@@ -58,7 +58,7 @@ class PhraseFeed final : public SpeechRecogniser {
     if (!host_) return false;
     char buffer[kPhraseBytes];
     int length = host_->next_phrase(host_->ctx, buffer, kPhraseBytes);
-    if (length <= 0) return listener_ && listener_->next(phrase);
+    if (length <= 0) return nextHeard(phrase);
     phrase.assign(buffer, static_cast<std::size_t>(std::min(length, kPhraseBytes - 1)));
     return true;
   }
@@ -79,6 +79,13 @@ class PhraseFeed final : public SpeechRecogniser {
   ~PhraseFeed() override { release(); }
 
  private:
+  // A phrase the listener heard in the audio input; the host learns of it too.
+  bool nextHeard(std::string& phrase) {
+    if (!listener_ || !listener_->next(phrase)) return false;
+    if (host_->phrase_heard) host_->phrase_heard(host_->ctx, phrase.c_str());
+    return true;
+  }
+
   const CrewHostApi* host_ = nullptr;
   const Grammar* loaded_ = nullptr;
   bool notifying_ = false;

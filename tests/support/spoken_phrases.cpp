@@ -11,10 +11,10 @@ namespace {
 
 constexpr std::array<const char*, 10> kDigits{"zero", "one", "two",   "three", "four",
                                               "five", "six", "seven", "eight", "nine"};
-constexpr std::array<const char*, 21> kToTwenty{
-    "zero",    "one",     "two",       "three",    "four",     "five",    "six",
-    "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
-    "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+constexpr std::array<const char*, 21> kToTwenty{"zero",     "one",      "two",      "three",   "four",    "five",
+                                                "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
+                                                "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+                                                "eighteen", "nineteen", "twenty"};
 constexpr std::array<const char*, 8> kRadios{"on nav one",          "on nav two",         "on comm one",
                                              "on comm two",         "on standby nav one", "on standby nav two",
                                              "on standby comm one", "on standby comm two"};
@@ -98,7 +98,9 @@ std::vector<std::string> valuePhrases(std::size_t count) {
         phrases.push_back(std::string(draw.below(2) ? "set vertical speed up " : "set vertical speed down ") +
                           verticalSpeedWords(draw));
         break;
-      case 6: phrases.push_back(std::string("set v ref plus ") + kToTwenty[static_cast<std::size_t>(draw.below(21))]); break;
+      case 6:
+        phrases.push_back(std::string("set v ref plus ") + kToTwenty[static_cast<std::size_t>(draw.below(21))]);
+        break;
       default: phrases.push_back(radioWords(draw)); break;
     }
   }

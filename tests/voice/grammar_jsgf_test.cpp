@@ -1,8 +1,8 @@
 // The JSGF form of the command grammar, read by the recogniser's own grammar
 // parser: it accepts every phrase a captain says from the phrase tables,
 // refuses near misses, and every word it uses has a pronunciation.
-#include <gtest/gtest.h>
 #include <err.h>
+#include <gtest/gtest.h>
 #include <jsgf.h>
 
 #include <fstream>
@@ -98,10 +98,10 @@ TEST(GrammarJsgfTest, AcceptsEveryCommandPhraseAndTheCaptainsValuePhrases) {
 }
 
 TEST(GrammarJsgfTest, RefusesNearMisses) {
-  for (const char* phrase : {"gear sideways", "gear up please", "flaps three", "select seat belts",
-                             "set heading one two", "set speed one two zero knots", "set altitude",
-                             "set v ref plus five five five", "set flight level one", "altitude one zero thousand",
-                             "start the apu", "set one one eight point seven on comm three", ""})
+  for (const char* phrase :
+       {"gear sideways", "gear up please", "flaps three", "select seat belts", "set heading one two",
+        "set speed one two zero knots", "set altitude", "set v ref plus five five five", "set flight level one",
+        "altitude one zero thousand", "start the apu", "set one one eight point seven on comm three", ""})
     EXPECT_FALSE(graph().accepts(phrase)) << '"' << phrase << '"';
 }
 
@@ -127,14 +127,11 @@ TEST(GrammarJsgfTest, SpokenLettersTravelAsOneTokenAndComeBackAsTheDispatchersTe
     const char* dispatcher;
     const char* recogniser;
   };
-  for (const Case& c : {Case{"start the a p u", "start the a_p_u"},
-                        Case{"select a p u bleed on", "select a_p_u bleed on"},
-                        Case{"r t o", "r_t_o"},
-                        Case{"set v ref plus five", "set v_ref plus five"},
-                        Case{"select n one", "select n_one"},
-                        Case{"cockpit to de ice coordinator", "cockpit to de_ice coordinator"},
-                        Case{"i'll keep you informed", "i'll keep you informed"},
-                        Case{"one tea please", "one tea please"}}) {
+  for (const Case& c :
+       {Case{"start the a p u", "start the a_p_u"}, Case{"select a p u bleed on", "select a_p_u bleed on"},
+        Case{"r t o", "r_t_o"}, Case{"set v ref plus five", "set v_ref plus five"},
+        Case{"select n one", "select n_one"}, Case{"cockpit to de ice coordinator", "cockpit to de_ice coordinator"},
+        Case{"i'll keep you informed", "i'll keep you informed"}, Case{"one tea please", "one tea please"}}) {
     EXPECT_EQ(platform::recogniserSpelling(c.dispatcher), c.recogniser);
     EXPECT_EQ(platform::dispatcherText(c.recogniser), c.dispatcher);
   }
