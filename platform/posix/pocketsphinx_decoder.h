@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,10 @@ struct DecoderSettings {
   std::string crewDictionary;  // our pronunciations of the words the model's dictionary lacks
   // Frames of 10 ms of silence that end an utterance.
   int silenceFrames = 20;
-  // Hypotheses whose posterior probability is below this become unrecognised (0: none are).
-  double minPosterior = 0.0;
+  // A hypothesis whose worst number word scores further below a free phone
+  // loop than this (natural log per 10 ms frame) becomes unrecognised: a
+  // wrong heading is worse than none. No floor by default.
+  double minNumberFit = -std::numeric_limits<double>::infinity();
 };
 
 // The settings this build was made with: the system's model and our dictionary.
@@ -30,8 +33,12 @@ DecoderSettings defaultDecoderSettings();
 // One decoded utterance.
 struct Utterance {
   std::string text;  // the dispatcher's text, or kUnrecognizedPhrase
-  double posterior = 0.0;
-  bool rejected = false;  // heard but below the posterior floor
+  // How well the words fit the audio: each word's acoustic score less the
+  // free phone loop's over the same frames, per frame; near 0 or above when
+  // the word fits as well as any sounds do.
+  double worstFit = 0.0;
+  double worstNumberFit = 0.0;  // among the number words; 0 when there are none
+  bool rejected = false;        // heard, but a number word fits worse than `minNumberFit`
 };
 
 class PocketSphinxDecoder {
