@@ -8,7 +8,8 @@
 // free phone loop would reject and cost, and
 // the most frequent confusions. The misses go to a file.
 //
-//   recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets main,espeak]
+//   recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets main,espeak] [--silence
+//   FRAMES]
 //
 // Goals: accuracy >= 98% (main) and >= 85% (espeak-ng), no wrong value obeyed,
 // real-time factor < 0.2, end of speech to reply < 300 ms.
@@ -131,6 +132,7 @@ struct Options {
   std::string misses = "recognition-misses.txt";
   std::string trials;  // every trial, when named
   std::string sets = "main,espeak";
+  int silenceFrames = platform::defaultDecoderSettings().silenceFrames;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -148,6 +150,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.trials = value;
     else if (option == "--sets")
       options.sets = value;
+    else if (option == "--silence")
+      options.silenceFrames = std::atoi(value.c_str());
     else
       return false;
   }
@@ -279,7 +283,11 @@ int main(int argc, char** argv) {
   for (unsigned j = 0; j < options.jobs; ++j)
     jobs.emplace_back([&] {
       std::string error;
-      auto decoder = platform::PocketSphinxDecoder::create(jsgf, platform::defaultDecoderSettings(), error);
+      platform::DecoderSettings settings = platform::defaultDecoderSettings();
+      settings.silenceFrames = options.silenceFrames;
+      // Every hypothesis comes back with its fit; the floors are applied in the report.
+      settings.minNumberFit = kNoFloor;
+      auto decoder = platform::PocketSphinxDecoder::create(jsgf, settings, error);
       if (!decoder) {
         std::fprintf(stderr, "recognition: %s\n", error.c_str());
         failed = true;

@@ -48,7 +48,9 @@ std::vector<Segment> segments(ps_decoder_t* decoder) {
   logmath_t* math = ps_get_logmath(decoder);
   for (ps_seg_t* seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
     Segment segment;
-    segment.word = ps_seg_word(seg);
+    // "eight(2)" is "eight" said the other way.
+    std::string word = ps_seg_word(seg);
+    segment.word = word.empty() || word[0] == '(' ? word : word.substr(0, word.find('('));
     ps_seg_frames(seg, &segment.first, &segment.last);
     int32 acoustic = 0, language = 0, backoff = 0;
     ps_seg_prob(seg, &acoustic, &language, &backoff);
