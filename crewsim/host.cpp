@@ -53,6 +53,7 @@ Host::Host(Transcript& transcript, bool realtime, std::string appDataFolder, dou
   connectDesktop();
   connectOsDesktop();
   attachVoiceHooks(hostApi_);
+  attachSpeechHooks(hostApi_);
   connectAudioReports();
 }
 
@@ -88,6 +89,7 @@ void Host::advanceTo(uint64_t targetUs) {
 
 void Host::timeAdvanced(uint64_t nowUs) {
   if (standinTick_) standinTick_(nowUs / 1000);
+  feedAudio(nowUs);
 }
 
 void Host::sliceEnded() {
@@ -163,6 +165,10 @@ void Host::apply(const Action& action, const std::string& scenarioPath) {
       return;
     case Kind::Key: pressKey(action.id, action.param); return;
     case Kind::Say: hearPhrase(action.text); return;
+    case Kind::Speak:
+    case Kind::Listen:
+      if (speak(action, scenarioPath, problem)) return;
+      break;
     case Kind::Recogniser: setRecogniserLanguage(action.id); return;
     case Kind::Ctrl: holdCtrl(action.id != 0); return;
     case Kind::HostOpen: setWindow(action.id, true); return;

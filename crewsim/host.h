@@ -105,6 +105,14 @@ class Host final : public TimeObserver {
   void setRecognitionNotify(void (*notify)(void*), void* context);
   int keyState(int virtualKey) const;
   void simulatorText(const char* text, float seconds);
+  // Spoken audio for the recogniser (crewsim/speech_hooks.cpp).
+  void attachSpeechHooks(CrewHostApi& api);
+  // `speak` and `listen`: queues the audio after what is already being spoken.
+  bool speak(const Action& action, const std::string& scenarioPath, std::string& problem);
+  // Hands the audio input what is due by `nowUs`, as a microphone would.
+  void feedAudio(uint64_t nowUs);
+  void setAudioInput(void (*sink)(void*, const int16_t*, int), void* context);
+  void phraseHeard(const char* text);
   int httpPost(const char* host, int port, const char* path, const char* body);
   void panelText(const char* gauge, int x, int y, int w, int h, const char* text, uint32_t argb);
 
@@ -188,6 +196,14 @@ class Host final : public TimeObserver {
   void (*recognitionNotify_)(void*) = nullptr;
   void* recognitionContext_ = nullptr;
   bool ctrlHeld_ = false;
+  struct Speech {
+    std::vector<int16_t> samples;
+    uint64_t startUs = 0;
+    std::size_t fed = 0;
+  };
+  std::deque<Speech> speech_;
+  void (*audioSink_)(void*, const int16_t*, int) = nullptr;
+  void* audioContext_ = nullptr;
   std::map<std::tuple<std::string, int, int, int, int>, std::pair<std::string, uint32_t>> panelTexts_;
 
   gauge::GaugeApi gaugeApi_{};

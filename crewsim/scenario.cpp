@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "crewsim/scenario_names.h"
+#include "crewsim/speech_input.h"
 #include "platform/gauge_abi.h"
 
 namespace crewsim {
@@ -285,6 +286,12 @@ class Parser {
       needWords(words, 2, 2, "say \"PHRASE\"");
       action.kind = Kind::Say;
       action.text = unquote(words[1]);
+    } else if (command == "speak") {
+      speak(words, action);
+    } else if (command == "listen") {
+      needWords(words, 2, 2, "listen FILE.wav");
+      action.kind = Kind::Listen;
+      action.text = unquote(words[1]);
     } else if (command == "recogniser") {
       needWords(words, 2, 2, "recogniser US|UK|CA|AU|IN|LANGUAGE_ID");
       action.kind = Kind::Recogniser;
@@ -323,6 +330,25 @@ class Parser {
     } else {
       throw Failure{"unknown command \"" + command + "\""};
     }
+  }
+
+  // "speak "PHRASE" [voice V] [rate R]".
+  static void speak(const std::vector<std::string>& words, Action& action) {
+    constexpr const char* kUsage = "speak \"PHRASE\" [voice V] [rate R]";
+    needWords(words, 2, 6, kUsage);
+    action.kind = Action::Kind::Speak;
+    action.text = unquote(words[1]);
+    action.voice = kDefaultVoice;
+    for (std::size_t i = 2; i < words.size(); i += 2) {
+      if (i + 1 >= words.size()) throw Failure{std::string("usage: ") + kUsage};
+      if (words[i] == "voice")
+        action.voice = unquote(words[i + 1]);
+      else if (words[i] == "rate")
+        action.rate = number(words[i + 1], "rate");
+      else
+        throw Failure{std::string("usage: ") + kUsage};
+    }
+    if (action.rate < 0.25 || action.rate > 4) throw Failure{"rate must be between 0.25 and 4"};
   }
 
   // "click Gauge.Button [event]": the centre of that button's mouse area.

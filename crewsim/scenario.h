@@ -25,6 +25,7 @@ struct Action {
   // AudioLive: `audiolive`, the stand-in engine's live stream and list counts now.
   // Recogniser: `recogniser LANGUAGE`, the language of the voice edition's recogniser from now on.
   // Ctrl: `ctrl down|up`, the Ctrl key held or released.
+  // Speak: `speak "PHRASE" [voice V] [rate R]`; Listen: `listen FILE`, audio for the recogniser.
   enum class Kind {
     Set,
     Ramp,
@@ -38,7 +39,9 @@ struct Action {
     Registry,
     AudioLive,
     Recogniser,
-    Ctrl
+    Ctrl,
+    Speak,
+    Listen
   };
   Kind kind = Kind::Set;
   int line = 0;
@@ -55,6 +58,8 @@ struct Action {
   bool textOnly = false;       // Snapshot: the text surface alone
   std::string title;           // Window title
   std::string parent;          // Window parent class
+  std::string voice;           // Speak
+  double rate = 1.0;           // Speak
 };
 
 // "on sdk ID set ... after S": the aircraft's reaction to a command.

@@ -49,6 +49,11 @@ struct CrewHostApi {
   int (*key_state)(void* ctx, int virtual_key);
   // Simulator text on screen for `seconds`.
   void (*simulator_text)(void* ctx, const char* text, float seconds);
+  // The recogniser's audio input: the host hands `sink` 16 kHz mono samples
+  // as its time passes, on one thread of its own; a null `sink` detaches.
+  void (*set_audio_input)(void* ctx, void (*sink)(void* context, const int16_t* samples, int count), void* context);
+  // The recogniser hands `text`, heard in the audio input, to the module.
+  void (*phrase_heard)(void* ctx, const char* text);
 };
 
 using CrewHostAttachFn = void (*)(const CrewHostApi* api);

@@ -69,6 +69,9 @@ class SpeechRecogniser {
   // replacements applied, or "<Unrecognized>" when no text could be had);
   // false when no event is queued.
   virtual bool nextPhrase(std::string& phrase) = 0;
+  // Gauge thread, once a frame: calls the notification when phrases heard on
+  // the recogniser's own thread wait.
+  virtual void poll() {}
   // Releases the grammar, the audio input, the context and the recogniser, in that order.
   virtual void release() = 0;
 };

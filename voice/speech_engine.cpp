@@ -132,6 +132,7 @@ void controlPass(CrewState& state) {
     stopEngine(state);
     state.StatusLine.write(kStoppedText);
   }
+  if (state.EngineActive && state.Recogniser) state.Recogniser->poll();
   if (state.OnScreenTextOn == 1 && state.StatusLine.pending()) {
     char line[kStatusLineBytes];
     if (state.StatusLine.take(line) && state.SimConnect && state.SimConnect->isOpen())

@@ -1,8 +1,10 @@
 // The host's phrase feed in place of a speech recogniser: each set-up step
-// reports what the feed did, and the host hands over what the captain said.
+// reports what the feed did, and the host hands over what the captain said,
+// as text or as audio for the listener to decode.
 #include <algorithm>
 
 #include "platform/host.h"
+#include "platform/posix/pocketsphinx_recogniser.h"
 #include "platform/speech_recogniser.h"
 
 namespace platform {
@@ -25,6 +27,8 @@ class PhraseFeed final : public SpeechRecogniser {
     if (!host_) return kFailed;
     host_->set_recognition_notify(host_->ctx, notify, context);
     notifying_ = true;
+    notify_ = notify;
+    notifyContext_ = context;
     return kSucceeded;
   }
   int32_t setRecognitionInterest() override { return host_ ? kSucceeded : kFailed; }
@@ -39,6 +43,7 @@ class PhraseFeed final : public SpeechRecogniser {
         host_->recogniser_language ? static_cast<uint16_t>(host_->recogniser_language(host_->ctx)) : kDefaultLanguage;
     if (language != language_id) return kFailed;
     loaded_ = &grammar;
+    listener_ = AudioListener::listen(*host_, grammar);
     return kSucceeded;
   }
 
@@ -53,14 +58,20 @@ class PhraseFeed final : public SpeechRecogniser {
     if (!host_) return false;
     char buffer[kPhraseBytes];
     int length = host_->next_phrase(host_->ctx, buffer, kPhraseBytes);
-    if (length <= 0) return false;
+    if (length <= 0) return nextHeard(phrase);
     phrase.assign(buffer, static_cast<std::size_t>(std::min(length, kPhraseBytes - 1)));
     return true;
   }
 
+  void poll() override {
+    if (listener_ && notify_ && listener_->pending()) notify_(notifyContext_);
+  }
+
   void release() override {
+    listener_.reset();
     if (host_ && notifying_) host_->set_recognition_notify(host_->ctx, nullptr, nullptr);
     notifying_ = false;
+    notify_ = nullptr;
     loaded_ = nullptr;
     host_ = nullptr;
   }
@@ -68,9 +79,19 @@ class PhraseFeed final : public SpeechRecogniser {
   ~PhraseFeed() override { release(); }
 
  private:
+  // A phrase the listener heard in the audio input; the host learns of it too.
+  bool nextHeard(std::string& phrase) {
+    if (!listener_ || !listener_->next(phrase)) return false;
+    if (host_->phrase_heard) host_->phrase_heard(host_->ctx, phrase.c_str());
+    return true;
+  }
+
   const CrewHostApi* host_ = nullptr;
   const Grammar* loaded_ = nullptr;
   bool notifying_ = false;
+  RecognitionNotify notify_ = nullptr;
+  void* notifyContext_ = nullptr;
+  std::unique_ptr<AudioListener> listener_;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/grammar_builder.h"
 #include "platform/speech_recogniser.h"
 
 namespace platform {
@@ -64,6 +65,40 @@ void clearEvent(SPEVENT& event) {
   }
   event = {};
 }
+
+// The grammar builder's calls on SAPI's own.
+class SapiGrammarBuilder final : public GrammarBuilder {
+ public:
+  explicit SapiGrammarBuilder(ISpRecoGrammar& grammar) : grammar_(grammar) {}
+  int32_t reset(uint16_t language_id) override { return grammar_.ResetGrammar(language_id); }
+  int32_t rule(const char* name, uint32_t id, bool top_level, GrammarState& start) override {
+    DWORD attributes = top_level ? (SPRAF_TopLevel | SPRAF_Active) : 0;
+    SPSTATEHANDLE handle = nullptr;
+    HRESULT result = grammar_.GetRule(wide(name).c_str(), id, attributes, TRUE, &handle);
+    start = handle;
+    return result;
+  }
+  int32_t newState(GrammarState from, GrammarState& state) override {
+    SPSTATEHANDLE handle = nullptr;
+    HRESULT result = grammar_.CreateNewState(static_cast<SPSTATEHANDLE>(from), &handle);
+    state = handle;
+    return result;
+  }
+  int32_t addWords(GrammarState from, GrammarState to, const char* words) override {
+    std::wstring text = words ? wide(words) : std::wstring();
+    return grammar_.AddWordTransition(static_cast<SPSTATEHANDLE>(from), static_cast<SPSTATEHANDLE>(to),
+                                      words ? text.c_str() : nullptr, words ? L" " : nullptr, SPWT_LEXICAL, 1.0f,
+                                      nullptr);
+  }
+  int32_t addRule(GrammarState from, GrammarState to, GrammarState rule_start) override {
+    return grammar_.AddRuleTransition(static_cast<SPSTATEHANDLE>(from), static_cast<SPSTATEHANDLE>(to),
+                                      static_cast<SPSTATEHANDLE>(rule_start), 1.0f, nullptr);
+  }
+  int32_t commit() override { return grammar_.Commit(0); }
+
+ private:
+  ISpRecoGrammar& grammar_;
+};
 
 class SapiRecogniser final : public SpeechRecogniser {
  public:
@@ -125,18 +160,8 @@ class SapiRecogniser final : public SpeechRecogniser {
 
   int32_t loadGrammar(const Grammar& grammar, uint16_t language_id) override {
     if (!speaks(language_id)) return kFailed;
-    HRESULT result = grammar_->ResetGrammar(language_id);
-    std::vector<SPSTATEHANDLE> rules(grammar.rules.size(), nullptr);
-    for (std::size_t i = 0; i < grammar.rules.size() && SUCCEEDED(result); ++i) {
-      const GrammarRule& rule = grammar.rules[i];
-      DWORD attributes = rule.topLevel ? (SPRAF_TopLevel | SPRAF_Active) : 0;
-      result = grammar_->GetRule(wide(rule.name).c_str(), rule.id, attributes, TRUE, &rules[i]);
-    }
-    for (std::size_t i = 0; i < grammar.rules.size() && SUCCEEDED(result); ++i)
-      for (const GrammarAlternative& alternative : grammar.rules[i].alternatives)
-        if (SUCCEEDED(result)) result = addAlternative(rules[i], alternative, rules);
-    if (SUCCEEDED(result)) result = grammar_->Commit(0);
-    return result;
+    SapiGrammarBuilder builder(*grammar_);
+    return buildGrammar(grammar, language_id, builder);
   }
 
   int32_t activateRule(uint32_t rule_id) override { return grammar_->SetRuleIdState(rule_id, SPRS_ACTIVE); }
@@ -198,29 +223,6 @@ class SapiRecogniser final : public SpeechRecogniser {
     releaseInto(attributes);
     token->Release();
     return found;
-  }
-
-  HRESULT addAlternative(SPSTATEHANDLE start, const GrammarAlternative& alternative,
-                         const std::vector<SPSTATEHANDLE>& rules) {
-    SPSTATEHANDLE from = start;
-    HRESULT result = S_OK;
-    for (std::size_t i = 0; i < alternative.slots.size() && SUCCEEDED(result); ++i) {
-      const GrammarSlot& slot = alternative.slots[i];
-      SPSTATEHANDLE to = nullptr;
-      if (i + 1 < alternative.slots.size()) result = grammar_->CreateNewState(from, &to);
-      if (FAILED(result)) break;
-      if (slot.rule >= 0) {
-        result = grammar_->AddRuleTransition(from, to, rules[static_cast<std::size_t>(slot.rule)], 1.0f, nullptr);
-      } else {
-        for (const char* words : slot.words)
-          if (SUCCEEDED(result))
-            result = grammar_->AddWordTransition(from, to, wide(words).c_str(), L" ", SPWT_LEXICAL, 1.0f, nullptr);
-        if (slot.optional && SUCCEEDED(result))
-          result = grammar_->AddWordTransition(from, to, nullptr, nullptr, SPWT_LEXICAL, 1.0f, nullptr);
-      }
-      from = to;
-    }
-    return result;
   }
 
   ISpRecognizer* recognizer_ = nullptr;

@@ -1,0 +1,302 @@
+// Recognition accuracy of the command grammar on synthesised speech: every
+// command phrase and a fixed sample of value phrases, spoken by Flite's four
+// voices at two rates (the main set) and by three espeak-ng voices (the hard
+// set), decoded as the recogniser decodes the audio input. Prints per set the
+// phrase accuracy, value phrases heard with another value that would still be
+// obeyed, the real-time factor and the latency from the end of speech to the
+// phrase handed over; then what a floor on the number words' fit against a
+// free phone loop would reject and cost, and
+// the most frequent confusions. The misses go to a file.
+//
+//   recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets main,espeak] [--silence
+//   FRAMES]
+//
+// Goals: accuracy >= 98% (main) and >= 85% (espeak-ng), no wrong value obeyed,
+// real-time factor < 0.2, end of speech to reply < 300 ms.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "crewsim/speech_input.h"
+#include "platform/grammar_jsgf.h"
+#include "platform/posix/pocketsphinx_decoder.h"
+#include "tests/support/spoken_phrases.h"
+#include "voice/grammar.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kLeadSeconds = 0.3;
+constexpr double kTailSeconds = 1.2;
+constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 50;  // the listener's 20 ms
+// What comes after the decoder's answer before the crew replies: the
+// listener's next look at the audio and the gauge thread's next frame.
+constexpr double kHandOverSeconds = 0.020 + 1.0 / 18;
+constexpr int kSpeechLevel = 300;  // a sample above this is speech, not the synthesiser's fade-out
+constexpr double kNoFloor = -std::numeric_limits<double>::infinity();
+constexpr double kFloors[] = {kNoFloor, -4.0, -3.0, -2.5, -2.0, -1.5, -1.0};
+
+struct Speaker {
+  std::string voice;
+  double rate;
+};
+struct Set {
+  std::string name;
+  std::vector<Speaker> speakers;
+};
+
+struct Trial {
+  const Set* set = nullptr;
+  Speaker speaker;
+  std::string spoken;
+  std::string heard;
+  double fit = 0.0;
+  double wordsFit = 0.0;
+  double audioSeconds = 0.0;
+  double decodeSeconds = 0.0;
+  double latencySeconds = -1.0;
+  bool synthesised = false;
+};
+
+bool isValuePhrase(const std::string& text) {
+  for (const char* prefix : {"set speed ", "set v ref plus ", "set vertical speed ", "set altitude ",
+                             "set flight level ", "set course on ", "set heading "})
+    if (text.starts_with(prefix)) return true;
+  return text.starts_with("set one ") && text.find(" on ") != std::string::npos;
+}
+
+// A value phrase heard as another value phrase: the crew would dial the wrong value.
+bool wrongValueObeyed(const Trial& trial, double floor) {
+  return isValuePhrase(trial.spoken) && trial.heard != trial.spoken && isValuePhrase(trial.heard) && trial.fit >= floor;
+}
+bool correct(const Trial& trial, double floor) { return trial.heard == trial.spoken && trial.fit >= floor; }
+
+void decode(platform::PocketSphinxDecoder& decoder, Trial& trial) {
+  crewsim::Samples speech;
+  std::string error;
+  if (!crewsim::synthesise(trial.spoken, trial.speaker.voice, trial.speaker.rate, speech, error)) {
+    std::fprintf(stderr, "recognition: %s\n", error.c_str());
+    return;
+  }
+  trial.synthesised = true;
+  std::size_t lead = static_cast<std::size_t>(kLeadSeconds * crewsim::kSpeechSampleRate);
+  std::size_t speechEnd = speech.size();
+  while (speechEnd > 0 && std::abs(speech[speechEnd - 1]) < kSpeechLevel) --speechEnd;
+  crewsim::Samples audio(lead, 0);
+  audio.insert(audio.end(), speech.begin(), speech.end());
+  audio.insert(audio.end(), static_cast<std::size_t>(kTailSeconds * crewsim::kSpeechSampleRate), 0);
+  trial.audioSeconds = static_cast<double>(audio.size()) / crewsim::kSpeechSampleRate;
+
+  std::vector<std::string> heard;
+  platform::Utterance utterance;
+  for (std::size_t at = 0; at < audio.size(); at += kPiece) {
+    std::size_t count = std::min(kPiece, audio.size() - at);
+    auto started = Clock::now();
+    bool ended = decoder.feed(audio.data() + at, count, utterance);
+    double took = std::chrono::duration<double>(Clock::now() - started).count();
+    trial.decodeSeconds += took;
+    if (!ended) continue;
+    if (heard.empty()) {
+      trial.fit = utterance.worstNumberFit;
+      trial.wordsFit = utterance.worstFit;
+      double waited = static_cast<double>(at + count) - static_cast<double>(lead + speechEnd);
+      trial.latencySeconds = waited / crewsim::kSpeechSampleRate + took + kHandOverSeconds;
+    }
+    heard.push_back(utterance.text);
+  }
+  auto started = Clock::now();
+  if (decoder.finish(utterance)) heard.push_back(utterance.text);
+  trial.decodeSeconds += std::chrono::duration<double>(Clock::now() - started).count();
+  for (const std::string& text : heard) trial.heard += (trial.heard.empty() ? "" : " | ") + text;
+}
+
+double percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+struct Options {
+  std::size_t values = 320;
+  std::size_t sample = 0;  // 0: every phrase
+  unsigned jobs = 2;
+  std::string misses = "recognition-misses.txt";
+  std::string trials;  // every trial, when named
+  std::string sets = "main,espeak";
+  int silenceFrames = platform::defaultDecoderSettings().silenceFrames;
+};
+
+bool parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string option = argv[i], value = argv[i + 1];
+    if (option == "--values")
+      options.values = std::strtoul(value.c_str(), nullptr, 10);
+    else if (option == "--sample")
+      options.sample = std::strtoul(value.c_str(), nullptr, 10);
+    else if (option == "--jobs")
+      options.jobs = std::max(1u, static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10)));
+    else if (option == "--misses")
+      options.misses = value;
+    else if (option == "--trials")
+      options.trials = value;
+    else if (option == "--sets")
+      options.sets = value;
+    else if (option == "--silence")
+      options.silenceFrames = std::atoi(value.c_str());
+    else
+      return false;
+  }
+  return argc % 2 == 1;
+}
+
+// Every `step`-th phrase, so a sample still spans commands and values.
+std::vector<std::string> phrases(const Options& options) {
+  std::vector<std::string> all = testing_support::commandPhrases();
+  for (const std::string& phrase : testing_support::valuePhrases(options.values)) all.push_back(phrase);
+  if (options.sample == 0 || options.sample >= all.size()) return all;
+  std::vector<std::string> some;
+  for (std::size_t i = 0; i < options.sample; ++i) some.push_back(all[i * all.size() / options.sample]);
+  return some;
+}
+
+void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, const Options& options) {
+  std::printf("\n%-8s %7s %9s %11s %10s %9s %9s %9s\n", "set", "phrases", "accuracy", "wrong value", "values", "RTF",
+              "lat p50", "lat p95");
+  for (const Set& set : sets) {
+    std::size_t count = 0, right = 0, wrong = 0, values = 0;
+    double audio = 0, decoding = 0;
+    std::vector<double> latencies;
+    for (const Trial& trial : trials) {
+      if (trial.set != &set || !trial.synthesised) continue;
+      ++count;
+      right += correct(trial, kNoFloor);
+      wrong += wrongValueObeyed(trial, kNoFloor);
+      values += isValuePhrase(trial.spoken);
+      audio += trial.audioSeconds;
+      decoding += trial.decodeSeconds;
+      if (trial.latencySeconds >= 0) latencies.push_back(trial.latencySeconds);
+    }
+    std::printf("%-8s %7zu %8.2f%% %11zu %10zu %9.3f %7.0fms %7.0fms\n", set.name.c_str(), count,
+                count ? 100.0 * static_cast<double>(right) / static_cast<double>(count) : 0.0, wrong, values,
+                audio > 0 ? decoding / audio : 0.0, 1000 * percentile(latencies, 0.5),
+                1000 * percentile(latencies, 0.95));
+  }
+
+  std::printf(
+      "\nnumber-word fit floor: accuracy and wrong values obeyed per set (rejected become <Unrecognized>)\n%-6s",
+      "floor");
+  for (const Set& set : sets) std::printf(" %10s %6s", set.name.c_str(), "wrong");
+  std::printf("\n");
+  for (double floor : kFloors) {
+    std::printf("%-6.2f", floor);
+    for (const Set& set : sets) {
+      std::size_t count = 0, right = 0, wrong = 0;
+      for (const Trial& trial : trials) {
+        if (trial.set != &set || !trial.synthesised) continue;
+        ++count;
+        right += correct(trial, floor);
+        wrong += wrongValueObeyed(trial, floor);
+      }
+      std::printf(" %9.2f%% %6zu", count ? 100.0 * static_cast<double>(right) / static_cast<double>(count) : 0.0,
+                  wrong);
+    }
+    std::printf("\n");
+  }
+
+  if (!options.trials.empty()) {
+    std::ofstream all(options.trials);
+    all << "set\tvoice\trate\tspoken\theard\tnumber fit\tworst fit\n";
+    for (const Trial& trial : trials)
+      all << trial.set->name << '\t' << trial.speaker.voice << '\t' << trial.speaker.rate << '\t' << trial.spoken
+          << '\t' << trial.heard << '\t' << trial.fit << '\t' << trial.wordsFit << '\n';
+  }
+
+  std::map<std::pair<std::string, std::string>, int> confusions;
+  std::ofstream misses(options.misses);
+  misses << "set\tvoice\trate\tspoken\theard\tfit\n";
+  for (const Trial& trial : trials) {
+    if (!trial.synthesised || trial.heard == trial.spoken) continue;
+    ++confusions[{trial.spoken, trial.heard}];
+    misses << trial.set->name << '\t' << trial.speaker.voice << '\t' << trial.speaker.rate << '\t' << trial.spoken
+           << '\t' << trial.heard << '\t' << trial.fit << '\n';
+  }
+  std::vector<std::pair<int, std::pair<std::string, std::string>>> ranked;
+  for (const auto& [pair, count] : confusions) ranked.push_back({count, pair});
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::printf("\nmost often confused (spoken -> heard, times):\n");
+  for (std::size_t i = 0; i < ranked.size() && i < 15; ++i)
+    std::printf("  %-45s -> %-45s %d\n", ranked[i].second.first.c_str(), ranked[i].second.second.c_str(),
+                ranked[i].first);
+  std::printf("\nmisses written to %s\n", options.misses.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets "
+                 "main,espeak]\n");
+    return 2;
+  }
+  std::vector<Set> sets;
+  if (options.sets.find("main") != std::string::npos)
+    sets.push_back({"main",
+                    {{"slt", 1.0},
+                     {"slt", 1.2},
+                     {"rms", 1.0},
+                     {"rms", 1.2},
+                     {"awb", 1.0},
+                     {"awb", 1.2},
+                     {"kal16", 1.0},
+                     {"kal16", 1.2}}});
+  if (options.sets.find("espeak") != std::string::npos)
+    sets.push_back({"espeak", {{"en-us", 1.0}, {"en-gb", 1.0}, {"en-us+f3", 1.0}}});
+
+  std::vector<Trial> trials;
+  std::vector<std::string> spoken = phrases(options);
+  for (const Set& set : sets)
+    for (const Speaker& speaker : set.speakers)
+      for (const std::string& phrase : spoken) {
+        Trial trial;
+        trial.set = &set;
+        trial.speaker = speaker;
+        trial.spoken = phrase;
+        trials.push_back(std::move(trial));
+      }
+  std::printf("%zu phrases, %zu trials, %u jobs\n", spoken.size(), trials.size(), options.jobs);
+
+  std::string jsgf = platform::jsgfGrammar(voice::commandGrammar());
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  std::vector<std::thread> jobs;
+  for (unsigned j = 0; j < options.jobs; ++j)
+    jobs.emplace_back([&] {
+      std::string error;
+      platform::DecoderSettings settings = platform::defaultDecoderSettings();
+      settings.silenceFrames = options.silenceFrames;
+      // Every hypothesis comes back with its fit; the floors are applied in the report.
+      settings.minNumberFit = kNoFloor;
+      auto decoder = platform::PocketSphinxDecoder::create(jsgf, settings, error);
+      if (!decoder) {
+        std::fprintf(stderr, "recognition: %s\n", error.c_str());
+        failed = true;
+        return;
+      }
+      for (std::size_t i = next++; i < trials.size(); i = next++) decode(*decoder, trials[i]);
+    });
+  for (std::thread& job : jobs) job.join();
+  if (failed) return 1;
+  report(trials, sets, options);
+  return 0;
+}

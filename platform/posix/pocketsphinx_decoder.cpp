@@ -1,0 +1,219 @@
+#include "platform/posix/pocketsphinx_decoder.h"
+
+#include <pocketsphinx.h>
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "platform/grammar_jsgf.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kSearchName = "crew";
+// The decoder keeps acoustic scores shifted down by 10 bits.
+constexpr double kScoreScale = 1024.0;
+constexpr const char* kPhoneLoopName = "phones";
+// The model's phones, each a word of its own in the free phone loop.
+constexpr const char* kPhones[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
+                                   "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
+                                   "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
+
+// Any sequence of phones: what the audio sounds like with no grammar at all.
+bool setPhoneLoop(ps_decoder_t* decoder) {
+  std::string jsgf = "#JSGF V1.0;\ngrammar phones;\npublic <loop> = <phone>+;\n<phone> =";
+  const char* separator = " ";
+  for (const char* phone : kPhones) {
+    std::string word = std::string("ph_") + phone;
+    if (ps_add_word(decoder, word.c_str(), phone, FALSE) < 0) return false;
+    jsgf += separator + word;
+    separator = " | ";
+  }
+  jsgf += ";\n";
+  return ps_set_jsgf_string(decoder, kPhoneLoopName, jsgf.c_str()) >= 0 && ps_set_search(decoder, kPhoneLoopName) >= 0;
+}
+
+struct Segment {
+  std::string word;
+  int first = 0;
+  int last = 0;
+  double acoustic = 0.0;  // natural log
+};
+
+std::vector<Segment> segments(ps_decoder_t* decoder) {
+  std::vector<Segment> found;
+  logmath_t* math = ps_get_logmath(decoder);
+  for (ps_seg_t* seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
+    Segment segment;
+    // "eight(2)" is "eight" said the other way.
+    std::string word = ps_seg_word(seg);
+    segment.word = word.empty() || word[0] == '(' ? word : word.substr(0, word.find('('));
+    ps_seg_frames(seg, &segment.first, &segment.last);
+    int32 acoustic = 0, language = 0, backoff = 0;
+    ps_seg_prob(seg, &acoustic, &language, &backoff);
+    segment.acoustic = logmath_log_to_ln(math, acoustic) * kScoreScale;
+    found.push_back(segment);
+  }
+  return found;
+}
+
+bool isFiller(const std::string& word) {
+  return word.empty() || word[0] == '<' || word[0] == '[' || word[0] == '(' || word[0] == '+';
+}
+
+// The words of spoken numbers, whose fit decides a rejection.
+bool isNumberWord(const std::string& word) {
+  static constexpr const char* kNumbers[] = {
+      "zero",     "one",      "two",    "three",   "four",     "five",     "six",     "seven",   "eight",
+      "nine",     "ten",      "eleven", "twelve",  "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+      "eighteen", "nineteen", "twenty", "hundred", "thousand", "point",    "decimal"};
+  for (const char* number : kNumbers)
+    if (word == number) return true;
+  return false;
+}
+
+// Each word's score less the free phone loop's over the word's frames (phones
+// that straddle its edges count by their share), per frame.
+void rateWords(const std::vector<Segment>& words, const std::vector<Segment>& phones, Utterance& heard) {
+  bool any = false, anyNumber = false;
+  for (const Segment& word : words) {
+    if (isFiller(word.word) || word.last < word.first) continue;
+    double free = 0.0;
+    for (const Segment& phone : phones) {
+      int from = std::max(word.first, phone.first), to = std::min(word.last, phone.last);
+      if (to < from || phone.last < phone.first) continue;
+      free += phone.acoustic * (to - from + 1) / (phone.last - phone.first + 1);
+    }
+    double fit = (word.acoustic - free) / (word.last - word.first + 1);
+    heard.worstFit = any ? std::min(heard.worstFit, fit) : fit;
+    any = true;
+    if (!isNumberWord(word.word)) continue;
+    heard.worstNumberFit = anyNumber ? std::min(heard.worstNumberFit, fit) : fit;
+    anyNumber = true;
+  }
+}
+
+class Decoder final : public PocketSphinxDecoder {
+ public:
+  Decoder(ps_decoder_t* words, ps_decoder_t* phones, double minNumberFit)
+      : words_(words), phones_(phones), minNumberFit_(minNumberFit) {}
+  ~Decoder() override {
+    ps_free(words_);
+    ps_free(phones_);
+  }
+
+  bool start() { return ps_start_utt(words_) == 0 && ps_start_utt(phones_) == 0; }
+
+  bool feed(const int16_t* samples, std::size_t count, Utterance& heard) override {
+    if (ps_process_raw(words_, samples, count, FALSE, FALSE) < 0) return false;
+    ps_process_raw(phones_, samples, count, FALSE, FALSE);
+    bool speaking = ps_get_in_speech(words_) != 0;
+    if (speaking) inUtterance_ = true;
+    if (speaking || !inUtterance_) return false;
+    return endUtterance(heard);
+  }
+
+  bool finish(Utterance& heard) override {
+    if (!inUtterance_) return false;
+    return endUtterance(heard);
+  }
+
+ private:
+  bool endUtterance(Utterance& heard) {
+    inUtterance_ = false;
+    ps_end_utt(words_);
+    ps_end_utt(phones_);
+    int32 score = 0;
+    const char* hypothesis = ps_get_hyp(words_, &score);
+    heard = {};
+    heard.text = hypothesis ? dispatcherText(hypothesis) : std::string();
+    rateWords(segments(words_), segments(phones_), heard);
+    heard.rejected = !heard.text.empty() && heard.worstNumberFit < minNumberFit_;
+    if (heard.text.empty() || heard.rejected) heard.text = kUnrecognizedPhrase;
+    start();
+    return true;
+  }
+
+  ps_decoder_t* words_;
+  ps_decoder_t* phones_;
+  double minNumberFit_;
+  bool inUtterance_ = false;
+};
+
+// Our dictionary: "word PHONE PHONE ..." a line, "#" comments.
+bool addCrewWords(ps_decoder_t* decoder, const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read the dictionary " + path;
+    return false;
+  }
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string word, phone, phones;
+    if (!(fields >> word) || word[0] == '#') continue;
+    while (fields >> phone) phones += (phones.empty() ? "" : " ") + phone;
+    if (ps_add_word(decoder, word.c_str(), phones.c_str(), FALSE) < 0) {
+      error = "bad pronunciation of " + word + " in " + path;
+      return false;
+    }
+  }
+  return true;
+}
+
+ps_decoder_t* makeDecoder(const DecoderSettings& settings, std::vector<std::string> arguments) {
+  std::string silence = std::to_string(settings.silenceFrames);
+  for (const char* argument : {"-hmm", "", "-dict", "", "-logfn", "/dev/null", "-vad_postspeech", ""})
+    arguments.push_back(argument);
+  std::size_t at = arguments.size() - 8;
+  arguments[at + 1] = settings.modelFolder + "/en-us";
+  arguments[at + 3] = settings.modelFolder + "/cmudict-en-us.dict";
+  arguments[at + 7] = silence;
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  cmd_ln_t* config = cmd_ln_parse_r(nullptr, ps_args(), static_cast<int>(argv.size()), argv.data(), TRUE);
+  if (!config) return nullptr;
+  ps_decoder_t* decoder = ps_init(config);
+  cmd_ln_free_r(config);
+  return decoder;
+}
+
+}  // namespace
+
+DecoderSettings defaultDecoderSettings() {
+  DecoderSettings settings;
+  settings.modelFolder = CREW_SPEECH_MODEL;
+  settings.crewDictionary = CREW_SPEECH_DICTIONARY;
+  return settings;
+}
+
+std::unique_ptr<PocketSphinxDecoder> PocketSphinxDecoder::create(const std::string& jsgf,
+                                                                 const DecoderSettings& settings, std::string& error) {
+  ps_decoder_t* words = makeDecoder(settings, {"crew"});
+  ps_decoder_t* phones = words ? makeDecoder(settings, {"crew"}) : nullptr;
+  if (!words || !phones) {
+    if (words) ps_free(words);
+    error = "cannot load the speech model from " + settings.modelFolder;
+    return nullptr;
+  }
+  auto decoder = std::make_unique<Decoder>(words, phones, settings.minNumberFit);
+  if (!addCrewWords(words, settings.crewDictionary, error)) return nullptr;
+  if (ps_set_jsgf_string(words, kSearchName, jsgf.c_str()) < 0 || ps_set_search(words, kSearchName) < 0) {
+    error = "the decoder refused the grammar";
+    return nullptr;
+  }
+  if (!setPhoneLoop(phones)) {
+    error = "the decoder refused the phone loop";
+    return nullptr;
+  }
+  if (!decoder->start()) {
+    error = "the decoder cannot start an utterance";
+    return nullptr;
+  }
+  return decoder;
+}
+
+}  // namespace platform

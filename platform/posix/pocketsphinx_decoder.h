@@ -1,0 +1,56 @@
+// PocketSphinx decoding 16 kHz mono audio against a JSGF grammar with the US
+// English model the system's package ships, plus the pronunciations of our
+// own dictionary. Silence ends an utterance; the whole utterance is decoded.
+// One thread at a time: the recogniser's decoding thread, or a benchmark's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+inline constexpr int kDecoderSampleRate = 16000;
+// What the recogniser hands over for speech that matches no phrase.
+inline constexpr const char* kUnrecognizedPhrase = "<Unrecognized>";
+
+struct DecoderSettings {
+  std::string modelFolder;     // the acoustic model and its dictionary
+  std::string crewDictionary;  // our pronunciations of the words the model's dictionary lacks
+  // Frames of 10 ms of silence that end an utterance.
+  int silenceFrames = 20;
+  // A hypothesis whose worst number word scores further below a free phone
+  // loop than this (natural log per 10 ms frame) becomes unrecognised: a
+  // wrong heading is worse than none. No floor by default.
+  double minNumberFit = -std::numeric_limits<double>::infinity();
+};
+
+// The settings this build was made with: the system's model and our dictionary.
+DecoderSettings defaultDecoderSettings();
+
+// One decoded utterance.
+struct Utterance {
+  std::string text;  // the dispatcher's text, or kUnrecognizedPhrase
+  // How well the words fit the audio: each word's acoustic score less the
+  // free phone loop's over the same frames, per frame; near 0 or above when
+  // the word fits as well as any sounds do.
+  double worstFit = 0.0;
+  double worstNumberFit = 0.0;  // among the number words; 0 when there are none
+  bool rejected = false;        // heard, but a number word fits worse than `minNumberFit`
+};
+
+class PocketSphinxDecoder {
+ public:
+  // Null with `error` filled when the model, a dictionary or the grammar cannot be loaded.
+  static std::unique_ptr<PocketSphinxDecoder> create(const std::string& jsgf, const DecoderSettings& settings,
+                                                     std::string& error);
+  virtual ~PocketSphinxDecoder() = default;
+  // Takes the next samples; true with `heard` filled when silence ended an utterance.
+  virtual bool feed(const int16_t* samples, std::size_t count, Utterance& heard) = 0;
+  // The end of the audio ends the utterance in progress; true with `heard` when there was one.
+  virtual bool finish(Utterance& heard) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// The recogniser's ear on Linux: the host's audio input decoded by
+// PocketSphinx on a thread of its own, paced by the module's clock. The
+// gauge thread never waits for it: heard phrases wait in a queue it polls
+// between frames.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/host_api.h"
+#include "platform/speech_recogniser.h"
+
+namespace platform {
+
+struct Listening;
+
+class AudioListener {
+ public:
+  // Listens to the host's audio input with `grammar`; null when the host has none.
+  static std::unique_ptr<AudioListener> listen(const CrewHostApi& host, const Grammar& grammar);
+  explicit AudioListener(std::shared_ptr<Listening> listening) : listening_(std::move(listening)) {}
+  // Detaches from the host and stops the decoding thread, waiting for it through the clock.
+  ~AudioListener();
+  AudioListener(const AudioListener&) = delete;
+  AudioListener& operator=(const AudioListener&) = delete;
+
+  // Gauge thread: whether a phrase waits, and the next one.
+  bool pending() const;
+  bool next(std::string& phrase);
+
+ private:
+  std::shared_ptr<Listening> listening_;
+};
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// PocketSphinx with the command grammar on synthesised speech: a small fixed
+// sample of the recognition set (the whole set is the recognition benchmark).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crewsim/speech_input.h"
+#include "platform/grammar_jsgf.h"
+#include "platform/posix/pocketsphinx_decoder.h"
+#include "voice/grammar.h"
+
+namespace voice_tests {
+namespace {
+
+using crewsim::Samples;
+
+class SpeechDecoderTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    decoder_ = platform::PocketSphinxDecoder::create(platform::jsgfGrammar(voice::commandGrammar()),
+                                                     platform::defaultDecoderSettings(), error)
+                   .release();
+    ASSERT_NE(decoder_, nullptr) << error;
+  }
+  static void TearDownTestSuite() {
+    delete decoder_;
+    decoder_ = nullptr;
+  }
+
+  static Samples spoken(const std::string& phrase, const char* voice = "slt") {
+    Samples samples;
+    std::string error;
+    EXPECT_TRUE(crewsim::synthesise(phrase, voice, 1.0, samples, error)) << error;
+    return samples;
+  }
+  static void silence(Samples& samples, double seconds) {
+    samples.insert(samples.end(), static_cast<std::size_t>(seconds * crewsim::kSpeechSampleRate), 0);
+  }
+
+  // Every utterance heard in `samples`, fed in 20 ms pieces as a microphone gives them.
+  static std::vector<std::string> heard(const Samples& samples) {
+    std::vector<std::string> texts;
+    constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 50;
+    platform::Utterance utterance;
+    for (std::size_t at = 0; at < samples.size(); at += kPiece)
+      if (decoder_->feed(samples.data() + at, std::min(kPiece, samples.size() - at), utterance))
+        texts.push_back(utterance.text);
+    if (decoder_->finish(utterance)) texts.push_back(utterance.text);
+    return texts;
+  }
+
+  static platform::PocketSphinxDecoder* decoder_;
+};
+platform::PocketSphinxDecoder* SpeechDecoderTest::decoder_ = nullptr;
+
+TEST_F(SpeechDecoderTest, HearsCommandsAndValuesAsTheDispatchersText) {
+  for (const char* phrase : {"gear up", "preflight checklist", "start the a p u", "set heading two seven zero",
+                             "set v ref plus five", "set altitude one zero thousand", "r t o"}) {
+    Samples samples;
+    silence(samples, 0.3);
+    Samples speech = spoken(phrase);
+    samples.insert(samples.end(), speech.begin(), speech.end());
+    silence(samples, 0.8);
+    EXPECT_EQ(heard(samples), std::vector<std::string>{phrase});
+  }
+}
+
+TEST_F(SpeechDecoderTest, SilenceEndsEachUtteranceAndTheEndOfAudioTheLast) {
+  Samples samples = spoken("gear down");
+  silence(samples, 0.8);
+  Samples second = spoken("flaps five");
+  samples.insert(samples.end(), second.begin(), second.end());
+  EXPECT_EQ(heard(samples), (std::vector<std::string>{"gear down", "flaps five"}));
+}
+
+TEST_F(SpeechDecoderTest, SilenceAloneIsNoUtterance) {
+  Samples samples;
+  silence(samples, 2.0);
+  EXPECT_TRUE(heard(samples).empty());
+}
+
+}  // namespace
+}  // namespace voice_tests
