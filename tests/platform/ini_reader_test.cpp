@@ -1,7 +1,7 @@
 // The settings reader against the files Windows' private-profile functions
 // read: what each corpus file gives, that a write leaves it readable the same
-// way, and, where Wine and the Windows build of ini_probe are at hand
-// (CREW_INI_PROBE_EXE), that Wine's functions read every file as we do.
+// way, and, where Wine and the Windows build of ini_probe are at hand, that
+// Wine's functions read every file as we do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,20 +187,19 @@ TEST_F(ScratchFolder, AWriteKeepsTheMarkTheEncodingAndTheLineEnding) {
   }
 }
 
-// Wine's private-profile functions through the Windows build of ini_probe.
+// Wine's private-profile functions through the Windows build of ini_probe,
+// in the win64 build's Wine prefix; skipped where either is missing.
 class WineIni : public ScratchFolder {
  protected:
   void SetUp() override {
-    const char* exe = std::getenv("CREW_INI_PROBE_EXE");
-    if (exe == nullptr) GTEST_SKIP() << "CREW_INI_PROBE_EXE does not name the Windows ini_probe";
-    ASSERT_TRUE(fs::exists(exe)) << exe << " does not exist";
-    ASSERT_EQ(std::system("command -v wine >/dev/null 2>&1"), 0) << "wine is not installed";
-    exe_ = exe;
+    if (!fs::exists(INI_PROBE_EXE)) GTEST_SKIP() << INI_PROBE_EXE << " is not built";
+    if (std::system("command -v wine >/dev/null 2>&1") != 0) GTEST_SKIP() << "wine is not installed";
     ScratchFolder::SetUp();
   }
   // The probe's output for `arguments` (its file paths as Wine's drive Z:).
   std::string probe(const std::string& arguments) const {
-    const std::string command = "WINEDEBUG=-all wine '" + exe_ + "' " + arguments + " 2>/dev/null";
+    const std::string command =
+        std::string("'") + WINE_RUN + "' '" + WINE_PREFIX + "' '" + INI_PROBE_EXE + "' " + arguments + " 2>/dev/null";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return out;
@@ -221,7 +220,6 @@ class WineIni : public ScratchFolder {
     for (const auto& [section, key] : queries()) arguments += " '" + section + "' '" + key + "'";
     return probe(arguments);
   }
-  std::string exe_;
 };
 
 TEST_F(WineIni, WineReadsEveryCorpusFileAsWeDo) {
