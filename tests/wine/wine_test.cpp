@@ -54,10 +54,11 @@ struct AllowedDifference {
   std::string (*normalise)(const std::string& value);
 };
 
-std::string withoutCarriageReturns(const std::string& value) {
+// CR LF line ends as LF; a CR anywhere else stays.
+std::string withLineFeeds(const std::string& value) {
   std::string text;
-  for (char c : value)
-    if (c != '\r') text += c;
+  for (std::size_t i = 0; i < value.size(); ++i)
+    if (value[i] != '\r' || i + 1 >= value.size() || value[i + 1] != '\n') text += value[i];
   return text;
 }
 
@@ -65,7 +66,7 @@ const AllowedDifference kAllowedDifferences[] = {
     {"settings", "content",
      "Windows' private-profile writer ends every line of the file with CR LF; the Linux settings writer keeps "
      "the LF crewsim's Linux build wrote the file with",
-     &withoutCarriageReturns},
+     &withLineFeeds},
 };
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
@@ -253,7 +254,7 @@ TEST(WineDemo, FliesAsOnLinuxEventForEventAndLeavesSettingsLinuxReadsAlike) {
       EXPECT_TRUE(!line.empty() && line.back() == '\r') << "a line without CR LF: " << line;
     fs::path linuxFile = scratch.path() / "linux" / "appdata" / kSettingsTail;
     std::string linuxContent = transcript::readFile(linuxFile);
-    std::vector<std::string> keys = settingsKeys(withoutCarriageReturns(content));
+    std::vector<std::string> keys = settingsKeys(withLineFeeds(content));
     EXPECT_EQ(keys, settingsKeys(linuxContent));
     for (const std::string& key : keys) {
       SCOPED_TRACE(key);
