@@ -1,41 +1,12 @@
-#include "crewsim/aircraft_memory.h"
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cerrno>
+// What crewsim does with the aircraft's two objects on every platform: the
+// state block written each frame, the command slot read and cleared.
 #include <cstring>
 
 #include "aircraft/sdk_link.h"
 #include "aircraft/sdk_view.h"
+#include "crewsim/aircraft_memory.h"
 
 namespace crewsim {
-
-bool AircraftMemory::createObject(Object& object, const std::string& name, std::size_t size, std::string& error) {
-  int fd = shm_open(name.c_str(), O_CREAT | O_EXCL | O_RDWR, 0600);
-  if (fd < 0) {
-    error = "cannot create shared memory " + name + ": " + std::strerror(errno);
-    return false;
-  }
-  object.name = name;
-  void* address = MAP_FAILED;
-  if (ftruncate(fd, static_cast<off_t>(size)) == 0)
-    address = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  close(fd);
-  if (address == MAP_FAILED) {
-    error = "cannot map shared memory " + name + ": " + std::strerror(errno);
-    return false;
-  }
-  object.address = address;
-  object.size = size;
-  return true;
-}
-
-bool AircraftMemory::create(const std::string& scope, std::string& error) {
-  return createObject(state_, "/" + scope + aircraft::kStateMappingName, aircraft::kStateViewBytes, error) &&
-         createObject(command_, "/" + scope + aircraft::kCommandMappingName, aircraft::kCommandViewBytes, error);
-}
 
 void AircraftMemory::writeState(const uint8_t* block) {
   if (state_.address) std::memcpy(state_.address, block, aircraft::kStateViewBytes);
@@ -49,12 +20,6 @@ std::optional<int32_t> AircraftMemory::takeCommand() {
   if (id == 0) return std::nullopt;
   std::memset(slot, 0, aircraft::kCommandRecordBytes);
   return id;
-}
-
-void AircraftMemory::releaseObject(Object& object) {
-  if (object.address) munmap(object.address, object.size);
-  if (!object.name.empty()) shm_unlink(object.name.c_str());
-  object = Object{};
 }
 
 void AircraftMemory::release() {

@@ -5,8 +5,6 @@
 // windows.h first: the other Windows headers build on it.
 #include <windows.h>
 
-#include <cstring>
-
 #include "aircraft/sdk_link.h"
 #include "aircraft/sdk_view.h"
 
@@ -37,29 +35,10 @@ bool AircraftMemory::create(const std::string&, std::string& error) {
          createObject(command_, aircraft::kCommandMappingName, aircraft::kCommandViewBytes, error);
 }
 
-void AircraftMemory::writeState(const uint8_t* block) {
-  if (state_.address) std::memcpy(state_.address, block, aircraft::kStateViewBytes);
-}
-
-std::optional<int32_t> AircraftMemory::takeCommand() {
-  if (!command_.address) return std::nullopt;
-  auto* slot = static_cast<uint8_t*>(command_.address);
-  int32_t id;
-  std::memcpy(&id, slot, sizeof id);
-  if (id == 0) return std::nullopt;
-  std::memset(slot, 0, aircraft::kCommandRecordBytes);
-  return id;
-}
-
 void AircraftMemory::releaseObject(Object& object) {
   if (object.address) UnmapViewOfFile(object.address);
   if (object.handle) CloseHandle(static_cast<HANDLE>(object.handle));
   object = Object{};
-}
-
-void AircraftMemory::release() {
-  releaseObject(state_);
-  releaseObject(command_);
 }
 
 }  // namespace crewsim
