@@ -197,7 +197,8 @@ void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, cons
   for (const Set& set : sets) std::printf(" %10s %6s", set.name.c_str(), "wrong");
   std::printf("\n");
   for (double floor : kFloors) {
-    std::printf("%-6.2f", floor);
+    bool recognisers = floor == platform::defaultDecoderSettings().minNumberFit;
+    std::printf("%-6.2f%s", floor, recognisers ? "*" : " ");
     for (const Set& set : sets) {
       std::size_t count = 0, right = 0, wrong = 0;
       for (const Trial& trial : trials) {
