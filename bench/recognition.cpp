@@ -192,7 +192,8 @@ void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, cons
   }
 
   std::printf(
-      "\nnumber-word fit floor: accuracy and wrong values obeyed per set (rejected become <Unrecognized>)\n%-6s",
+      "\nnumber-word fit floor (* the recogniser's; rejected become <Unrecognized>): accuracy, wrong values "
+      "obeyed\n%-7s",
       "floor");
   for (const Set& set : sets) std::printf(" %10s %6s", set.name.c_str(), "wrong");
   std::printf("\n");
