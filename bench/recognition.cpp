@@ -192,12 +192,14 @@ void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, cons
   }
 
   std::printf(
-      "\nnumber-word fit floor: accuracy and wrong values obeyed per set (rejected become <Unrecognized>)\n%-6s",
+      "\nnumber-word fit floor (* the recogniser's; rejected become <Unrecognized>): accuracy, wrong values "
+      "obeyed\n%-7s",
       "floor");
   for (const Set& set : sets) std::printf(" %10s %6s", set.name.c_str(), "wrong");
   std::printf("\n");
   for (double floor : kFloors) {
-    std::printf("%-6.2f", floor);
+    bool recognisers = floor == platform::defaultDecoderSettings().minNumberFit;
+    std::printf("%-6.2f%s", floor, recognisers ? "*" : " ");
     for (const Set& set : sets) {
       std::size_t count = 0, right = 0, wrong = 0;
       for (const Trial& trial : trials) {

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -23,8 +22,9 @@ struct DecoderSettings {
   int silenceFrames = 20;
   // A hypothesis whose worst number word scores further below a free phone
   // loop than this (natural log per 10 ms frame) becomes unrecognised: a
-  // wrong heading is worse than none. No floor by default.
-  double minNumberFit = -std::numeric_limits<double>::infinity();
+  // wrong heading is worse than none. The recognition benchmark's floor
+  // table gives what each floor catches and costs.
+  double minNumberFit = -2.5;
 };
 
 // The settings this build was made with: the system's model and our dictionary.
