@@ -4,8 +4,6 @@
 //   panel_art --docs DOCS_DIR MODULE_FILE... [SCENARIO.scn...]
 //                                     the panel pictures and panels.md, with
 //                                     the scenarios' words on their snapshots
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "art/module_layout.h"
 #include "art/panel_docs.h"
 #include "art/panel_painter.h"
+#include "platform/library.h"
 
 namespace fs = std::filesystem;
 
@@ -27,12 +26,13 @@ struct LoadedModule {
 };
 
 bool load(const std::string& file, LoadedModule& loaded) {
-  void* library = dlopen(fs::absolute(file).c_str(), RTLD_NOW | RTLD_LOCAL);
+  uint32_t error = 0;
+  void* library = platform::loadLibrary(fs::absolute(file).string().c_str(), error);
   if (!library) {
-    std::fprintf(stderr, "panel_art: cannot load %s: %s\n", file.c_str(), dlerror());
+    std::fprintf(stderr, "panel_art: cannot load %s: error 0x%x\n", file.c_str(), static_cast<unsigned>(error));
     return false;
   }
-  const auto* linkage = static_cast<const gauge::Linkage*>(dlsym(library, "Linkage"));
+  const auto* linkage = static_cast<const gauge::Linkage*>(platform::findSymbol(library, "Linkage"));
   if (!linkage) {
     std::fprintf(stderr, "panel_art: %s has no Linkage\n", file.c_str());
     return false;
