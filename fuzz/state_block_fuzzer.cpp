@@ -32,6 +32,7 @@ constexpr Relaxed<int> crew::FlowState::*kRequests[] = {
 
 void flyOnce(frame::Edition edition, const unsigned char* block, unsigned requests) {
   testing_support::FakeHost host;
+  host.recording = false;
   CrewState state;
   fuzzing::InstantClock clock(state);
   unsigned char slot[aircraft::kCommandViewBytes] = {};

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   (void)voice::readRadioPhrase(phrase);
 
   testing_support::FakeHost host;
+  host.recording = false;
   CrewState state;
   fuzzing::InstantClock clock(state);
   unsigned char slot[aircraft::kCommandViewBytes] = {};

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +25,9 @@ std::string trim(const std::string& text) {
 IniText load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
-  return parseIniText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return parseIniText(std::move(bytes).str());
 }
 
 // "[name]" with optional blanks: the section name, or false.

@@ -17,12 +17,12 @@ struct FakeHostAccess {
     if (id == 66508) active->visibleWindows.erase(param);
   }
   static void lookup(gauge::ModuleVar* var) {
-    active->lookupOrder.push_back("token:" + std::to_string(var->id));
+    if (active->recording) active->lookupOrder.push_back("token:" + std::to_string(var->id));
     auto it = active->tokens.find(var->id);
     var->value = it == active->tokens.end() ? 0.0 : it->second;
   }
   static int32_t calculate(const char* code, double* number, int32_t* integer, const char**) {
-    active->lookupOrder.push_back(code);
+    if (active->recording) active->lookupOrder.push_back(code);
     auto it = active->calculator.find(code);
     double value = it == active->calculator.end() ? 0.0 : it->second;
     if (number) *number = value;
@@ -33,6 +33,7 @@ struct FakeHostAccess {
   static void unregisterHandler(gauge::KeyEventHandler, void*) { --active->registeredHandlers; }
 
   static void record(AudioCall call) {
+    if (!active->recording) return;
     std::lock_guard<std::mutex> lock(active->mutex_);
     active->audio.push_back(std::move(call));
   }

@@ -70,7 +70,9 @@ class FakeHost {
   std::set<uint32_t> visibleWindows;
   std::vector<std::string> lookupOrder;  // "token:N" or the calculator code, in read order
 
-  // What the module did.
+  // What the module did: lookups and audio calls are kept only while
+  // `recording` is on, so a fuzzer's long input does not pile up records.
+  bool recording = true;
   std::vector<KeyEvent> keyEvents;
   std::vector<AudioCall> audio;
   std::vector<MessageBoxCall> messageBoxes;
