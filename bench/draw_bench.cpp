@@ -1,5 +1,5 @@
-// The PRE_DRAW of each panel of the button edition on a surface of its gauge's
-// size, through the real drawing layer: with the texts of the previous frame,
+// The PRE_DRAW of each panel of the button edition on its text surface, of
+// the size the host makes it, through the real drawing layer: with the texts of the previous frame,
 // and with one field changing every frame. Reports `instructions` per draw
 // where the kernel lets the process count its own.
 #include <benchmark/benchmark.h>
@@ -63,20 +63,25 @@ gauge::GaugeHeader* gaugeNamed(std::string_view name) {
   return nullptr;
 }
 
-// The first element on the gauge's background, with pixels of the gauge's size.
+// The text surface stacked first on the gauge's background, with pixels of
+// its image's size as the host makes them (the gauge's size where the image
+// gives none).
 struct PanelSurface {
   explicit PanelSurface(gauge::GaugeHeader* header)
       : image(header->elements_list[0]->next_elements[0]->image),
-        pixels(static_cast<std::size_t>(header->background_size.x) * header->background_size.y, 0xFF000000u),
-        surface{reinterpret_cast<uint8_t*>(pixels.data()), header->background_size.x, header->background_size.y,
-                header->background_size.x * 4} {
-    image->width = surface.width;
-    image->height = surface.height;
+        width(image->width > 0 ? image->width : header->background_size.x),
+        height(image->height > 0 ? image->height : header->background_size.y),
+        pixels(static_cast<std::size_t>(width) * height, 0xFF000000u),
+        surface{reinterpret_cast<uint8_t*>(pixels.data()), width, height, width * 4} {
+    image->width = width;
+    image->height = height;
     image->device_context = &surface;
   }
   ~PanelSurface() { image->device_context = nullptr; }
 
   gauge::ElementImage* image;
+  int32_t width;
+  int32_t height;
   std::vector<uint32_t> pixels;
   gauge::PixelSurface surface;
 };
