@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "crewsim/cue_texts.h"
 #include "crewsim/fields.h"
 #include "crewsim/flight.h"
 #include "crewsim/os_support.h"
@@ -22,7 +23,8 @@ using namespace crewsim;
 constexpr const char* kUsage =
     "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text] [--realtime [--speed X]] [--module FILE]\n"
     "                            [--root FOLDER] [--appdata FOLDER] [--laps N]\n"
-    "       crewsim fields\n";
+    "       crewsim fields\n"
+    "       crewsim cues [--json]\n";
 
 struct Arguments {
   std::string scenario, transcript, module, root, appData;
@@ -94,6 +96,15 @@ std::string modulePath(const std::string& given) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "fields") == 0) {
     std::fputs(fieldList().c_str(), stdout);
+    return kExitRan;
+  }
+  if (argc >= 2 && argc <= 3 && std::strcmp(argv[1], "cues") == 0) {
+    bool json = argc == 3 && std::strcmp(argv[2], "--json") == 0;
+    if (argc == 3 && !json) {
+      std::fputs(kUsage, stderr);
+      return kExitBadScenario;
+    }
+    std::fputs(json ? kCueJson : kCueTable, stdout);
     return kExitRan;
   }
   Arguments args;
