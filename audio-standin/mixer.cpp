@@ -46,8 +46,10 @@ void Mixer::renderUntil(uint64_t untilMs) {
       }
     }
     out_.resize(mix_.size());
-    for (std::size_t i = 0; i < mix_.size(); ++i)
-      out_[i] = static_cast<int16_t>(std::lround(std::clamp(mix_[i], -1.0f, 1.0f) * 32767.0f));
+    for (std::size_t i = 0; i < mix_.size(); ++i) {
+      const float scaled = std::clamp(mix_[i], -1.0f, 1.0f) * 32767.0f;
+      out_[i] = static_cast<int16_t>(scaled + (scaled >= 0.0f ? 0.5f : -0.5f));
+    }
     written_ += count;
     std::erase_if(voices_, [this](const Voice& voice) { return voice.endFrame <= written_; });
     if (sink_) sink_(out_.data(), count);
