@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "audio/cue_words.h"
 
@@ -42,7 +43,7 @@ Samples effectSound(std::string_view cue, uint64_t durationMs) {
     double hertz = tone.secondHertz > 0 && t > tone.seconds / 2 ? tone.secondHertz : tone.hertz;
     double wave;
     if (hertz > 0) {
-      wave = std::sin(2 * M_PI * hertz * t);
+      wave = std::sin(2 * std::numbers::pi * hertz * t);
     } else {
       noise = noise * 1664525u + 1013904223u;
       wave = static_cast<double>(noise >> 8) / (1u << 23) - 1.0;
@@ -93,7 +94,8 @@ std::shared_ptr<const Samples> CueSounds::soundOf(std::string_view cue, Speaker 
   // A name that is an accent prefix alone says nothing.
   const bool prefixAlone = cue == "us" || cue == "uk" || cue == "eu" || cue == "de";
   if (samples.empty() && !prefixAlone)
-    samples = who == Speaker::Effect ? effectSound(cue, durationMs) : speechSound(audio::cueWords(cue), who, durationMs);
+    samples =
+        who == Speaker::Effect ? effectSound(cue, durationMs) : speechSound(audio::cueWords(cue), who, durationMs);
   auto sound = samples.empty() ? nullptr : std::make_shared<const Samples>(std::move(samples));
   sounds_.emplace(std::move(key), sound);
   return sound;

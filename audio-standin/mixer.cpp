@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace standin {
 namespace {
@@ -14,7 +15,7 @@ constexpr uint64_t kBlockFrames = 4096;
 
 Gains gainsFor(float x, float streamVolume, float cueVolume) {
   const float side = std::clamp(x / kEmitterReach, -1.0f, 1.0f);
-  const float angle = (side + 1.0f) * static_cast<float>(M_PI) / 4.0f;
+  const float angle = (side + 1.0f) * std::numbers::pi_v<float> / 4.0f;
   const float amplitude = std::max(0.0f, streamVolume) * std::max(0.0f, cueVolume) / kVolumeReference;
   return {amplitude * std::cos(angle), amplitude * std::sin(angle)};
 }

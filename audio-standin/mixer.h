@@ -30,7 +30,8 @@ Gains gainsFor(float x, float streamVolume, float cueVolume);
 class Mixer {
  public:
   using Sink = std::function<void(const int16_t* frames, std::size_t count)>;
-  explicit Mixer(Sink sink) : sink_(std::move(sink)) {}
+  // The mix begins at `startMs`: nothing is written for the time before.
+  explicit Mixer(Sink sink, uint64_t startMs = 0) : sink_(std::move(sink)), written_(frameAt(startMs)) {}
 
   // Plays `samples` from `atMs` on. `id` names the sound for `stop`.
   void add(uint64_t id, std::shared_ptr<const Samples> samples, uint64_t atMs, Gains gains);
@@ -51,8 +52,8 @@ class Mixer {
   static uint64_t frameAt(uint64_t ms) { return ms * kMixRate / 1000; }
 
   Sink sink_;
+  uint64_t written_;
   std::vector<Voice> voices_;
-  uint64_t written_ = 0;
   std::vector<float> mix_;
   std::vector<int16_t> out_;
 };

@@ -80,6 +80,15 @@ int Engine::initialize(PknErrorCallback on_error) {
   std::lock_guard<std::mutex> guard(lock_);
   if (attached_ && host_.on_stream) host_.on_stream(host_.ctx, kStandinEngineStarted, 0, 0);
   streamsSinceStart_ = 0;
+  if (!attached_ && !device_) {
+    // Speaking through the system's output: the first start opens it.
+    device_ = openDeviceOutput([this](uint64_t nowMs) { tick(nowMs); }).release();
+    if (device_) {
+      DeviceOutput* device = device_;
+      mixer_ = std::make_unique<Mixer>(
+          [device](const int16_t* frames, std::size_t count) { device->push(frames, count); }, now());
+    }
+  }
   if (attached_ && host_.report_startup_error) {
     if (on_error) on_error(host_.startup_error_type, host_.startup_error_code);
     return 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "audio-standin/cue_sounds.h"
+#include "audio-standin/device_output.h"
 #include "audio-standin/mixer.h"
 #include "audio-standin/standin_host.h"
 #include "audio/audio_engine_abi.h"
@@ -109,7 +110,11 @@ class Engine {
   std::map<uintptr_t, std::vector<Cue>> lists_;
   std::vector<Sound> sounds_;  // played at once
   int streamsSinceStart_ = 0;
-  std::unique_ptr<Mixer> mixer_;  // while the host takes the mix
+  std::unique_ptr<Mixer> mixer_;  // while the host or the device takes the mix
+  // Without a host, the system's output. It lives as long as the process: the
+  // DLL is never freed, and its thread may not be joined while the loader
+  // unloads the DLL.
+  DeviceOutput* device_ = nullptr;
   CueSounds cueSounds_;
   uint64_t voices_ = 0;
 };
