@@ -136,7 +136,7 @@ std::vector<Literal> literalsOf(std::string_view line) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '/' && i + 1 < line.size() && line[i + 1] == '/') break;
     if (line[i] == '\'') {
-      i += line[i + 1] == '\\' ? 3 : 2;
+      i += i + 1 < line.size() && line[i + 1] == '\\' ? 3 : 2;
       continue;
     }
     if (line[i] != '"') continue;
