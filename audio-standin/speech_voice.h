@@ -1,5 +1,6 @@
-// The platform's text-to-speech for the stand-in engine: Flite's voices on
-// Linux, the SAPI voices on Windows. A distinct voice for each speaker.
+// The platform's text-to-speech for the stand-in engine: Flite's diphone
+// voice on Linux, the system's SAPI voice on Windows, each speaker at a pitch
+// and pace of its own.
 #pragma once
 
 #include <string_view>

@@ -3,6 +3,9 @@
 // at once overlaps whatever plays. A cue lasts as long as its name has words
 // (0.4 s a word, at least 0.5 s). Handles are numbers the engine hands out and
 // never reuses; an unknown or destroyed handle is ignored. Any thread may call.
+// When a host takes the mix (crewsim --audio), or without a host at all (the
+// simulator), the engine also speaks: each cue is heard in its time (cue_sounds.h,
+// mixer.h), and the transcript's timing stays as it is.
 #pragma once
 
 #include <cstdint>
