@@ -39,6 +39,15 @@ void Engine::attach(const StandinHost* host) {
   attached_ = host != nullptr;
   host_ = StandinHost{};
   if (host) std::memcpy(&host_, host, std::min<std::size_t>(host->size, sizeof host_));
+  mixer_.reset();
+  if (attached_ && host_.on_mix) {
+    StandinHost target = host_;
+    mixer_ = std::make_unique<Mixer>([target](const int16_t* frames, std::size_t count) {
+      target.on_mix(target.mix_ctx, frames, static_cast<uint32_t>(count));
+    });
+    mixer_->renderUntil(now());
+    cueSounds_.setSoundFolder(host_.sound_folder ? host_.sound_folder : "");
+  }
 }
 
 uint64_t Engine::now() const {
@@ -56,9 +65,30 @@ void Engine::reportEdge(uint64_t at, int edge, const Sound& sound) const {
   if (attached_ && host_.on_audio) host_.on_audio(host_.ctx, at, edge, sound.stream, sound.name.c_str());
 }
 
+void Engine::startSound(uint64_t at, Sound& sound) {
+  reportEdge(at, kStandinStart, sound);
+  if (!mixer_) return;
+  auto stream = streams_.find(sound.stream);
+  if (stream == streams_.end()) return;
+  Speaker who = speakerOf(sound.name, stream->second.role);
+  sound.voice = ++voices_;
+  mixer_->add(sound.voice, cueSounds_.soundOf(sound.name, who, sound.end - sound.start), at,
+              gainsFor(sound.at.x, stream->second.volume, sound.at.volume));
+}
+
 int Engine::initialize(PknErrorCallback on_error) {
   std::lock_guard<std::mutex> guard(lock_);
   if (attached_ && host_.on_stream) host_.on_stream(host_.ctx, kStandinEngineStarted, 0, 0);
+  streamsSinceStart_ = 0;
+  if (!attached_ && !device_) {
+    // Speaking through the system's output: the first start opens it.
+    device_ = openDeviceOutput([this](uint64_t nowMs) { tick(nowMs); }).release();
+    if (device_) {
+      DeviceOutput* device = device_;
+      mixer_ = std::make_unique<Mixer>(
+          [device](const int16_t* frames, std::size_t count) { device->push(frames, count); }, now());
+    }
+  }
   if (attached_ && host_.report_startup_error) {
     if (on_error) on_error(host_.startup_error_type, host_.startup_error_code);
     return 0;
@@ -76,6 +106,9 @@ uintptr_t Engine::createStream(int device) {
   Stream& stream = streams_[handle];
   stream.device = device;
   stream.freeAt = now();
+  static constexpr StreamRole kFirstRoles[] = {StreamRole::Crew, StreamRole::Effects, StreamRole::Cabin};
+  const int index = streamsSinceStart_++;
+  stream.role = index < 3 ? kFirstRoles[index] : StreamRole::Crew;
   if (attached_ && host_.on_stream) host_.on_stream(host_.ctx, kStandinStreamCreated, handle, device);
   return handle;
 }
@@ -106,12 +139,13 @@ uintptr_t Engine::playSound(uintptr_t stream, const char* cue, Placement at) {
   if (!cue || !streams_.count(stream)) return 0;
   uint64_t start = now();
   uintptr_t handle = nextHandle();
-  sounds_.push_back({handle, stream, played.name, start, start + cueDurationMs(played.name)});
+  sounds_.push_back({handle, stream, played.name, start, start + cueDurationMs(played.name), false, at});
   return handle;
 }
 
 void Engine::cut(Sound& sound, uint64_t at) const {
   if (sound.started) reportEdge(at, kStandinEnd, sound);
+  if (mixer_ && sound.voice) mixer_->stop(sound.voice, at);
   sound.end = at;
   sound.started = true;
 }
@@ -187,6 +221,7 @@ void Engine::clearList(uintptr_t list) {
 void Engine::tick(uint64_t now_ms) {
   std::lock_guard<std::mutex> guard(lock_);
   advance(now_ms);
+  if (mixer_) mixer_->renderUntil(now_ms);
 }
 
 // Walks the edges up to `now_ms` in time order (ends before starts at the same
@@ -220,15 +255,15 @@ void Engine::advance(uint64_t now_ms) {
       Waiting next = std::move(bestStream->queue.front());
       bestStream->queue.pop_front();
       uint64_t end = bestAt + cueDurationMs(next.cue.name);
-      bestStream->playing.push_back({0, next.cue.stream, std::move(next.cue.name), bestAt, end, true});
-      reportEdge(bestAt, kStandinStart, bestStream->playing.front());
+      bestStream->playing.push_back({0, next.cue.stream, std::move(next.cue.name), bestAt, end, true, next.cue.at});
+      startSound(bestAt, bestStream->playing.front());
     } else if (bestStream) {
       reportEdge(bestAt, kStandinEnd, *bestSound);
       bestStream->freeAt = bestAt;
       bestStream->playing.clear();
     } else if (!bestSound->started) {
       bestSound->started = true;
-      reportEdge(bestAt, kStandinStart, *bestSound);
+      startSound(bestAt, *bestSound);
     } else {
       reportEdge(bestAt, kStandinEnd, *bestSound);
       uintptr_t done = bestSound->handle;

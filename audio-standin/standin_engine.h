@@ -3,16 +3,23 @@
 // at once overlaps whatever plays. A cue lasts as long as its name has words
 // (0.4 s a word, at least 0.5 s). Handles are numbers the engine hands out and
 // never reuses; an unknown or destroyed handle is ignored. Any thread may call.
+// When a host takes the mix (crewsim --audio), or without a host at all (the
+// simulator), the engine also speaks: each cue is heard in its time (cue_sounds.h,
+// mixer.h), and the transcript's timing stays as it is.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "audio-standin/cue_sounds.h"
+#include "audio-standin/device_output.h"
+#include "audio-standin/mixer.h"
 #include "audio-standin/standin_host.h"
 #include "audio/audio_engine_abi.h"
 
@@ -76,10 +83,13 @@ class Engine {
     uint64_t start;
     uint64_t end;
     bool started = false;
+    Placement at{};
+    uint64_t voice = 0;  // in the mix, once started
   };
   struct Stream {
     int device = 0;
     float volume = 1.0f;
+    StreamRole role = StreamRole::Crew;
     std::deque<Waiting> queue;
     std::vector<Sound> playing;  // the queue's current cue, at most one
     uint64_t freeAt = 0;
@@ -89,6 +99,8 @@ class Engine {
   uintptr_t nextHandle() { return next_ += 0x10; }
   void report(int op, const Cue& cue) const;
   void reportEdge(uint64_t at, int edge, const Sound& sound) const;
+  // A sound starts: reported, and mixed when the engine speaks.
+  void startSound(uint64_t at, Sound& sound);
   void advance(uint64_t now_ms);
   void cut(Sound& sound, uint64_t at) const;
   void enqueue(Cue cue, int op);
@@ -100,6 +112,14 @@ class Engine {
   std::map<uintptr_t, Stream> streams_;
   std::map<uintptr_t, std::vector<Cue>> lists_;
   std::vector<Sound> sounds_;  // played at once
+  int streamsSinceStart_ = 0;
+  std::unique_ptr<Mixer> mixer_;  // while the host or the device takes the mix
+  // Without a host, the system's output. It lives as long as the process: the
+  // DLL is never freed, and its thread may not be joined while the loader
+  // unloads the DLL.
+  DeviceOutput* device_ = nullptr;
+  CueSounds cueSounds_;
+  uint64_t voices_ = 0;
 };
 
 }  // namespace standin

@@ -41,6 +41,12 @@ struct StandinHost {
   int report_startup_error;
   int startup_error_type;
   int startup_error_code;
+  // When set, the engine speaks: every cue it plays is mixed into 16-bit
+  // stereo at 16000 frames a second, handed over as the clock advances.
+  void (*on_mix)(void* mix_ctx, const int16_t* frames, uint32_t count);
+  void* mix_ctx;
+  // A folder of recordings "<cue>.wav" that play instead of speech; may be null.
+  const char* sound_folder;
 };
 
 using StandinAttachFn = void (*)(const StandinHost* host);

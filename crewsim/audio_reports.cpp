@@ -33,6 +33,13 @@ void Host::connectAudioReports() {
   standinHost_.on_stream = &standinStream;
 }
 
+void Host::speakAudio(void (*onMix)(void*, const int16_t*, uint32_t), void* ctx, const std::string& soundFolder) {
+  soundFolder_ = soundFolder;
+  standinHost_.on_mix = onMix;
+  standinHost_.mix_ctx = ctx;
+  standinHost_.sound_folder = soundFolder_.empty() ? nullptr : soundFolder_.c_str();
+}
+
 void Host::linkAudio(const std::string& library, const std::optional<StartupError>& startupError) {
   std::string error;
   void* handle = os::openLibrary(library, error);

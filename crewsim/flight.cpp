@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "crewsim/audio_output.h"
 #include "crewsim/host.h"
 #include "crewsim/os_support.h"
+#include "crewsim/subtitles.h"
 
 namespace crewsim {
 namespace {
@@ -136,6 +138,16 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
     std::fprintf(stderr, "crewsim: no simulator folder %s\n", options.rootFolder.c_str());
     return kExitNoModule;
   }
+  AudioOutput audio;
+  if (!options.audioFile.empty()) {
+    if (!audio.open(options.audioFile, error)) {
+      std::fprintf(stderr, "crewsim: cannot write %s: %s\n", options.audioFile.c_str(), error.c_str());
+      return kExitBadScenario;
+    }
+    host.speakAudio(&AudioOutput::onMix, &audio, options.soundFolder);
+  }
+  Subtitles subtitles;
+  if (!options.subtitlesFile.empty()) transcript.observe([&subtitles](const Event& event) { subtitles.add(event); });
   host.linkAudio(options.rootFolder + "/" + kEngineLibrary + os::kLibrarySuffix, scenario.audioError);
   for (const SdkRule& rule : scenario.rules) host.addRule(rule);
   if (!host.loadModule(options.modulePath, error)) {
@@ -201,6 +213,16 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
                 .text("content", content));
   host.reportAudioCounts();
   transcript.flush();
+  transcript.observe(nullptr);
+  audio.close();
+  if (!options.subtitlesFile.empty()) {
+    std::ofstream srt(options.subtitlesFile, std::ios::binary);
+    srt << subtitles.text();
+    if (!srt) {
+      std::fprintf(stderr, "crewsim: cannot write %s\n", options.subtitlesFile.c_str());
+      return kExitBadScenario;
+    }
+  }
   return kExitRan;
 }
 

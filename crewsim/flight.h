@@ -18,8 +18,11 @@ struct FlightOptions {
   std::string rootFolder;     // absolute: the simulator folder the module runs in
   std::string appDataFolder;  // empty: a private folder, removed afterwards
   bool realtime = false;
-  double speed = 1.0;  // with `realtime`: the simulated clock's pace over the wall clock's
-  int laps = 1;        // the timeline flown this many times back to back, the module loaded throughout
+  double speed = 1.0;         // with `realtime`: the simulated clock's pace over the wall clock's
+  int laps = 1;               // the timeline flown this many times back to back, the module loaded throughout
+  std::string audioFile;      // the flight's sound as WAV; empty: the engine stays silent
+  std::string subtitlesFile;  // the crew's lines as SubRip subtitles; empty: none
+  std::string soundFolder;    // recordings "<cue>.wav" played instead of speech
 };
 
 // The process's exit status: kExitRan, kExitNoModule or kExitBadScenario.

@@ -123,6 +123,9 @@ class Host final : public TimeObserver {
   void audioCall(int op, uintptr_t stream, const char* name, float x, float y, float z, float volume);
   void audioEdge(uint64_t atMs, int edge, uintptr_t stream, const char* name);
   void audioStream(int event, uintptr_t stream);
+  // Before `linkAudio`: the engine speaks, handing its mix to `onMix`, with
+  // the recordings of `soundFolder` (may be empty) instead of speech.
+  void speakAudio(void (*onMix)(void*, const int16_t*, uint32_t), void* ctx, const std::string& soundFolder);
   void reportAudioCounts();
   // A `soak` event for simulated hour `hour`: live audio objects and the process's memory.
   void reportSoak(uint64_t hour);
@@ -209,6 +212,7 @@ class Host final : public TimeObserver {
   gauge::GaugeApi gaugeApi_{};
   CrewHostApi hostApi_{};
   StandinHost standinHost_{};
+  std::string soundFolder_;
   void* module_ = nullptr;
   gauge::Linkage* linkage_ = nullptr;
   StandinAttachFn standinAttach_ = nullptr;

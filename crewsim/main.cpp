@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "crewsim/cue_texts.h"
 #include "crewsim/fields.h"
 #include "crewsim/flight.h"
 #include "crewsim/os_support.h"
@@ -22,10 +23,12 @@ using namespace crewsim;
 constexpr const char* kUsage =
     "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text] [--realtime [--speed X]] [--module FILE]\n"
     "                            [--root FOLDER] [--appdata FOLDER] [--laps N]\n"
-    "       crewsim fields\n";
+    "                            [--audio FILE.wav [--sounds FOLDER]] [--subtitles FILE.srt]\n"
+    "       crewsim fields\n"
+    "       crewsim cues [--json]\n";
 
 struct Arguments {
-  std::string scenario, transcript, module, root, appData;
+  std::string scenario, transcript, module, root, appData, audio, sounds, subtitles;
   bool text = false, realtime = false;
   double speed = 1.0;
   int laps = 1;
@@ -63,6 +66,12 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       if (!value(args.root)) return false;
     } else if (option == "--appdata") {
       if (!value(args.appData)) return false;
+    } else if (option == "--audio") {
+      if (!value(args.audio)) return false;
+    } else if (option == "--sounds") {
+      if (!value(args.sounds)) return false;
+    } else if (option == "--subtitles") {
+      if (!value(args.subtitles)) return false;
     } else if (option == "--speed") {
       std::string text;
       if (!value(text) || !numberIn(text, 0.01, 1000.0, args.speed)) return false;
@@ -72,7 +81,7 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
     } else
       return false;
   }
-  return true;
+  return args.sounds.empty() || !args.audio.empty();
 }
 
 // A module name ("orvanta") is the module of that name built beside crewsim;
@@ -94,6 +103,15 @@ std::string modulePath(const std::string& given) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "fields") == 0) {
     std::fputs(fieldList().c_str(), stdout);
+    return kExitRan;
+  }
+  if (argc >= 2 && argc <= 3 && std::strcmp(argv[1], "cues") == 0) {
+    bool json = argc == 3 && std::strcmp(argv[2], "--json") == 0;
+    if (argc == 3 && !json) {
+      std::fputs(kUsage, stderr);
+      return kExitBadScenario;
+    }
+    std::fputs(json ? kCueJson : kCueTable, stdout);
     return kExitRan;
   }
   Arguments args;
@@ -131,6 +149,9 @@ int main(int argc, char** argv) {
   options.realtime = args.realtime;
   options.speed = args.speed;
   options.laps = args.laps;
+  if (!args.audio.empty()) options.audioFile = fs::absolute(args.audio).string();
+  if (!args.sounds.empty()) options.soundFolder = fs::absolute(args.sounds).string();
+  if (!args.subtitles.empty()) options.subtitlesFile = fs::absolute(args.subtitles).string();
 
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> jsonFile(nullptr, &std::fclose);
   if (!args.transcript.empty()) {

@@ -173,6 +173,7 @@ bool Transcript::showReadable(const Event& event) {
 
 void Transcript::emit(const Event& event) {
   std::lock_guard<std::mutex> guard(lock_);
+  if (observer_) observer_(event);
   if (jsonLines_) jsonBuffer_ += event.json();
   if (readable_ && showReadable(event)) readableBuffer_ += readableLine(event);
   if (jsonBuffer_.size() > kFlushBytes || readableBuffer_.size() > kFlushBytes) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -55,6 +56,8 @@ class Transcript {
 
   void emit(const Event& event);
   void flush();
+  // `observer` sees every event as it is emitted (the subtitles), under the lock.
+  void observe(std::function<void(const Event&)> observer) { observer_ = std::move(observer); }
 
  private:
   static constexpr std::size_t kFlushBytes = 1 << 16;
@@ -65,6 +68,7 @@ class Transcript {
   std::map<std::string, std::string> shownTexts_;  // readable form: panel field -> text
   std::string jsonBuffer_;
   std::string readableBuffer_;
+  std::function<void(const Event&)> observer_;
 };
 
 }  // namespace crewsim

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -336,6 +337,38 @@ TEST(WineOrvanta, TheMissingAudioEngineBoxGoesToTheHostInsteadOfWaitingForAClick
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].at("caption"), "PKNAUDIO.DLL Failed to Load.");
   EXPECT_NE(boxes[0].at("text").find("Error Code 0x7e."), std::string::npos) << boxes[0].at("text");
+}
+
+// The speaking engine under Wine: a prefix without a text-to-speech voice
+// leaves the crew's lines silent, while the flight, its transcript and the
+// WAV's length are as on Linux and the panel clicks' tones are heard.
+TEST(WineOrvanta, SpeakingEngineWritesTheFlightsWavWithoutAVoice) {
+  if (std::string why = missingWine(kWin64); !why.empty()) GTEST_SKIP() << why;
+  transcript::ScratchFolder scratch;
+  fs::path scenario = fs::path(SCENARIO_DIR) / "tests" / "monitor_takeoff.scn";
+  Flight wine =
+      flyUnderWine(scenario, scratch.path() / "wine", "--audio '" + windowsPath(scratch.path() / "wine.wav") + "'");
+  Flight linux = flyOnLinux(scenario, scratch.path() / "linux", "--audio " + quoted(scratch.path() / "linux.wav"));
+  ASSERT_EQ(wine.status, 0) << wine.errors;
+  ASSERT_EQ(linux.status, 0) << linux.errors;
+  expectSameEvents(wine, linux);
+  // 16-bit stereo at 16000 frames a second after the 44-byte header, as long as the flight.
+  const std::string wav = transcript::readFile(scratch.path() / "wine.wav");
+  ASSERT_GT(wav.size(), 44u);
+  double end = 0.0;
+  for (const Event& event : wine.events) end = std::max(end, transcript::timeOf(event));
+  EXPECT_EQ((wav.size() - 44) / 4, static_cast<std::size_t>(std::llround(end * 16000)));
+  EXPECT_EQ(wav.size(), fs::file_size(scratch.path() / "linux.wav"));
+  std::vector<Event> clicks = wine.all({{"ev", "audio"}, {"phase", "start"}, {"name", "button"}});
+  ASSERT_FALSE(clicks.empty());
+  const auto frame = static_cast<std::size_t>(transcript::timeOf(clicks.front()) * 16000);
+  int peak = 0;
+  for (std::size_t i = frame; i < frame + 400; ++i) {
+    const auto at = 44 + i * 4;
+    peak = std::max(
+        peak, std::abs(static_cast<int16_t>(static_cast<uint8_t>(wav[at]) | (static_cast<uint8_t>(wav[at + 1]) << 8))));
+  }
+  EXPECT_GT(peak, 1000);
 }
 
 // The scenario tests of the button edition, under Wine as on Linux. The voice

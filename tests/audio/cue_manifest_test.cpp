@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/cue_manifest/cue_manifest.h"
+
+namespace {
+
+using cues::Front;
+using cues::Speaker;
+
+const cues::Entry* find(const cues::Manifest& manifest, const std::string& suffix) {
+  for (const cues::Entry& entry : manifest.entries)
+    if (entry.suffix == suffix) return &entry;
+  return nullptr;
+}
+
+// A source file in the shapes the crew names its cues in.
+constexpr const char* kRules = R"(
+constexpr Rule kRules[] = {
+    {kLatch, holds, {{audio::fo("_fo_positive_rate"), audio::captain("_capt_gear_up")}}, nullptr, nullptr},
+    {kLatch, holds, {{audio::cabin("_welcome")}}, nullptr, nullptr},
+};
+void readOut(CrewState& s) {
+  list.digits(audio::groundAtCaptain("_di_"), clockTime(s), 4);  // "_not_a_cue" in a comment
+  speak(s, audio::ground(s.Token165 == 0 ? "_start2" : "_start3"));
+  audio::say(s, audio::queuedEffect("tug_sound"));
+  log(s, "gear up", "_unnamed_line");
+  std::string_view label = "button";
+  // "_fo_commented_out"
+}
+)";
+
+TEST(CueManifest, NamesFromCallsAndTables) {
+  cues::Manifest manifest;
+  cues::scanSource("crew/monitor/example_rules.cpp", kRules, manifest);
+  struct Expected {
+    const char* suffix;
+    Speaker speaker;
+    Front front;
+    const char* stream;
+  };
+  const Expected expected[] = {
+      {"_fo_positive_rate", Speaker::FirstOfficer, Front::Accent, "crew"},
+      {"_capt_gear_up", Speaker::Captain, Front::Accent, "crew"},
+      {"_welcome", Speaker::CabinCrew, Front::Accent, "cabin"},
+      {"_start2", Speaker::GroundCrew, Front::Region, "crew"},
+      {"_start3", Speaker::GroundCrew, Front::Region, "crew"},
+      {"tug_sound", Speaker::Effect, Front::Fixed, "effects"},
+      {"_di_0", Speaker::GroundCrew, Front::Region, "crew"},
+      {"_di_9", Speaker::GroundCrew, Front::Region, "crew"},
+      // A cue-shaped text in no crew call is still a name the code holds.
+      {"_unnamed_line", Speaker::CabinCrew, Front::Accent, "crew"},
+  };
+  for (const Expected& e : expected) {
+    const cues::Entry* entry = find(manifest, e.suffix);
+    ASSERT_NE(entry, nullptr) << e.suffix;
+    EXPECT_EQ(entry->speaker, e.speaker) << e.suffix;
+    EXPECT_EQ(entry->front, e.front) << e.suffix;
+    EXPECT_EQ(entry->stream, e.stream) << e.suffix;
+    EXPECT_FALSE(entry->words.empty()) << e.suffix;
+    ASSERT_EQ(entry->uses.size(), 1u) << e.suffix;
+  }
+  EXPECT_EQ(*find(manifest, "_fo_positive_rate")->uses.begin(), "monitor rule (crew/monitor/example_rules.cpp)");
+  EXPECT_EQ(*find(manifest, "_di_4")->uses.begin(),
+            "digits read out in a monitor rule (crew/monitor/example_rules.cpp)");
+  // Comments, phrases, the bare speaker part and texts outside an effect call are no cues.
+  for (const char* text : {"_not_a_cue", "_fo_commented_out", "gear up", "_di_", "button"})
+    EXPECT_EQ(find(manifest, text), nullptr) << text;
+  EXPECT_EQ(manifest.entries.size(), std::size(expected) + 8);  // the other eight de-ice digits
+}
+
+TEST(CueManifest, WhereUsedNamesTheRow) {
+  cues::Manifest manifest;
+  cues::scanSource("crew/checklists/checklist_lines.cpp",
+                   "    item(26, captain(Pick::AntiIce), \"_fo_isolation_valves\"),\n"
+                   "    {.index = 22, .says = {captain(\"_capt_check\"), fo(\"_fo_check\")}},\n",
+                   manifest);
+  cues::scanSource("voice/dispatch_rows.cpp",
+                   "    {.phrases = \"gear up|gear up please\", .when = {airborne()}, .reply = fo(\"_fo_check\")},\n",
+                   manifest);
+  EXPECT_EQ(find(manifest, "_fo_isolation_valves")->uses,
+            (std::set<std::string>{"checklist line 26 (crew/checklists/checklist_lines.cpp)"}));
+  EXPECT_EQ(find(manifest, "_fo_check")->uses,
+            (std::set<std::string>{"checklist line 22 (crew/checklists/checklist_lines.cpp)",
+                                   "dispatcher row \"gear up|gear up please\" (voice/dispatch_rows.cpp)"}));
+}
+
+TEST(CueManifest, ReadBackWordsAndNumbers) {
+  cues::Manifest manifest;
+  cues::scanSource("voice/spoken_values.cpp",
+                   "    {msg::kSpeed, 116, 101, 399, \"_fo_are_you_positive\", {\"speed \", \"v ref plus \"}},\n",
+                   manifest);
+  for (const char* suffix : {"_speed", "_v", "_ref", "_plus", "_0", "_19", "_20", "_90", "_hundred", "_thousand",
+                             "_set", "_fo_are_you_positive"})
+    EXPECT_NE(find(manifest, suffix), nullptr) << suffix;
+  EXPECT_EQ(find(manifest, "_21"), nullptr);  // said as "_20", "_1"
+}
+
+TEST(CueManifest, FullNamesByPrefix) {
+  cues::Entry accent, region, effect;
+  accent.suffix = "_fo_okay";
+  region.suffix = "_start2";
+  region.front = Front::Region;
+  effect.suffix = "bell";
+  effect.front = Front::Fixed;
+  EXPECT_EQ(cues::namesOf(accent),
+            (std::vector<std::string>{"us_fo_okay", "uk_fo_okay", "eu_fo_okay", "de_fo_okay", "_fo_okay"}));
+  EXPECT_EQ(cues::namesOf(region), (std::vector<std::string>{"us_start2", "uk_start2", "eu_start2"}));
+  EXPECT_EQ(cues::namesOf(effect), (std::vector<std::string>{"bell"}));
+}
+
+}  // namespace
