@@ -67,9 +67,9 @@ gauge::GaugeHeader* gaugeNamed(std::string_view name) {
 struct PanelSurface {
   explicit PanelSurface(gauge::GaugeHeader* header)
       : image(header->elements_list[0]->next_elements[0]->image),
-        pixels(static_cast<std::size_t>(header->background_size.x) * header->background_size.y, 0xFF000000u),
-        surface{reinterpret_cast<uint8_t*>(pixels.data()), header->background_size.x, header->background_size.y,
-                header->background_size.x * 4} {
+        size(gauge::backgroundSize(*header)),
+        pixels(static_cast<std::size_t>(size.x) * size.y, 0xFF000000u),
+        surface{reinterpret_cast<uint8_t*>(pixels.data()), size.x, size.y, size.x * 4} {
     image->width = surface.width;
     image->height = surface.height;
     image->device_context = &surface;
@@ -77,6 +77,7 @@ struct PanelSurface {
   ~PanelSurface() { image->device_context = nullptr; }
 
   gauge::ElementImage* image;
+  gauge::PixPoint size;
   std::vector<uint32_t> pixels;
   gauge::PixelSurface surface;
 };
