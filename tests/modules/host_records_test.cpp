@@ -34,12 +34,15 @@ std::vector<const gauge::GaugeHeader*> gaugesOf(const ModuleFile& module) {
 TEST(HostRecords, HeadersSetOnlyTheFieldsTheCrewFills) {
   for (const ModuleFile& module : kModules) {
     for (const gauge::GaugeHeader* header : gaugesOf(module)) {
-      SCOPED_TRACE(std::string(module.name) + " " + (header->gauge_name ? header->gauge_name : "(no name)"));
+      // Pointers of the 64-bit records sit on 4-byte boundaries: compared by
+      // value, never bound to a reference.
+      const char* name = header->gauge_name;
+      SCOPED_TRACE(std::string(module.name) + " " + (name ? name : "(no name)"));
       EXPECT_EQ(header->header_version, gauge::kGaugeHeaderVersion);
-      ASSERT_NE(header->gauge_name, nullptr);
-      EXPECT_NE(header->elements_list, nullptr);
-      EXPECT_NE(header->mouse_rect, nullptr);
-      EXPECT_NE(header->gauge_callback, nullptr);
+      ASSERT_TRUE(name != nullptr);
+      EXPECT_TRUE(header->elements_list != nullptr);
+      EXPECT_TRUE(header->mouse_rect != nullptr);
+      EXPECT_TRUE(header->gauge_callback != nullptr);
       gauge::PixPoint background = gauge::backgroundSize(*header);
       EXPECT_GT(background.x, 0);
       EXPECT_GT(background.y, 0);
@@ -62,7 +65,8 @@ TEST(HostRecords, HeadersSetOnlyTheFieldsTheCrewFills) {
 TEST(HostRecords, MouseListsHaveTheHostsShape) {
   for (const ModuleFile& module : kModules) {
     for (const gauge::GaugeHeader* header : gaugesOf(module)) {
-      SCOPED_TRACE(std::string(module.name) + " " + (header->gauge_name ? header->gauge_name : "(no name)"));
+      const char* name = header->gauge_name;
+      SCOPED_TRACE(std::string(module.name) + " " + (name ? name : "(no name)"));
       const gauge::MouseRect* rect = header->mouse_rect;
       ASSERT_NE(rect, nullptr);
       gauge::PixPoint background = gauge::backgroundSize(*header);
@@ -71,15 +75,15 @@ TEST(HostRecords, MouseListsHaveTheHostsShape) {
       EXPECT_EQ(rect->box.y, 0);
       EXPECT_EQ(rect->box.w, background.x);
       EXPECT_EQ(rect->box.h, background.y);
-      EXPECT_EQ(rect->mouse_function, nullptr);
+      EXPECT_TRUE(rect->mouse_function == nullptr);
       for (++rect; rect->rect_type == gauge::kMouseRectChild; ++rect) {
         EXPECT_GT(rect->box.w, 0);
         EXPECT_GT(rect->box.h, 0);
         EXPECT_EQ(rect->cursor, gauge::kCursorHand);
         EXPECT_NE(rect->mouse_flags, 0u);
         EXPECT_EQ(rect->event_id, 0u) << "the host would send a key event of its own";
-        EXPECT_NE(rect->mouse_function, nullptr);
-        EXPECT_EQ(rect->host_data, nullptr);
+        EXPECT_TRUE(rect->mouse_function != nullptr);
+        EXPECT_TRUE(rect->host_data == nullptr);
       }
       EXPECT_EQ(rect->rect_type, gauge::kMouseRectEndParent);
       ++rect;
