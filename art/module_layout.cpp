@@ -104,8 +104,9 @@ std::vector<GaugeLayout> moduleLayouts(std::string_view module, const gauge::Lin
     if (!header) break;
     GaugeLayout& layout = layouts.emplace_back();
     layout.name = header->gauge_name ? header->gauge_name : "";
-    layout.width = header->background_size.x;
-    layout.height = header->background_size.y;
+    const gauge::PixPoint background = gauge::backgroundSize(*header);
+    layout.width = background.x;
+    layout.height = background.y;
     readMouseAreas(module, *header, layout, problems);
     readElements(module, *header, layout);
   }

@@ -69,8 +69,8 @@ gauge::GaugeHeader* gaugeNamed(std::string_view name) {
 struct PanelSurface {
   explicit PanelSurface(gauge::GaugeHeader* header)
       : image(header->elements_list[0]->next_elements[0]->image),
-        width(image->width > 0 ? image->width : header->background_size.x),
-        height(image->height > 0 ? image->height : header->background_size.y),
+        width(image->width > 0 ? image->width : gauge::backgroundSize(*header).x),
+        height(image->height > 0 ? image->height : gauge::backgroundSize(*header).y),
         pixels(static_cast<std::size_t>(width) * height, 0xFF000000u),
         surface{reinterpret_cast<uint8_t*>(pixels.data()), width, height, width * 4} {
     image->width = width;

@@ -17,7 +17,7 @@ int32_t CREW_FSAPI calculateZero(const char*, double* number, int32_t* integer, 
   return 1;
 }
 int32_t CREW_FSAPI visible(uint32_t) { return 1; }
-void CREW_FSAPI trigger(uint32_t, uint32_t) {}
+uint32_t CREW_FSAPI trigger(uint32_t, uint32_t) { return 0; }
 
 void BM_PerFrameDriver(benchmark::State& bench) {
   gauge::GaugeApi api{};

@@ -15,7 +15,10 @@ constexpr uint64_t kTicksPerSecond = 18;
 
 // The host's function table has no context argument.
 int32_t CREW_FSAPI apiIsPanelWindowVisible(uint32_t window) { return Host::current().isPanelWindowVisible(window); }
-void CREW_FSAPI apiTriggerKeyEvent(uint32_t id, uint32_t param) { Host::current().triggerKeyEvent(id, param); }
+uint32_t CREW_FSAPI apiTriggerKeyEvent(uint32_t id, uint32_t param) {
+  Host::current().triggerKeyEvent(id, param);
+  return 0;
+}
 void CREW_FSAPI apiLookupVar(gauge::ModuleVar* var) { Host::current().lookupVar(var); }
 int32_t CREW_FSAPI apiExecuteCalculatorCode(const char* code, double* number, int32_t* integer, const char** text) {
   return Host::current().executeCalculatorCode(code, number, integer, text);
@@ -30,8 +33,13 @@ void CREW_FSAPI apiUnregisterKeyHandler(gauge::KeyEventHandler handler, void* us
 }  // namespace
 
 void Host::connectGaugeApi() {
-  gaugeApi_ = {&apiIsPanelWindowVisible,  &apiTriggerKeyEvent,    &apiLookupVar,
-               &apiExecuteCalculatorCode, &apiRegisterKeyHandler, &apiUnregisterKeyHandler};
+  gaugeApi_ = {};
+  gaugeApi_.is_panel_window_visible_ident = &apiIsPanelWindowVisible;
+  gaugeApi_.trigger_key_event = &apiTriggerKeyEvent;
+  gaugeApi_.lookup_var = &apiLookupVar;
+  gaugeApi_.execute_calculator_code = &apiExecuteCalculatorCode;
+  gaugeApi_.register_key_event_handler = &apiRegisterKeyHandler;
+  gaugeApi_.unregister_key_event_handler = &apiUnregisterKeyHandler;
 }
 
 void Host::setWindow(uint32_t window, bool visible) {

@@ -50,7 +50,7 @@ const gauge::MouseRect* mouseAreaAt(const gauge::GaugeHeader& header, int32_t x,
   for (int i = 0; rects && i < kMaxMouseRects && rects[i].rect_type != gauge::kMouseRectEnd; ++i) {
     const gauge::MouseRect& rect = rects[i];
     if (rect.rect_type != gauge::kMouseRectChild || !contains(rect.box, x, y)) continue;
-    if ((rect.event_types & flags) && rect.mouse_function) return &rect;
+    if ((rect.mouse_flags & flags) && rect.mouse_function) return &rect;
   }
   return nullptr;
 }
@@ -77,8 +77,9 @@ void Panels::adopt(const gauge::Linkage& linkage) {
     const gauge::Element* text = placed.header->elements_list[0]->next_elements[0];
     if (text->element_type == gauge::kElementStaticImage)
       placed.textAt = reinterpret_cast<const gauge::StaticElement*>(text)->position;
-    int32_t width = placed.textImage->width > 0 ? placed.textImage->width : placed.header->background_size.x;
-    int32_t height = placed.textImage->height > 0 ? placed.textImage->height : placed.header->background_size.y;
+    const gauge::PixPoint background = gauge::backgroundSize(*placed.header);
+    int32_t width = placed.textImage->width > 0 ? placed.textImage->width : background.x;
+    int32_t height = placed.textImage->height > 0 ? placed.textImage->height : background.y;
     if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) continue;
     placed.surface = GaugeSurface::create(width, height);
     if (!placed.surface) continue;
@@ -176,7 +177,7 @@ bool Panels::snapshot(const std::string& gaugeName, const std::string& file, boo
     return false;
   }
   const SnapshotScene scene{
-      placed->name, placed->header->background_size, placed->textAt, &placed->elements, artFolder_, textOnly};
+      placed->name, gauge::backgroundSize(*placed->header), placed->textAt, &placed->elements, artFolder_, textOnly};
   return GaugeSurface::writeSnapshot(placed->surface.get(), scene, file, problem);
 }
 

@@ -1,7 +1,8 @@
 // Our declarations of the simulator host's gauge interface: the records a gauge
 // module exports (linkage, gauge headers, mouse rectangles, import table) and the
 // records and function table the host hands back. Shared by the crew modules and
-// by crewsim, which plays the host. Byte-packed, as the host lays them out.
+// by crewsim, which plays the host. Packed to four bytes, as the host lays them
+// out: 8-byte members of the 64-bit records sit on 4-byte boundaries.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +56,7 @@ constexpr uint32_t kPanelServicesImportId = 0x0000000F;
 // the gauge clears it after drawing.
 constexpr uint32_t kImageDirtyBit = 0x80000000u;
 
-#pragma pack(push, 1)
+#pragma pack(push, 4)
 
 struct PixPoint {
   int32_t x;
@@ -69,23 +70,43 @@ struct PixBox {
   int32_t h;
 };
 
+// The host passes its own mouse record, which opens with the point.
 using MouseFunction = int(CREW_FSAPI*)(const PixPoint* relative_point, uint32_t mouse_flags);
 
+// A gauge's mouse list: a parent rectangle, its children, the parent's end,
+// then the end of the list.
 enum MouseRectType : uint32_t {
   kMouseRectEnd = 0,
   kMouseRectParent = 1,
   kMouseRectChild = 2,
+  kMouseRectEndParent = 3,
+};
+
+enum Cursor : int32_t {
+  kCursorNone = -1,
+  kCursorHand = 5,
 };
 
 struct MouseRect {
   uint32_t rect_type;
   PixBox box;
-  uint32_t cursor;
+  int32_t cursor;
   uint32_t help_id;
-  uint32_t event_types;
+  uint32_t mouse_flags;  // the mouse events the function is called for
+  uint32_t event_id;     // a key event the host sends itself; the crew's rectangles leave it 0
   MouseFunction mouse_function;
-  const char* tooltip;
+  void* host_data;  // the host's own
 };
+
+// The entries of a mouse list.
+constexpr MouseRect parentRect(PixPoint size) {
+  return {kMouseRectParent, {0, 0, size.x, size.y}, kCursorNone, 0, 0, 0, nullptr, nullptr};
+}
+constexpr MouseRect childRect(PixBox box, uint32_t mouse_flags, MouseFunction function) {
+  return {kMouseRectChild, box, kCursorHand, 0, mouse_flags, 0, function, nullptr};
+}
+constexpr MouseRect kParentEndRect{kMouseRectEndParent, {0, 0, 0, 0}, kCursorNone, 0, 0, 0, nullptr, nullptr};
+constexpr MouseRect kListEndRect{kMouseRectEnd, {0, 0, 0, 0}, kCursorNone, 0, 0, 0, nullptr, nullptr};
 
 // Pixels of a drawing surface on hosts without a device context (crewsim):
 // 32-bit ARGB, premultiplied, `stride` bytes per row.
@@ -164,26 +185,75 @@ struct NeedleElement {
 
 struct GaugeHeader;
 
+// The extra word carries a handle or a window on some services: pointer-wide.
 using GaugeCallback = void(CREW_FSAPI*)(GaugeHeader* gauge, int32_t service_id, uintptr_t extra);
-using GaugeRoutine = void(CREW_FSAPI*)(GaugeHeader* gauge);
+// The host's per-gauge routines; the crew's gauges answer through the callback
+// alone and leave them empty.
+using GaugeRoutine = void(CREW_FSAPI*)();
+using GaugeInstallRoutine = void(CREW_FSAPI*)(void* resource_file);
+using GaugeGenerateRoutine = void(CREW_FSAPI*)(uint32_t phase);
+// The host's multiplayer hooks, called with the C convention; the crew's
+// gauges leave them empty.
+using GaugeSharingHook = void (*)();
 
+struct HostGuid {
+  uint32_t data1;
+  uint16_t data2;
+  uint16_t data3;
+  uint8_t data4[8];
+};
+
+// Every field the host has, in its order; those the crew does not use stay 0.
 struct GaugeHeader {
   uint32_t header_version;
   const char* gauge_name;
   Element** elements_list;  // the background element first
   GaugeRoutine query_routine;
-  GaugeRoutine install_routine;
+  GaugeInstallRoutine install_routine;
   GaugeRoutine initialize_routine;
   GaugeRoutine update_routine;
-  GaugeRoutine generate_routine;
+  GaugeGenerateRoutine generate_routine;
   GaugeRoutine draw_routine;
   GaugeRoutine kill_routine;
-  PixPoint background_size;  // pixel size of the background bitmap
-  MouseRect* mouse_rect;     // parent rectangle first, then children, then kMouseRectEnd
+  void* reserved1;
+  uint32_t size_x_mm;
+  uint32_t size_y_mm;
+  float x_adjust;
+  float y_adjust;
+  void* reserved2;
+  void* reserved3;
+  PixPoint position;
+  void* reserved4;
+  MouseRect* mouse_rect;  // see MouseRectType
   GaugeCallback gauge_callback;
-  uintptr_t user_data;
+  uint32_t user_data;
   const char* parameters;
+  const char* usage;
+  int32_t reserved5;
+  void* reserved6;
+  PixPoint size;
+  double user_area[10];  // the gauge's own
+  uint32_t flags;
+  void* reserved7;
+  HostGuid guid;
+  uint32_t key_id;
+  GaugeSharingHook serialize_size_callback;
+  GaugeSharingHook serialize_callback;
+  GaugeSharingHook deserialize_callback;
+  GaugeSharingHook event_size_callback;
+  GaugeSharingHook process_event_callback;
+  PixPoint original_position;
 };
+
+// The pixel size of a gauge's background bitmap, for crewsim and the art
+// generator: kept in the gauge's own area of the header, the first two places.
+inline PixPoint backgroundSize(const GaugeHeader& header) {
+  return {static_cast<int32_t>(header.user_area[0]), static_cast<int32_t>(header.user_area[1])};
+}
+inline void setBackgroundSize(GaugeHeader& header, PixPoint size) {
+  header.user_area[0] = size.x;
+  header.user_area[1] = size.y;
+}
 
 struct Linkage {
   uint32_t module_id;
@@ -206,17 +276,38 @@ struct ModuleVar {
 };
 static_assert(sizeof(void*) != 8 || sizeof(ModuleVar) == 32);  // the 64-bit host's layout
 
-using KeyEventHandler = void(CREW_FSAPI*)(uint32_t event_id, uint32_t param, void* user_data);
+// The host calls key-event handlers with the C convention, not its own.
+using KeyEventHandler = void (*)(uint32_t event_id, uint32_t param, void* user_data);
 
-// The host's gauge-API function table, in the host's slot order.
+// A host function the crew never calls: kept only to hold its slot.
+using UnusedHostFunction = void(CREW_FSAPI*)();
+
+// The host's gauge-API function table. It opens with the host's own module
+// linkage; the functions follow, one pointer a slot, in the host's slot order.
 struct GaugeApi {
-  int32_t(CREW_FSAPI* is_panel_window_visible_ident)(uint32_t window_id);
-  void(CREW_FSAPI* trigger_key_event)(uint32_t event_id, uint32_t param);
-  void(CREW_FSAPI* lookup_var)(ModuleVar* var);
+  uint32_t module_id;
+  UnusedHostFunction module_init;
+  UnusedHostFunction module_deinit;
+  uint32_t module_flags;
+  uint32_t module_priority;
+  uint32_t module_version;
+  UnusedHostFunction reserved_before_windows[5];                           // slots 0-4
+  int32_t(CREW_FSAPI* is_panel_window_visible_ident)(uint32_t window_id);  // slot 5
+  // Slots 6-29: tooltip units, reserved, element lists, mouse lists, window toggle.
+  UnusedHostFunction element_and_mouse_lists[24];
+  uint32_t(CREW_FSAPI* trigger_key_event)(uint32_t event_id, uint32_t param);  // slot 30
+  UnusedHostFunction variable_registration[3];                                 // slots 31-33
+  void(CREW_FSAPI* lookup_var)(ModuleVar* var);                                // slot 34
+  // Slots 35-62: named variables, panel windows, resource strings, gauge flags,
+  // calculator code precompiling.
+  UnusedHostFunction named_variables_and_windows[28];
   int32_t(CREW_FSAPI* execute_calculator_code)(const char* code, double* number_result, int32_t* int_result,
-                                               const char** string_result);
-  void(CREW_FSAPI* register_key_event_handler)(KeyEventHandler handler, void* user_data);
-  void(CREW_FSAPI* unregister_key_event_handler)(KeyEventHandler handler, void* user_data);
+                                               const char** string_result);  // slot 63
+  // Slots 64-73: calculator strings, units and simulation variables, C callbacks, send_key_event.
+  UnusedHostFunction units_and_callbacks[10];
+  void(CREW_FSAPI* register_key_event_handler)(KeyEventHandler handler, void* user_data);    // slot 74
+  void(CREW_FSAPI* unregister_key_event_handler)(KeyEventHandler handler, void* user_data);  // slot 75
+  UnusedHostFunction shared_events[4];  // slots 76-79, the last both hosts have
 };
 
 struct ImportEntry {

@@ -74,19 +74,17 @@ constexpr gauge::PixPoint kIconSize{64, 64};
 constexpr gauge::PixPoint kMarshallerSize{676, 96};
 
 template <std::size_t... I>
-std::array<gauge::MouseRect, sizeof...(I) + 2> marshallerRects(std::index_sequence<I...>) {
+std::array<gauge::MouseRect, sizeof...(I) + 3> marshallerRects(std::index_sequence<I...>) {
   return {{
-      {gauge::kMouseRectParent, {0, 0, kMarshallerSize.x, kMarshallerSize.y}, 0, 0, 0, nullptr, nullptr},
-      {gauge::kMouseRectChild, marshaller::kMarshallerAreas[I].box, 1, 0, gauge::kLeftSingle, &areaThunk<I>,
-       nullptr}...,
-      {gauge::kMouseRectEnd, {0, 0, 0, 0}, 0, 0, 0, nullptr, nullptr},
+      gauge::parentRect(kMarshallerSize),
+      gauge::childRect(marshaller::kMarshallerAreas[I].box, gauge::kLeftSingle, &areaThunk<I>)...,
+      gauge::kParentEndRect,
+      gauge::kListEndRect,
   }};
 }
 
-std::array<gauge::MouseRect, 2> g_iconRects = {{
-    {gauge::kMouseRectParent, {0, 0, kIconSize.x, kIconSize.y}, 0, 0, 0, nullptr, nullptr},
-    {gauge::kMouseRectEnd, {0, 0, 0, 0}, 0, 0, 0, nullptr, nullptr},
-}};
+std::array<gauge::MouseRect, 3> g_iconRects = {
+    {gauge::parentRect(kIconSize), gauge::kParentEndRect, gauge::kListEndRect}};
 auto g_marshallerRects = marshallerRects(std::make_index_sequence<marshaller::kMarshallerAreas.size()>{});
 
 // Two lights per lit button, one for each image state, over the button; each
@@ -125,7 +123,7 @@ gauge::GaugeHeader header(const char* name, gauge::PixPoint size, gauge::Element
   header.header_version = gauge::kGaugeHeaderVersion;
   header.gauge_name = name;
   header.elements_list = elements;
-  header.background_size = size;
+  gauge::setBackgroundSize(header, size);
   header.mouse_rect = rects;
   header.gauge_callback = callback;
   return header;

@@ -98,7 +98,7 @@ gauge::GaugeHeader makeGaugeHeader(const char* name, gauge::PixPoint size, gauge
   header.header_version = gauge::kGaugeHeaderVersion;
   header.gauge_name = name;
   header.elements_list = elements.list;
-  header.background_size = size;
+  gauge::setBackgroundSize(header, size);
   header.mouse_rect = rects;
   header.gauge_callback = callback;
   return header;

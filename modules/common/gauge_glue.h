@@ -37,26 +37,24 @@ void CREW_FSAPI callbackThunk(gauge::GaugeHeader* gauge, int32_t service, uintpt
 }
 
 template <const auto& Areas, std::size_t... I>
-std::array<gauge::MouseRect, sizeof...(I) + 2> makeMouseRects(gauge::PixPoint size, std::index_sequence<I...>) {
+std::array<gauge::MouseRect, sizeof...(I) + 3> makeMouseRects(gauge::PixPoint size, std::index_sequence<I...>) {
   return {{
-      {gauge::kMouseRectParent, {0, 0, size.x, size.y}, 0, 0, 0, nullptr, nullptr},
-      {gauge::kMouseRectChild, Areas[I].box, 1, 0, gauge::kAllMouseEvents, &areaThunk<Areas, I>, nullptr}...,
-      {gauge::kMouseRectEnd, {0, 0, 0, 0}, 0, 0, 0, nullptr, nullptr},
+      gauge::parentRect(size),
+      gauge::childRect(Areas[I].box, gauge::kAllMouseEvents, &areaThunk<Areas, I>)...,
+      gauge::kParentEndRect,
+      gauge::kListEndRect,
   }};
 }
 
-// Parent rectangle over the whole gauge, one child per area, then the end marker.
+// Parent rectangle over the whole gauge, one child per area, then the end markers.
 template <const auto& Areas>
 auto mouseRects(gauge::PixPoint size) {
   return makeMouseRects<Areas>(size, std::make_index_sequence<std::size(Areas)>{});
 }
 
-// A gauge without mouse areas: the parent rectangle and the end marker.
-inline std::array<gauge::MouseRect, 2> noMouseRects(gauge::PixPoint size) {
-  return {{
-      {gauge::kMouseRectParent, {0, 0, size.x, size.y}, 0, 0, 0, nullptr, nullptr},
-      {gauge::kMouseRectEnd, {0, 0, 0, 0}, 0, 0, 0, nullptr, nullptr},
-  }};
+// A gauge without mouse areas: the parent rectangle and the end markers.
+inline std::array<gauge::MouseRect, 3> noMouseRects(gauge::PixPoint size) {
+  return {{gauge::parentRect(size), gauge::kParentEndRect, gauge::kListEndRect}};
 }
 
 // The text surface's place on the background and its size.
@@ -89,7 +87,7 @@ inline gauge::GaugeHeader makeGaugeHeader(const char* name, gauge::PixPoint size
   header.header_version = gauge::kGaugeHeaderVersion;
   header.gauge_name = name;
   header.elements_list = elements.list;
-  header.background_size = size;
+  gauge::setBackgroundSize(header, size);
   header.mouse_rect = rects;
   header.gauge_callback = callback;
   return header;

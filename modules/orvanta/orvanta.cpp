@@ -19,7 +19,7 @@ CrewState& moduleState() {
 
 namespace {
 
-void CREW_FSAPI keyEventHandler(uint32_t event_id, uint32_t param, void*) noexcept {
+void keyEventHandler(uint32_t event_id, uint32_t param, void*) noexcept {
   try {
     frame::onKeyEvent(modules::moduleState(), event_id, param);
   } catch (...) {

@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kSimConnectClientName = "Request Data";
 
-void CREW_FSAPI keyEventHandler(uint32_t event_id, uint32_t param, void*) noexcept {
+void keyEventHandler(uint32_t event_id, uint32_t param, void*) noexcept {
   try {
     voice::onVoiceKeyEvent(modules::moduleState(), event_id, param);
   } catch (...) {

@@ -52,8 +52,8 @@ Rect textAreaOf(const gauge::GaugeHeader& header) {
   const gauge::Element* first = stacked ? stacked[0] : nullptr;
   if (!first || first->element_type != gauge::kElementStaticImage) return {};
   const auto& text = reinterpret_cast<const gauge::StaticElement&>(*first);
-  int w = first->image->width > 0 ? first->image->width : header.background_size.x;
-  int h = first->image->height > 0 ? first->image->height : header.background_size.y;
+  int w = first->image->width > 0 ? first->image->width : gauge::backgroundSize(header).x;
+  int h = first->image->height > 0 ? first->image->height : gauge::backgroundSize(header).y;
   return {double(text.position.x), double(text.position.y), double(w), double(h)};
 }
 
@@ -108,7 +108,7 @@ TEST(PanelArt, EveryMouseAreaIsADrawnRaisedButton) {
     for (std::size_t g = 0; g < gauges.size(); ++g) {
       const gauge::GaugeHeader& header = *gauges[g];
       const art::GaugeArt& art = module.art[g];
-      Rect bitmap{0, 0, double(header.background_size.x), double(header.background_size.y)};
+      Rect bitmap{0, 0, double(gauge::backgroundSize(header).x), double(gauge::backgroundSize(header).y)};
       cairo_surface_t* background = art.bitmaps.front().picture.get();
       for (const Rect& area : mouseAreasOf(header)) {
         SCOPED_TRACE(std::string(module.name) + " " + header.gauge_name + " area at " + std::to_string(int(area.x)) +
@@ -143,7 +143,7 @@ TEST(PanelArt, EveryTextFieldLiesInABlackRecessedBoxClearOfTheButtons) {
       const gauge::GaugeHeader& header = *gauges[g];
       const art::GaugeArt& art = module.art[g];
       cairo_surface_t* background = art.bitmaps.front().picture.get();
-      Rect bitmap{0, 0, double(header.background_size.x), double(header.background_size.y)};
+      Rect bitmap{0, 0, double(gauge::backgroundSize(header).x), double(gauge::backgroundSize(header).y)};
       std::vector<Rect> fields = fieldsOf(module.name, header);
       if (!fields.empty()) {
         EXPECT_TRUE(bitmap.contains(textAreaOf(header))) << header.gauge_name;
@@ -178,8 +178,8 @@ TEST(PanelArt, BitmapsHaveTheSizesOfTheGaugeTableAndTheElements) {
       const std::vector<art::Bitmap>& bitmaps = module.art[g].bitmaps;
       ASSERT_FALSE(bitmaps.empty());
       EXPECT_EQ(bitmaps.front().name, art::backgroundBitmap(header.gauge_name));
-      EXPECT_EQ(cairo_image_surface_get_width(bitmaps.front().picture.get()), header.background_size.x);
-      EXPECT_EQ(cairo_image_surface_get_height(bitmaps.front().picture.get()), header.background_size.y);
+      EXPECT_EQ(cairo_image_surface_get_width(bitmaps.front().picture.get()), gauge::backgroundSize(header).x);
+      EXPECT_EQ(cairo_image_surface_get_height(bitmaps.front().picture.get()), gauge::backgroundSize(header).y);
       for (const art::Bitmap& bitmap : bitmaps) EXPECT_TRUE(names.insert(bitmap.name).second) << bitmap.name;
 
       // Every image of every icon, by the name the host looks it up by.
@@ -224,17 +224,17 @@ TEST(PanelArt, AMouseAreaWithoutALabelIsReported) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.trace);
-    std::vector<gauge::MouseRect> rects{{gauge::kMouseRectParent, {0, 0, 47, 47}, 0, 0, 0, nullptr, nullptr}};
-    for (int i = 0; i < c.areas; ++i)
-      rects.push_back({gauge::kMouseRectChild, {0, 0, 20, 20}, 1, 0, gauge::kLeftSingle, nullptr, nullptr});
-    rects.push_back({gauge::kMouseRectEnd, {0, 0, 0, 0}, 0, 0, 0, nullptr, nullptr});
+    std::vector<gauge::MouseRect> rects{gauge::parentRect({47, 47})};
+    for (int i = 0; i < c.areas; ++i) rects.push_back(gauge::childRect({0, 0, 20, 20}, gauge::kLeftSingle, nullptr));
+    rects.push_back(gauge::kParentEndRect);
+    rects.push_back(gauge::kListEndRect);
     gauge::ElementImage image{};
     gauge::Element background{gauge::kElementStaticImage, &image, nullptr};
     gauge::Element* list[] = {&background, nullptr};
     gauge::GaugeHeader header{};
     header.gauge_name = "Pelkin_Icon";
     header.elements_list = list;
-    header.background_size = {47, 47};
+    gauge::setBackgroundSize(header, {47, 47});
     header.mouse_rect = rects.data();
     gauge::Linkage linkage{};
     linkage.gauges[0] = &header;

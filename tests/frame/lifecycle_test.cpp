@@ -21,7 +21,7 @@ using testing_support::FakeHost;
 using testing_support::KeyEvent;
 using testing_support::ManualClock;
 
-void CREW_FSAPI keyHandler(uint32_t, uint32_t, void*) {}
+void keyHandler(uint32_t, uint32_t, void*) {}
 
 // Runs each case in an empty current folder (no audio engine, no fsx.exe)
 // with an empty application-data folder.

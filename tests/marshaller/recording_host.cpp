@@ -9,8 +9,9 @@ namespace marshaller_tests {
 struct RecordingAccess {
   static RecordingHost* active;
 
-  static void trigger(uint32_t id, uint32_t param) {
+  static uint32_t trigger(uint32_t id, uint32_t param) {
     active->actions.push_back("key " + std::to_string(id) + " " + std::to_string(param));
+    return 0;
   }
   static int32_t calculate(const char* code, double* number, int32_t* integer, const char**) {
     std::string text = code;

@@ -10,11 +10,12 @@ struct FakeHostAccess {
   static FakeHost* active;
 
   static int32_t isVisible(uint32_t id) { return active->visibleWindows.count(id) ? 1 : 0; }
-  static void trigger(uint32_t id, uint32_t param) {
+  static uint32_t trigger(uint32_t id, uint32_t param) {
     std::lock_guard<std::mutex> lock(active->mutex_);
     active->keyEvents.push_back({id, param});
     if (id == 66507) active->visibleWindows.insert(param);
     if (id == 66508) active->visibleWindows.erase(param);
+    return 0;
   }
   static void lookup(gauge::ModuleVar* var) {
     if (active->recording) active->lookupOrder.push_back("token:" + std::to_string(var->id));
