@@ -104,6 +104,19 @@ TEST_F(SpeechDecoderTest, AFinishedPhraseEndsAtAShortPause) {
             (std::vector<std::string>{"set heading two seven zero", "gear up"}));
 }
 
+// A phrase the grammar can take further waits for the long silence: a pilot
+// pauses while reading a number.
+TEST_F(SpeechDecoderTest, APhraseThatCanGoOnOutlastsAShortPause) {
+  struct Case {
+    const char* first;
+    const char* second;
+  };
+  for (Case spoken : {Case{"set altitude one zero", "thousand"}, Case{"set v ref plus one", "five"},
+                      Case{"set course on my side one two", "three"}})
+    EXPECT_EQ(heard(withPause(spoken.first, 100, spoken.second)),
+              std::vector<std::string>{std::string(spoken.first) + " " + spoken.second});
+}
+
 TEST_F(SpeechDecoderTest, SilenceAloneIsNoUtterance) {
   Samples samples;
   silence(samples, 2.0);
