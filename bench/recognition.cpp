@@ -8,8 +8,8 @@
 // free phone loop would reject and cost, and
 // the most frequent confusions. The misses go to a file.
 //
-//   recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets main,espeak] [--silence
-//   FRAMES]
+//   recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets main,espeak]
+//               [--silence FRAMES] [--finished FRAMES]
 //
 // Goals: accuracy >= 98% (main) and >= 85% (espeak-ng), no wrong value obeyed,
 // real-time factor < 0.2, end of speech to reply < 300 ms.
@@ -133,6 +133,7 @@ struct Options {
   std::string trials;  // every trial, when named
   std::string sets = "main,espeak";
   int silenceFrames = platform::defaultDecoderSettings().silenceFrames;
+  int finishedPhraseFrames = platform::defaultDecoderSettings().finishedPhraseFrames;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -152,6 +153,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.sets = value;
     else if (option == "--silence")
       options.silenceFrames = std::atoi(value.c_str());
+    else if (option == "--finished")
+      options.finishedPhraseFrames = std::atoi(value.c_str());
     else
       return false;
   }
@@ -216,10 +219,10 @@ void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, cons
 
   if (!options.trials.empty()) {
     std::ofstream all(options.trials);
-    all << "set\tvoice\trate\tspoken\theard\tnumber fit\tworst fit\n";
+    all << "set\tvoice\trate\tspoken\theard\tnumber fit\tworst fit\tlatency\n";
     for (const Trial& trial : trials)
       all << trial.set->name << '\t' << trial.speaker.voice << '\t' << trial.speaker.rate << '\t' << trial.spoken
-          << '\t' << trial.heard << '\t' << trial.fit << '\t' << trial.wordsFit << '\n';
+          << '\t' << trial.heard << '\t' << trial.fit << '\t' << trial.wordsFit << '\t' << trial.latencySeconds << '\n';
   }
 
   std::map<std::pair<std::string, std::string>, int> confusions;
@@ -248,7 +251,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets "
-                 "main,espeak]\n");
+                 "main,espeak] [--silence FRAMES] [--finished FRAMES]\n");
     return 2;
   }
   std::vector<Set> sets;
@@ -287,6 +290,7 @@ int main(int argc, char** argv) {
       std::string error;
       platform::DecoderSettings settings = platform::defaultDecoderSettings();
       settings.silenceFrames = options.silenceFrames;
+      settings.finishedPhraseFrames = options.finishedPhraseFrames;
       // Every hypothesis comes back with its fit; the floors are applied in the report.
       settings.minNumberFit = kNoFloor;
       auto decoder = platform::PocketSphinxDecoder::create(jsgf, settings, error);

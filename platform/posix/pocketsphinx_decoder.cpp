@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -96,10 +97,54 @@ void rateWords(const std::vector<Segment>& words, const std::vector<Segment>& ph
   }
 }
 
+// Where the grammar stands after `words`: whether they are a whole phrase,
+// and whether the grammar lets it go on ("set altitude one zero" may still
+// take "thousand"). Unknown words are neither.
+struct PhraseState {
+  bool whole = false;
+  bool canGoOn = false;
+};
+
+PhraseState phraseState(fsg_model_t* grammar, const std::vector<std::string>& words) {
+  auto closeOverNulls = [grammar](std::set<int32> states) {
+    std::vector<int32> open(states.begin(), states.end());
+    while (!open.empty()) {
+      int32 state = open.back();
+      open.pop_back();
+      for (fsg_arciter_t* arc = fsg_model_arcs(grammar, state); arc; arc = fsg_arciter_next(arc)) {
+        fsg_link_t* link = fsg_arciter_get(arc);
+        if (fsg_link_wid(link) < 0 && states.insert(fsg_link_to_state(link)).second)
+          open.push_back(fsg_link_to_state(link));
+      }
+    }
+    return states;
+  };
+  std::set<int32> states = closeOverNulls({fsg_model_start_state(grammar)});
+  for (const std::string& word : words) {
+    int32 id = fsg_model_word_id(grammar, word.c_str());
+    if (id < 0) return {};
+    if (fsg_model_is_filler(grammar, id)) continue;
+    std::set<int32> next;
+    for (int32 state : states)
+      for (fsg_arciter_t* arc = fsg_model_arcs(grammar, state); arc; arc = fsg_arciter_next(arc))
+        if (fsg_link_wid(fsg_arciter_get(arc)) == id) next.insert(fsg_link_to_state(fsg_arciter_get(arc)));
+    states = closeOverNulls(next);
+    if (states.empty()) return {};
+  }
+  PhraseState where;
+  where.whole = states.count(fsg_model_final_state(grammar)) > 0;
+  for (int32 state : states)
+    for (fsg_arciter_t* arc = fsg_model_arcs(grammar, state); arc; arc = fsg_arciter_next(arc)) {
+      int32 id = fsg_link_wid(fsg_arciter_get(arc));
+      if (id >= 0 && !fsg_model_is_filler(grammar, id)) where.canGoOn = true;
+    }
+  return where;
+}
+
 class Decoder final : public PocketSphinxDecoder {
  public:
-  Decoder(ps_decoder_t* words, ps_decoder_t* phones, double minNumberFit)
-      : words_(words), phones_(phones), minNumberFit_(minNumberFit) {}
+  Decoder(ps_decoder_t* words, ps_decoder_t* phones, const DecoderSettings& settings)
+      : words_(words), phones_(phones), settings_(settings) {}
   ~Decoder() override {
     ps_free(words_);
     ps_free(phones_);
@@ -112,8 +157,9 @@ class Decoder final : public PocketSphinxDecoder {
     ps_process_raw(phones_, samples, count, FALSE, FALSE);
     bool speaking = ps_get_in_speech(words_) != 0;
     if (speaking) inUtterance_ = true;
-    if (speaking || !inUtterance_) return false;
-    return endUtterance(heard);
+    if (!inUtterance_) return false;
+    if (!speaking || phraseIsOver()) return endUtterance(heard);
+    return false;
   }
 
   bool finish(Utterance& heard) override {
@@ -122,6 +168,27 @@ class Decoder final : public PocketSphinxDecoder {
   }
 
  private:
+  // A whole phrase the grammar cannot take further is over after a short
+  // silence; any other waits for the long one, as a pilot pauses while
+  // reading a number ("set one one eight point ... three").
+  bool phraseIsOver() {
+    int lastWordEnd = -1, lastEnd = -1;
+    std::vector<std::string> words;
+    for (ps_seg_t* seg = ps_seg_iter(words_); seg; seg = ps_seg_next(seg)) {
+      int first = 0;
+      ps_seg_frames(seg, &first, &lastEnd);
+      std::string word = ps_seg_word(seg);
+      if (isFiller(word)) continue;
+      lastWordEnd = lastEnd;
+      words.push_back(word.substr(0, word.find('(')));
+    }
+    int silent = lastEnd - lastWordEnd;
+    if (words.empty() || silent < settings_.finishedPhraseFrames) return false;
+    fsg_model_t* grammar = ps_get_fsg(words_, kSearchName);
+    PhraseState where = grammar ? phraseState(grammar, words) : PhraseState{};
+    return where.whole && !where.canGoOn;
+  }
+
   bool endUtterance(Utterance& heard) {
     inUtterance_ = false;
     ps_end_utt(words_);
@@ -131,7 +198,7 @@ class Decoder final : public PocketSphinxDecoder {
     heard = {};
     heard.text = hypothesis ? dispatcherText(hypothesis) : std::string();
     rateWords(segments(words_), segments(phones_), heard);
-    heard.rejected = !heard.text.empty() && heard.worstNumberFit < minNumberFit_;
+    heard.rejected = !heard.text.empty() && heard.worstNumberFit < settings_.minNumberFit;
     if (heard.text.empty() || heard.rejected) heard.text = kUnrecognizedPhrase;
     start();
     return true;
@@ -139,7 +206,7 @@ class Decoder final : public PocketSphinxDecoder {
 
   ps_decoder_t* words_;
   ps_decoder_t* phones_;
-  double minNumberFit_;
+  DecoderSettings settings_;
   bool inUtterance_ = false;
 };
 
@@ -199,7 +266,7 @@ std::unique_ptr<PocketSphinxDecoder> PocketSphinxDecoder::create(const std::stri
     error = "cannot load the speech model from " + settings.modelFolder;
     return nullptr;
   }
-  auto decoder = std::make_unique<Decoder>(words, phones, settings.minNumberFit);
+  auto decoder = std::make_unique<Decoder>(words, phones, settings);
   if (!addCrewWords(words, settings.crewDictionary, error)) return nullptr;
   if (ps_set_jsgf_string(words, kSearchName, jsgf.c_str()) < 0 || ps_set_search(words, kSearchName) < 0) {
     error = "the decoder refused the grammar";

@@ -1,6 +1,7 @@
 // PocketSphinx decoding 16 kHz mono audio against a JSGF grammar with the US
 // English model the system's package ships, plus the pronunciations of our
-// own dictionary. Silence ends an utterance; the whole utterance is decoded.
+// own dictionary. Silence ends an utterance, a short one when the words so far
+// are a whole phrase that cannot go on; the whole utterance is decoded.
 // One thread at a time: the recogniser's decoding thread, or a benchmark's.
 #pragma once
 
@@ -18,8 +19,10 @@ inline constexpr const char* kUnrecognizedPhrase = "<Unrecognized>";
 struct DecoderSettings {
   std::string modelFolder;     // the acoustic model and its dictionary
   std::string crewDictionary;  // our pronunciations of the words the model's dictionary lacks
-  // Frames of 10 ms of silence that end an utterance.
+  // Frames of 10 ms of silence that end an utterance; a whole phrase the
+  // grammar cannot take further ends after `finishedPhraseFrames`.
   int silenceFrames = 20;
+  int finishedPhraseFrames = 10;
   // A hypothesis whose worst number word scores further below a free phone
   // loop than this (natural log per 10 ms frame) becomes unrecognised: a
   // wrong heading is worse than none. The recognition benchmark's floor

@@ -2,6 +2,8 @@
 // sample of the recognition set (the whole set is the recognition benchmark).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,26 @@ class SpeechDecoderTest : public testing::Test {
     return texts;
   }
 
+  // `first` and `second` spoken with a pause of `pauseMs` between them (the
+  // synthesiser's own quiet edges trimmed), in silence.
+  static Samples withPause(const std::string& first, int pauseMs, const std::string& second) {
+    constexpr int kSpeechLevel = 300;
+    auto trimmed = [](Samples speech) {
+      auto loud = [](int16_t sample) { return std::abs(sample) >= kSpeechLevel; };
+      auto begin = std::find_if(speech.begin(), speech.end(), loud);
+      auto end = std::find_if(speech.rbegin(), speech.rend(), loud).base();
+      return begin < end ? Samples(begin, end) : Samples{};
+    };
+    Samples samples;
+    silence(samples, 0.3);
+    Samples one = trimmed(spoken(first)), two = trimmed(spoken(second));
+    samples.insert(samples.end(), one.begin(), one.end());
+    silence(samples, pauseMs / 1000.0);
+    samples.insert(samples.end(), two.begin(), two.end());
+    silence(samples, 1.0);
+    return samples;
+  }
+
   static platform::PocketSphinxDecoder* decoder_;
 };
 platform::PocketSphinxDecoder* SpeechDecoderTest::decoder_ = nullptr;
@@ -73,6 +95,26 @@ TEST_F(SpeechDecoderTest, SilenceEndsEachUtteranceAndTheEndOfAudioTheLast) {
   Samples second = spoken("flaps five");
   samples.insert(samples.end(), second.begin(), second.end());
   EXPECT_EQ(heard(samples), (std::vector<std::string>{"gear down", "flaps five"}));
+}
+
+// A phrase the grammar cannot take further is over after a short pause, so
+// the next phrase is heard whole from its first sound.
+TEST_F(SpeechDecoderTest, AFinishedPhraseEndsAtAShortPause) {
+  EXPECT_EQ(heard(withPause("set heading two seven zero", 100, "gear up")),
+            (std::vector<std::string>{"set heading two seven zero", "gear up"}));
+}
+
+// A phrase the grammar can take further waits for the long silence: a pilot
+// pauses while reading a number.
+TEST_F(SpeechDecoderTest, APhraseThatCanGoOnOutlastsAShortPause) {
+  struct Case {
+    const char* first;
+    const char* second;
+  };
+  for (Case spoken : {Case{"set altitude one zero", "thousand"}, Case{"set v ref plus one", "five"},
+                      Case{"set course on my side one two", "three"}})
+    EXPECT_EQ(heard(withPause(spoken.first, 100, spoken.second)),
+              std::vector<std::string>{std::string(spoken.first) + " " + spoken.second});
 }
 
 TEST_F(SpeechDecoderTest, SilenceAloneIsNoUtterance) {
