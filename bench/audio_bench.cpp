@@ -4,21 +4,17 @@
 // user and system), which a busy machine disturbs less.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <string>
+
+#include "bench/crewsim_runs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path crewsimProgram() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "crewsim" / "crewsim";
-}
 
 double childrenCpuSeconds() {
   rusage usage{};
@@ -28,21 +24,9 @@ double childrenCpuSeconds() {
 }
 
 void flyDemo(benchmark::State& state, const std::string& extra) {
-  std::string command =
-      "'" + crewsimProgram().string() + "' run '" + DEMO_SCENARIO + "' " + extra + " > /dev/null 2>&1";
-  double cpuSeconds = 0.0;
-  for (auto _ : state) {
-    double cpuBefore = childrenCpuSeconds();
-    auto start = std::chrono::steady_clock::now();
-    int status = std::system(command.c_str());
-    std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("crewsim failed");
-      break;
-    }
-    state.SetIterationTime(wall.count());
-    cpuSeconds += childrenCpuSeconds() - cpuBefore;
-  }
+  double cpuBefore = childrenCpuSeconds();
+  crew_bench::timeRuns(state, crew_bench::crewsimCommand("run '" DEMO_SCENARIO "' " + extra));
+  double cpuSeconds = childrenCpuSeconds() - cpuBefore;
   state.counters["cpu_s"] =
       cpuSeconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }

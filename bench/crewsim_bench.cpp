@@ -3,14 +3,13 @@
 // and the gate-to-gate demo flown with buttons and by voice, side by side.
 // Each reports simulated seconds per wall-clock second (`sim_per_wall`).
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "bench/crewsim_runs.h"
 
 namespace {
 
@@ -18,30 +17,13 @@ namespace fs = std::filesystem;
 
 constexpr double kFlightSeconds = 7200.0;
 
-// crewsim is built beside the benchmarks, and finds the module by its name.
-fs::path crewsimProgram() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "crewsim" / "crewsim";
-}
-
 void BM_TwoHourFlight(benchmark::State& state) {
   fs::path scenario = fs::temp_directory_path() / ("crewsim-bench-" + std::to_string(getpid()) + ".scn");
   std::ofstream(scenario) << "module orvanta\n"
                              "ini Accent=0 Volume=5\n"
                              "at 1 click Pelkin_MainPanel 1110 30\n"
                              "run 7200\n";
-  std::string command = "'" + crewsimProgram().string() + "' run '" + scenario.string() + "' > /dev/null";
-  double wallSeconds = 0.0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    int status = std::system(command.c_str());
-    std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("crewsim failed");
-      break;
-    }
-    state.SetIterationTime(wall.count());
-    wallSeconds += wall.count();
-  }
+  double wallSeconds = crew_bench::timeRuns(state, crew_bench::crewsimCommand("run '" + scenario.string() + "'"));
   fs::remove(scenario);
   if (wallSeconds > 0.0)
     state.counters["sim_per_wall"] = kFlightSeconds * static_cast<double>(state.iterations()) / wallSeconds;
@@ -52,19 +34,7 @@ BENCHMARK(BM_TwoHourFlight)->UseManualTime()->Unit(benchmark::kSecond)->Iteratio
 constexpr double kDemoSeconds = 4320.0;
 
 void flyDemo(benchmark::State& state, const char* scenario) {
-  std::string command = "'" + crewsimProgram().string() + "' run '" + scenario + "' > /dev/null 2>&1";
-  double wallSeconds = 0.0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    int status = std::system(command.c_str());
-    std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("crewsim failed");
-      break;
-    }
-    state.SetIterationTime(wall.count());
-    wallSeconds += wall.count();
-  }
+  double wallSeconds = crew_bench::timeRuns(state, crew_bench::crewsimCommand(std::string("run '") + scenario + "'"));
   if (wallSeconds > 0.0)
     state.counters["sim_per_wall"] = kDemoSeconds * static_cast<double>(state.iterations()) / wallSeconds;
 }

@@ -14,6 +14,7 @@
 
 #include "audio-standin/device_output.h"
 #include "audio-standin/mixer.h"
+#include "audio-standin/win32/com_audio.h"
 
 namespace standin {
 namespace {
@@ -26,15 +27,6 @@ uint64_t steadyMs() {
   using namespace std::chrono;
   return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
-
-template <typename T>
-struct ComRef {
-  T* p = nullptr;
-  ~ComRef() {
-    if (p) p->Release();
-  }
-  void** out() { return reinterpret_cast<void**>(&p); }
-};
 
 class WasapiOutput final : public DeviceOutput {
  public:
@@ -71,24 +63,18 @@ class WasapiOutput final : public DeviceOutput {
     ComRef<IMMDevice> device;
     ComRef<IAudioClient> client;
     ComRef<IAudioRenderClient> render;
-    WAVEFORMATEX format{};
-    format.wFormatTag = WAVE_FORMAT_PCM;
-    format.nChannels = 2;
-    format.nSamplesPerSec = kMixRate;
-    format.wBitsPerSample = 16;
-    format.nBlockAlign = 4;
-    format.nAvgBytesPerSec = kMixRate * 4;
+    WAVEFORMATEX format = pcmFormat(2);
     UINT32 bufferFrames = 0;
     const bool playing =
         SUCCEEDED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_ALL, __uuidof(IMMDeviceEnumerator),
-                                   devices.out())) &&
+                                   devices.outAny())) &&
         SUCCEEDED(devices.p->GetDefaultAudioEndpoint(eRender, eConsole, &device.p)) &&
-        SUCCEEDED(device.p->Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr, client.out())) &&
+        SUCCEEDED(device.p->Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr, client.outAny())) &&
         SUCCEEDED(client.p->Initialize(AUDCLNT_SHAREMODE_SHARED,
                                        AUDCLNT_STREAMFLAGS_AUTOCONVERTPCM | AUDCLNT_STREAMFLAGS_SRC_DEFAULT_QUALITY,
                                        kBufferHns, 0, &format, nullptr)) &&
         SUCCEEDED(client.p->GetBufferSize(&bufferFrames)) &&
-        SUCCEEDED(client.p->GetService(__uuidof(IAudioRenderClient), render.out())) && SUCCEEDED(client.p->Start());
+        SUCCEEDED(client.p->GetService(__uuidof(IAudioRenderClient), render.outAny())) && SUCCEEDED(client.p->Start());
     // Without a device the engine's queues still play, unheard.
     while (!stop_) {
       advance_(steadyMs() + kLeadMs);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "audio-standin/speech_voice.h"
+#include "audio-standin/win32/com_audio.h"
 
 namespace standin {
 namespace {
@@ -29,15 +30,6 @@ constexpr Character kCharacters[] = {  // by Speaker
     {8,  0},   // cabin crew
 };
 // clang-format on
-
-template <typename T>
-struct ComRef {
-  T* p = nullptr;
-  ~ComRef() {
-    if (p) p->Release();
-  }
-  T** out() { return &p; }
-};
 
 std::wstring spokenXml(std::string_view words, int pitch) {
   std::wstring xml = L"<pitch middle=\"" + std::to_wstring(pitch) + L"\">";
@@ -80,19 +72,11 @@ Samples speak(std::string_view words, Speaker who, double pace) {
   ComRef<ISpVoice> voice;
   ComRef<ISpStream> stream;
   ComRef<IStream> memory;
-  if (FAILED(
-          CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice, reinterpret_cast<void**>(voice.out()))) ||
-      FAILED(CoCreateInstance(CLSID_SpStream, nullptr, CLSCTX_ALL, IID_ISpStream,
-                              reinterpret_cast<void**>(stream.out()))) ||
+  if (FAILED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice, voice.outAny())) ||
+      FAILED(CoCreateInstance(CLSID_SpStream, nullptr, CLSCTX_ALL, IID_ISpStream, stream.outAny())) ||
       FAILED(CreateStreamOnHGlobal(nullptr, TRUE, memory.out())))
     return {};
-  WAVEFORMATEX format{};
-  format.wFormatTag = WAVE_FORMAT_PCM;
-  format.nChannels = 1;
-  format.nSamplesPerSec = kMixRate;
-  format.wBitsPerSample = 16;
-  format.nBlockAlign = 2;
-  format.nAvgBytesPerSec = kMixRate * 2;
+  WAVEFORMATEX format = pcmFormat(1);
   if (FAILED(stream.p->SetBaseStream(memory.p, kWaveFormatExFormat, &format)) ||
       FAILED(voice.p->SetOutput(stream.p, TRUE)))
     return {};
