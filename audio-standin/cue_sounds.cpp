@@ -85,20 +85,40 @@ Speaker speakerOf(std::string_view cue, StreamRole role) {
   return role == StreamRole::Crew ? Speaker::GroundCrew : Speaker::CabinCrew;
 }
 
+void CueSounds::setSoundFolder(std::string folder) {
+  std::lock_guard<std::mutex> guard(lock_);
+  folder_ = std::move(folder);
+}
+
+bool CueSounds::isMade(std::string_view cue, Speaker who) const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return sounds_.count({std::string(cue), who}) != 0;
+}
+
+std::size_t CueSounds::made() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return sounds_.size();
+}
+
 std::shared_ptr<const Samples> CueSounds::soundOf(std::string_view cue, Speaker who, uint64_t durationMs) {
   auto key = std::make_pair(std::string(cue), who);
-  auto found = sounds_.find(key);
-  if (found != sounds_.end()) return found->second;
+  std::string folder;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto found = sounds_.find(key);
+    if (found != sounds_.end()) return found->second;
+    folder = folder_;
+  }
   Samples samples;
-  if (!folder_.empty()) samples = readRecording(folder_ + "/" + std::string(cue) + ".wav");
+  if (!folder.empty()) samples = readRecording(folder + "/" + std::string(cue) + ".wav");
   // A name that is an accent prefix alone says nothing.
   const bool prefixAlone = cue == "us" || cue == "uk" || cue == "eu" || cue == "de";
   if (samples.empty() && !prefixAlone)
     samples =
         who == Speaker::Effect ? effectSound(cue, durationMs) : speechSound(audio::cueWords(cue), who, durationMs);
   auto sound = samples.empty() ? nullptr : std::make_shared<const Samples>(std::move(samples));
-  sounds_.emplace(std::move(key), sound);
-  return sound;
+  std::lock_guard<std::mutex> guard(lock_);
+  return sounds_.emplace(std::move(key), sound).first->second;
 }
 
 }  // namespace standin

@@ -2,10 +2,13 @@
 // when a sound folder holds one ("<folder>/<cue>.wav"), else the cue's words
 // spoken by its speaker's voice and fitted into the cue's time, else (effects)
 // a short tone. Each cue is made once and kept: a flight repeats its lines.
+// Any thread may ask; a sound is made outside the lock, so asking for one
+// that is already made never waits for another being made.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,12 +32,14 @@ Samples readRecording(const std::string& path);
 
 class CueSounds {
  public:
-  void setSoundFolder(std::string folder) { folder_ = std::move(folder); }
+  void setSoundFolder(std::string folder);
   // Null for a cue with nothing to say.
   std::shared_ptr<const Samples> soundOf(std::string_view cue, Speaker who, uint64_t durationMs);
-  std::size_t made() const { return sounds_.size(); }
+  bool isMade(std::string_view cue, Speaker who) const;
+  std::size_t made() const;
 
  private:
+  mutable std::mutex lock_;
   std::string folder_;
   std::map<std::pair<std::string, Speaker>, std::shared_ptr<const Samples>> sounds_;
 };

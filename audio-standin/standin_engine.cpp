@@ -218,7 +218,27 @@ void Engine::clearList(uintptr_t list) {
   if (found != lists_.end()) found->second.clear();
 }
 
+std::vector<Engine::Unmade> Engine::unmadeSounds() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  std::vector<Unmade> unmade;
+  if (!mixer_) return unmade;
+  auto want = [&](const std::string& name, StreamRole role, uint64_t durationMs) {
+    Speaker who = speakerOf(name, role);
+    if (!cueSounds_.isMade(name, who)) unmade.push_back({name, who, durationMs});
+  };
+  for (const auto& [id, stream] : streams_)
+    for (const Waiting& waiting : stream.queue) want(waiting.cue.name, stream.role, cueDurationMs(waiting.cue.name));
+  for (const Sound& sound : sounds_) {
+    auto stream = streams_.find(sound.stream);
+    if (!sound.started && stream != streams_.end()) want(sound.name, stream->second.role, sound.end - sound.start);
+  }
+  return unmade;
+}
+
 void Engine::tick(uint64_t now_ms) {
+  // Speech takes a while to make: it is made before the engine is locked, so
+  // the threads queueing cues never wait for it.
+  for (const Unmade& sound : unmadeSounds()) cueSounds_.soundOf(sound.name, sound.who, sound.durationMs);
   std::lock_guard<std::mutex> guard(lock_);
   advance(now_ms);
   if (mixer_) mixer_->renderUntil(now_ms);

@@ -101,6 +101,13 @@ class Engine {
   void reportEdge(uint64_t at, int edge, const Sound& sound) const;
   // A sound starts: reported, and mixed when the engine speaks.
   void startSound(uint64_t at, Sound& sound);
+  struct Unmade {
+    std::string name;
+    Speaker who;
+    uint64_t durationMs;
+  };
+  // The sounds of the cues waiting to start that are not made yet.
+  std::vector<Unmade> unmadeSounds() const;
   void advance(uint64_t now_ms);
   void cut(Sound& sound, uint64_t at) const;
   void enqueue(Cue cue, int op);
