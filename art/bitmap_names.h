@@ -1,7 +1,8 @@
-// The names of the panel bitmaps: one per gauge background, one per image of
-// an icon, one per needle. The same name is the bitmap resource in the
-// Windows modules and the file stem in the Linux modules' art folder, so the
-// host finds an element's image from the gauge's and the element's names.
+// The names of the panel bitmaps: one per gauge background and text surface,
+// one per image of an icon, one per needle. The name is the file stem in the
+// modules' art folder, where crewsim finds an element's image from the
+// gauge's and the element's names; the Windows modules carry each bitmap
+// under the resource number its element record gives.
 #pragma once
 
 #include <string>
@@ -27,6 +28,8 @@ inline std::string bitmapWord(std::string_view text) {
 }
 
 inline std::string backgroundBitmap(std::string_view gauge) { return bitmapWord(gauge); }
+
+inline std::string textBitmap(std::string_view gauge) { return bitmapWord(gauge) + "_text"; }
 
 inline std::string iconBitmap(std::string_view gauge, std::string_view icon, int image) {
   return bitmapWord(gauge) + "_" + bitmapWord(icon) + "_" + std::to_string(image);

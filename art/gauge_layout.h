@@ -53,6 +53,7 @@ struct Icon {
   std::string name;
   Rect place;
   int images = 0;
+  int resource = 0;  // the bitmap resource of its first image; the others follow
   IconKind kind = IconKind::Lamp;
   ButtonLabel label{};  // of the button a button light covers
 };
@@ -62,11 +63,15 @@ struct Needle {
   gauge::PixPoint pivot{};
   int length = 0;
   bool overlay = false;  // the image shown while the panel overlay is on
+  int resource = 0;      // its bitmap resource
+  gauge::PixPoint pivotInImage{};
 };
 
 struct GaugeLayout {
   std::string name;
   int width = 0, height = 0;
+  int backgroundResource = 0;
+  int textResource = 0;  // 0: no text surface
   std::vector<Button> buttons;
   Rect textArea;
   std::vector<Field> fields;

@@ -14,12 +14,20 @@ bool endsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-IconKind kindOf(const gauge::IconElement& icon, const GaugeLayout& layout) {
-  std::string_view name = icon.name ? icon.name : "";
-  if (icon.position.x == 0 && icon.position.y == 0 && icon.size.x == layout.width && icon.size.y == layout.height)
+// The crew's modules follow each element record with its notes: the name and
+// the sizes its bitmaps are drawn at.
+template <typename Record>
+const gauge::NotedElement<Record>& noted(const gauge::Element& element) {
+  return reinterpret_cast<const gauge::NotedElement<Record>&>(element);
+}
+
+IconKind kindOf(const gauge::NotedElement<gauge::IconElement>& icon, const GaugeLayout& layout) {
+  std::string_view name = icon.notes.name ? icon.notes.name : "";
+  const gauge::PixPoint at = icon.record.header.position;
+  if (at.x == 0 && at.y == 0 && icon.notes.size.x == layout.width && icon.notes.size.y == layout.height)
     return IconKind::Overlay;
-  if (icon.image_count > 2) return IconKind::ButtonLight;
-  if (icon.image_count == 1) return IconKind::StartLight;
+  if (icon.record.icon_count > 2) return IconKind::ButtonLight;
+  if (icon.record.icon_count == 1) return IconKind::StartLight;
   return endsWith(name, "lamps") ? IconKind::OptionLamps : IconKind::Lamp;
 }
 
@@ -42,10 +50,11 @@ void readMouseAreas(std::string_view module, const gauge::GaugeHeader& header, G
 }
 
 void readTextSurface(std::string_view module, const gauge::Element& text, GaugeLayout& layout) {
-  const auto& surface = reinterpret_cast<const gauge::StaticElement&>(text);
-  int width = text.image && text.image->width > 0 ? text.image->width : layout.width;
-  int height = text.image && text.image->height > 0 ? text.image->height : layout.height;
-  layout.textArea = {double(surface.position.x), double(surface.position.y), double(width), double(height)};
+  const auto& surface = noted<gauge::StaticElement>(text);
+  int width = surface.notes.size.x > 0 ? surface.notes.size.x : layout.width;
+  int height = surface.notes.size.y > 0 ? surface.notes.size.y : layout.height;
+  layout.textResource = text.resource_id;
+  layout.textArea = {double(text.position.x), double(text.position.y), double(width), double(height)};
   DesignFields design = designFields(module, layout.name);
   if (design.width <= 0 || design.height <= 0) return;
   double sx = width / design.width, sy = height / design.height;
@@ -67,24 +76,28 @@ ButtonLabel labelUnder(const GaugeLayout& layout, const Rect& place) {
 
 void readElements(std::string_view module, const gauge::GaugeHeader& header, GaugeLayout& layout) {
   if (!header.elements_list || !header.elements_list[0]) return;
+  layout.backgroundResource = header.elements_list[0]->resource_id;
   gauge::Element** stacked = header.elements_list[0]->next_elements;
   for (int i = 0; stacked && i < kMaxElements && stacked[i]; ++i) {
     gauge::Element& element = *stacked[i];
     if (element.element_type == gauge::kElementStaticImage && i == 0) {
       readTextSurface(module, element, layout);
     } else if (element.element_type == gauge::kElementIcon) {
-      const auto& icon = reinterpret_cast<const gauge::IconElement&>(element);
+      const auto& icon = noted<gauge::IconElement>(element);
       Icon found;
-      found.name = icon.name ? icon.name : "";
-      found.place = {double(icon.position.x), double(icon.position.y), double(icon.size.x), double(icon.size.y)};
-      found.images = icon.image_count;
+      found.name = icon.notes.name ? icon.notes.name : "";
+      found.place = {double(element.position.x), double(element.position.y), double(icon.notes.size.x),
+                     double(icon.notes.size.y)};
+      found.images = icon.record.icon_count;
+      found.resource = element.resource_id;
       found.kind = kindOf(icon, layout);
       if (found.kind == IconKind::ButtonLight) found.label = labelUnder(layout, found.place);
       layout.icons.push_back(found);
     } else if (element.element_type == gauge::kElementNeedle) {
-      const auto& needle = reinterpret_cast<const gauge::NeedleElement&>(element);
-      std::string name = needle.name ? needle.name : "";
-      layout.needles.push_back({name, needle.pivot, needle.length, name.find("overlay") != std::string::npos});
+      const auto& needle = noted<gauge::NeedleElement>(element);
+      std::string name = needle.notes.name ? needle.notes.name : "";
+      layout.needles.push_back({name, element.position, needle.notes.length, name.find("overlay") != std::string::npos,
+                                element.resource_id, element.offset});
     }
   }
 }

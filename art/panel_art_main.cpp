@@ -1,6 +1,6 @@
 // panel_art: draws the panel art of a module from the tables in its linkage.
 //   panel_art MODULE_FILE OUT_DIR     every bitmap as BMP and PNG, and
-//                                     panel_art.rc naming them as resources
+//                                     panel_art.rc numbering them as resources
 //   panel_art --docs DOCS_DIR MODULE_FILE... [SCENARIO.scn...]
 //                                     the panel pictures and panels.md, with
 //                                     the scenarios' words on their snapshots
@@ -58,7 +58,7 @@ bool writeModuleArt(const LoadedModule& module, const fs::path& folder) {
         std::fprintf(stderr, "panel_art: cannot write %s\n", bmp.c_str());
         return false;
       }
-      rc << bitmap.name << " BITMAP \"" << fs::absolute(bmp).generic_string() << "\"\n";
+      rc << bitmap.resource << " BITMAP \"" << fs::absolute(bmp).generic_string() << "\"  // " << bitmap.name << "\n";
     }
   }
   return static_cast<bool>(rc);

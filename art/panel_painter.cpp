@@ -320,10 +320,13 @@ Picture buttonLightImage(const Icon& icon, int image) {
 }
 
 // A needle pointing up from its pivot at the middle of the bottom row.
+// As wide as twice the pivot's column and one, as high as the pivot's row and
+// one: the pivot is the middle of the bottom row.
 Picture needleImage(const Needle& needle) {
-  Picture picture = newPicture(3, needle.length + 1);
+  int width = 2 * needle.pivotInImage.x + 1, height = needle.pivotInImage.y + 1;
+  Picture picture = newPicture(width, height);
   Painter p(picture);
-  fill(p.cr, {0, 0, 3, double(needle.length + 1)}, needle.overlay ? 0xffa040 : 0xffffff);
+  fill(p.cr, {0, 0, double(width), double(height)}, needle.overlay ? 0xffa040 : 0xffffff);
   return picture;
 }
 
@@ -342,7 +345,14 @@ GaugeArt drawGauge(const GaugeLayout& layout) {
     drawPlate(p.cr, layout, kDay);
   }
   cairo_surface_flush(background.get());
-  art.bitmaps.push_back({backgroundBitmap(layout.name), background});
+  art.bitmaps.push_back({backgroundBitmap(layout.name), background, layout.backgroundResource});
+  // The text surface's bitmap only sizes the drawing surface the host makes
+  // from it: black, which the panels draw over.
+  if (layout.textResource != 0) {
+    Picture text = newPicture(int(layout.textArea.w), int(layout.textArea.h));
+    cairo_surface_flush(text.get());
+    art.bitmaps.push_back({textBitmap(layout.name), text, layout.textResource});
+  }
   for (const Button& button : layout.buttons) art.buttons.push_back(visiblePart(layout, button.area));
   for (const Field& field : layout.fields) art.boxes.push_back(outward(field.box));
 
@@ -359,13 +369,13 @@ GaugeArt drawGauge(const GaugeLayout& layout) {
         picture = lampImage(icon, image);
       }
       cairo_surface_flush(picture.get());
-      art.bitmaps.push_back({iconBitmap(layout.name, icon.name, image), picture});
+      art.bitmaps.push_back({iconBitmap(layout.name, icon.name, image), picture, icon.resource + image});
     }
   }
   for (const Needle& needle : layout.needles) {
     Picture picture = needleImage(needle);
     cairo_surface_flush(picture.get());
-    art.bitmaps.push_back({needleBitmap(layout.name, needle.name), picture});
+    art.bitmaps.push_back({needleBitmap(layout.name, needle.name), picture, needle.resource});
   }
   return art;
 }

@@ -21,6 +21,7 @@ Picture newPicture(int width, int height);
 struct Bitmap {
   std::string name;  // as bitmap_names.h makes it
   Picture picture;
+  int resource = 0;  // the module's bitmap resource it is
 };
 
 struct GaugeArt {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/crew_state.h"
+#include "modules/common/export.h"
 #include "modules/orvanta/orvanta_gauges.h"
 #include "panels/drawing_library.h"
 #include "platform/gauge_abi.h"
@@ -27,6 +28,12 @@ CrewState& moduleState() {
 }
 
 }  // namespace modules
+
+// The import table the module's gauges find the host's table in; the
+// benchmark plays a host that gives none.
+extern "C" {
+CREW_EXPORT gauge::ImportTable ImportTable = {};
+}
 
 namespace {
 
@@ -64,26 +71,33 @@ gauge::GaugeHeader* gaugeNamed(std::string_view name) {
 }
 
 // The text surface stacked first on the gauge's background, with pixels of
-// its image's size as the host makes them (the gauge's size where the image
-// gives none).
+// the size the module notes for it, as the host makes them from its bitmap
+// (the gauge's size where the notes give none).
 struct PanelSurface {
+  using NotedStatic = gauge::NotedElement<gauge::StaticElement>;
+
   explicit PanelSurface(gauge::GaugeHeader* header)
-      : image(header->elements_list[0]->next_elements[0]->image),
-        width(image->width > 0 ? image->width : gauge::backgroundSize(*header).x),
-        height(image->height > 0 ? image->height : gauge::backgroundSize(*header).y),
+      : text(reinterpret_cast<NotedStatic*>(header->elements_list[0]->next_elements[0])),
+        width(text->notes.size.x > 0 ? text->notes.size.x : gauge::backgroundSize(*header).x),
+        height(text->notes.size.y > 0 ? text->notes.size.y : gauge::backgroundSize(*header).y),
         pixels(static_cast<std::size_t>(width) * height, 0xFF000000u),
         surface{reinterpret_cast<uint8_t*>(pixels.data()), width, height, width * 4} {
-    image->width = width;
-    image->height = height;
-    image->device_context = &surface;
+    image.size = {width, height};
+    text->record.images.shown = &image;
+    text->record.device_context = &surface;
   }
-  ~PanelSurface() { image->device_context = nullptr; }
+  ~PanelSurface() {
+    text->record.device_context = nullptr;
+    text->record.images.shown = nullptr;
+  }
+  uint32_t& flags() { return text->record.header.image_flags; }
 
-  gauge::ElementImage* image;
+  NotedStatic* text;
   int32_t width;
   int32_t height;
   std::vector<uint32_t> pixels;
   gauge::PixelSurface surface;
+  gauge::HostImage image{};
 };
 
 using Change = void (*)(CrewState&);
@@ -111,7 +125,7 @@ void drawPanel(benchmark::State& bench, const char* gauge_name, Change change) {
     uint64_t start = counter.read();
     for (auto _ : bench) {
       change(state);
-      surface.image->flags |= gauge::kImageDirtyBit;
+      surface.flags() |= gauge::kImageOnScreen;
       header->gauge_callback(header, gauge::kPreDraw, 0);
       benchmark::DoNotOptimize(surface.pixels.data());
       benchmark::ClobberMemory();

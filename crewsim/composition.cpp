@@ -37,30 +37,30 @@ cairo_surface_t* argbCopy(cairo_surface_t* loaded) {
 
 void drawIconArt(cairo_t* cr, PanelArt& art, const std::string& gaugeName, gauge::Element& element) {
   const auto& icon = reinterpret_cast<const gauge::IconElement&>(element);
-  if (icon.current_image < 0 || icon.current_image >= icon.image_count) return;
-  cairo_surface_t* image = art.image(art::iconBitmap(gaugeName, icon.name ? icon.name : "", icon.current_image), true);
+  int shown = shownIcon(icon);
+  if (shown < 0) return;
+  cairo_surface_t* image = art.image(art::iconBitmap(gaugeName, elementName(element), shown), true);
   if (!image) {
     paintShapes(cr, elementShapes({&element}));
     return;
   }
-  cairo_set_source_surface(cr, image, icon.position.x, icon.position.y);
+  cairo_set_source_surface(cr, image, element.position.x, element.position.y);
   cairo_paint(cr);
 }
 
 void drawNeedleArt(cairo_t* cr, PanelArt& art, const std::string& gaugeName, gauge::Element& element) {
   const auto& needle = reinterpret_cast<const gauge::NeedleElement&>(element);
-  if (needle.flags & gauge::kElementHidden) return;
-  cairo_surface_t* image = art.image(art::needleBitmap(gaugeName, needle.name ? needle.name : ""), true);
+  if (element.image_flags & gauge::kImageHidden) return;
+  cairo_surface_t* image = art.image(art::needleBitmap(gaugeName, elementName(element)), true);
   if (!image) {
     paintShapes(cr, elementShapes({&element}));
     return;
   }
-  // The needle image points up from the middle of its bottom row, the pivot.
-  double width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+  // The needle's bitmap turns about its pivot, the record's offset into it.
   cairo_save(cr);
-  cairo_translate(cr, needle.pivot.x + 0.5, needle.pivot.y + 0.5);
-  cairo_rotate(cr, needleDegrees(needle, needle.current_value) * kPi / 180.0);
-  cairo_set_source_surface(cr, image, -width / 2.0, -(height - 0.5));
+  cairo_translate(cr, element.position.x + 0.5, element.position.y + 0.5);
+  cairo_rotate(cr, needleDegrees(needle, needle.readout_goal) * kPi / 180.0);
+  cairo_set_source_surface(cr, image, -(element.offset.x + 0.5), -(element.offset.y + 0.5));
   cairo_paint(cr);
   cairo_restore(cr);
 }

@@ -15,15 +15,17 @@ constexpr double kWashAlpha = 0.3;
 constexpr double kNeedleWidth = 2.0;
 constexpr double kPi = 3.14159265358979323846;
 
-// An icon's or needle's record begins with its element header.
-gauge::IconElement& asIcon(gauge::Element& element) { return reinterpret_cast<gauge::IconElement&>(element); }
-gauge::NeedleElement& asNeedle(gauge::Element& element) { return reinterpret_cast<gauge::NeedleElement&>(element); }
-const gauge::IconElement& asIcon(const gauge::Element& element) {
-  return reinterpret_cast<const gauge::IconElement&>(element);
-}
-const gauge::NeedleElement& asNeedle(const gauge::Element& element) {
-  return reinterpret_cast<const gauge::NeedleElement&>(element);
-}
+using NotedIcon = gauge::NotedElement<gauge::IconElement>;
+using NotedNeedle = gauge::NotedElement<gauge::NeedleElement>;
+
+// An icon's or needle's record begins with its element header, and the crew's
+// modules follow each record with its notes.
+NotedIcon& asIcon(gauge::Element& element) { return reinterpret_cast<NotedIcon&>(element); }
+NotedNeedle& asNeedle(gauge::Element& element) { return reinterpret_cast<NotedNeedle&>(element); }
+const NotedIcon& asIcon(const gauge::Element& element) { return reinterpret_cast<const NotedIcon&>(element); }
+const NotedNeedle& asNeedle(const gauge::Element& element) { return reinterpret_cast<const NotedNeedle&>(element); }
+
+bool hidden(const gauge::Element& element) { return (element.image_flags & gauge::kImageHidden) != 0; }
 
 void collect(gauge::Element** list, int depth, std::vector<gauge::Element*>& found) {
   if (!list || depth > kMaxDepth) return;
@@ -35,16 +37,17 @@ void collect(gauge::Element** list, int depth, std::vector<gauge::Element*>& fou
   }
 }
 
-void addIcon(const gauge::IconElement& icon, std::vector<ElementShape>& shapes) {
-  int image = icon.current_image;
-  if (image < 0 || image >= icon.image_count) return;
-  bool dark = icon.image_count > 1 && image == 0;
-  bool wash = icon.size.x * icon.size.y > kLampArea;
+void addIcon(const NotedIcon& icon, std::vector<ElementShape>& shapes) {
+  int image = shownIcon(icon.record);
+  if (image < 0) return;
+  bool dark = icon.record.icon_count > 1 && image == 0;
+  const gauge::PixPoint size = icon.notes.size;
+  bool wash = size.x * size.y > kLampArea;
   ElementShape box;
-  box.x = icon.position.x;
-  box.y = icon.position.y;
-  box.w = icon.size.x;
-  box.h = icon.size.y;
+  box.x = icon.record.header.position.x;
+  box.y = icon.record.header.position.y;
+  box.w = size.x;
+  box.h = size.y;
   if (dark) {
     box.red = box.green = box.blue = 0.25;
   } else {
@@ -55,15 +58,16 @@ void addIcon(const gauge::IconElement& icon, std::vector<ElementShape>& shapes) 
   shapes.push_back(box);
 }
 
-void addNeedle(const gauge::NeedleElement& needle, std::vector<ElementShape>& shapes) {
-  if (needle.flags & gauge::kElementHidden) return;
-  double radians = needleDegrees(needle, needle.current_value) * kPi / 180.0;
+void addNeedle(const NotedNeedle& needle, std::vector<ElementShape>& shapes) {
+  if (hidden(needle.record.header)) return;
+  double radians = needleDegrees(needle.record, needle.record.readout_goal) * kPi / 180.0;
+  const int32_t length = needle.notes.length;
   ElementShape line;
   line.line = true;
-  line.x = needle.pivot.x + 0.5;
-  line.y = needle.pivot.y + 0.5;
-  line.w = needle.length * std::sin(radians);
-  line.h = -needle.length * std::cos(radians);
+  line.x = needle.record.header.position.x + 0.5;
+  line.y = needle.record.header.position.y + 0.5;
+  line.w = length * std::sin(radians);
+  line.h = -length * std::cos(radians);
   line.red = line.green = line.blue = 1.0;
   line.lineWidth = kNeedleWidth;
   shapes.push_back(line);
@@ -80,24 +84,30 @@ std::vector<gauge::Element*> iconsAndNeedles(const gauge::GaugeHeader& header) {
 bool isIcon(const gauge::Element& element) { return element.element_type == gauge::kElementIcon; }
 
 const char* elementName(const gauge::Element& element) {
-  const char* name = isIcon(element) ? asIcon(element).name : asNeedle(element).name;
+  const char* name = isIcon(element) ? asIcon(element).notes.name : asNeedle(element).notes.name;
   return name ? name : "";
+}
+
+int shownIcon(const gauge::IconElement& icon) {
+  bool inRange = icon.current_icon >= 0 && icon.current_icon < icon.icon_count;
+  return inRange && !hidden(icon.header) ? icon.current_icon : -1;
 }
 
 ElementLook updateElement(gauge::Element& element) {
   if (isIcon(element)) {
-    gauge::IconElement& icon = asIcon(element);
+    gauge::IconElement& icon = asIcon(element).record;
     double image = icon.update ? icon.update(&element) : 0.0;
-    icon.current_image = image >= 0.0 && image < icon.image_count ? static_cast<int32_t>(image) : -1;
-    return {static_cast<double>(icon.current_image), icon.current_image >= 0};
+    icon.current_icon = image >= 0.0 && image < icon.icon_count ? static_cast<int32_t>(image) : -1;
+    int shown = shownIcon(icon);
+    return {static_cast<double>(shown), shown >= 0};
   }
-  gauge::NeedleElement& needle = asNeedle(element);
-  if (needle.update) needle.current_value = needle.update(&element);
-  return {needle.current_value, (needle.flags & gauge::kElementHidden) == 0};
+  gauge::NeedleElement& needle = asNeedle(element).record;
+  if (needle.update) needle.readout_goal = needle.update(&element);
+  return {needle.readout_goal, !hidden(element)};
 }
 
 double needleDegrees(const gauge::NeedleElement& needle, double value) {
-  int points = needle.scale ? std::min(needle.scale_points, kMaxScalePoints) : 0;
+  int points = needle.scale ? std::min(static_cast<int>(needle.scale_points), kMaxScalePoints) : 0;
   if (points <= 0) return 0.0;
   const gauge::NeedlePoint* scale = needle.scale;
   if (!(value > scale[0].value)) return scale[0].degrees;

@@ -1,6 +1,7 @@
 // The icon and needle elements of a gauge as crewsim plays the host: found in
 // the gauge's element lists, asked every frame what they show, and drawn as
-// plain shapes (a lamp's box, a needle's line) in snapshots.
+// plain shapes (a lamp's box, a needle's line) in snapshots. Names and sizes
+// come from the notes the crew's modules place after each record.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,8 @@ struct ElementLook {
 std::vector<gauge::Element*> iconsAndNeedles(const gauge::GaugeHeader& header);
 const char* elementName(const gauge::Element& element);
 bool isIcon(const gauge::Element& element);
+// The image an icon shows after its update, -1 when hidden.
+int shownIcon(const gauge::IconElement& icon);
 
 // Calls the element's update and keeps the result in the record, as the host does.
 ElementLook updateElement(gauge::Element& element);

@@ -29,12 +29,15 @@ bool contains(const gauge::PixBox& box, int32_t x, int32_t y) {
   return x >= box.x && y >= box.y && x < box.x + box.w && y < box.y + box.h;
 }
 
-// The image of the first element stacked on the gauge's background: the
-// surface the gauge draws its text on.
-gauge::ElementImage* textImageOf(const gauge::GaugeHeader& header) {
+// The first element stacked on the gauge's background when it is a static
+// image: the surface the gauge draws its text on.
+gauge::NotedElement<gauge::StaticElement>* textSurfaceOf(const gauge::GaugeHeader& header) {
   gauge::Element** list = header.elements_list;
   if (!list || !list[0] || !list[0]->next_elements || !list[0]->next_elements[0]) return nullptr;
-  return list[0]->next_elements[0]->image;
+  gauge::Element* text = list[0]->next_elements[0];
+  if (text->element_type != gauge::kElementStaticImage) return nullptr;
+  // The crew's modules follow each record with its notes (the surface's size).
+  return reinterpret_cast<gauge::NotedElement<gauge::StaticElement>*>(text);
 }
 
 }  // namespace
@@ -72,20 +75,19 @@ void Panels::adopt(const gauge::Linkage& linkage) {
   // The surfaces are set up once the list is complete: each holds a pointer
   // into its own entry.
   for (Gauge& placed : gauges_) {
-    placed.textImage = textImageOf(*placed.header);
-    if (!placed.textImage) continue;
-    const gauge::Element* text = placed.header->elements_list[0]->next_elements[0];
-    if (text->element_type == gauge::kElementStaticImage)
-      placed.textAt = reinterpret_cast<const gauge::StaticElement*>(text)->position;
+    gauge::NotedElement<gauge::StaticElement>* text = textSurfaceOf(*placed.header);
+    if (!text) continue;
+    placed.textAt = text->record.header.position;
     const gauge::PixPoint background = gauge::backgroundSize(*placed.header);
-    int32_t width = placed.textImage->width > 0 ? placed.textImage->width : background.x;
-    int32_t height = placed.textImage->height > 0 ? placed.textImage->height : background.y;
+    int32_t width = text->notes.size.x > 0 ? text->notes.size.x : background.x;
+    int32_t height = text->notes.size.y > 0 ? text->notes.size.y : background.y;
     if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) continue;
     placed.surface = GaugeSurface::create(width, height);
     if (!placed.surface) continue;
-    placed.textImage->width = width;
-    placed.textImage->height = height;
-    placed.textImage->device_context = placed.surface->deviceContext();
+    placed.text = &text->record;
+    placed.textImage.size = {width, height};
+    placed.text->images.shown = &placed.textImage;
+    placed.text->device_context = placed.surface->deviceContext();
   }
 }
 
@@ -114,7 +116,7 @@ bool Panels::shown(const Gauge& placed) const {
 void Panels::serviceShown(int32_t service) {
   for (Gauge& placed : gauges_) {
     if (!shown(placed) || !placed.header->gauge_callback) continue;
-    if (service == gauge::kPreDraw && placed.textImage) placed.textImage->flags |= gauge::kImageDirtyBit;
+    if (service == gauge::kPreDraw && placed.text) placed.text->header.image_flags |= gauge::kImageOnScreen;
     placed.header->gauge_callback(placed.header, service, 0);
   }
 }

@@ -33,8 +33,9 @@ class Panels {
     gauge::GaugeHeader* header = nullptr;
     std::string name;
     uint32_t window = kNotPlaced;
-    gauge::ElementImage* textImage = nullptr;
-    gauge::PixPoint textAt{};  // the text surface's place on the background
+    gauge::StaticElement* text = nullptr;  // the text surface
+    gauge::HostImage textImage{};          // the image crewsim gives it, as the host does
+    gauge::PixPoint textAt{};              // the text surface's place on the background
     std::unique_ptr<GaugeSurface> surface;
     std::vector<gauge::Element*> elements;  // icons and needles
   };

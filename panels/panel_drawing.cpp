@@ -39,28 +39,30 @@ PanelField numberField(platform::RectF box, const char* format, int value, uint3
   return textField(box, text, argb, font);
 }
 
-gauge::ElementImage* textSurface(gauge::GaugeHeader* gauge) {
+gauge::StaticElement* textSurface(gauge::GaugeHeader* gauge) {
   if (!gauge || !gauge->elements_list) return nullptr;
   const gauge::Element* background = gauge->elements_list[0];
   if (!background || !background->next_elements) return nullptr;
-  const gauge::Element* text = background->next_elements[0];
-  return text ? text->image : nullptr;
+  gauge::Element* text = background->next_elements[0];
+  if (!text || text->element_type != gauge::kElementStaticImage) return nullptr;
+  // The header is the record's first member.
+  return reinterpret_cast<gauge::StaticElement*>(text);
 }
 
 void drawPanel(CrewState& state, gauge::GaugeHeader* gauge, PanelDesign design, const FieldList& fields) {
   if (!state.Drawing) return;
-  gauge::ElementImage* image = textSurface(gauge);
-  if (!image || !image->device_context) return;
+  gauge::StaticElement* text = textSurface(gauge);
+  if (!text || !text->device_context || !text->images.shown) return;
+  const gauge::PixPoint size = text->images.shown->size;
   {
-    platform::Canvas canvas(*state.Drawing, image->device_context, image->width, image->height, design.width,
-                            design.height);
+    platform::Canvas canvas(*state.Drawing, text->device_context, size.x, size.y, design.width, design.height);
     if (!canvas.valid()) return;
     for (const PanelField& field : fields) {
       canvas.drawField(field.box, kBackgroundArgb, field.view(), field.argb, field.font, field.align);
       reportField(gauge->gauge_name, field);
     }
   }
-  image->flags &= ~gauge::kImageDirtyBit;
+  text->header.image_flags &= ~gauge::kImageOnScreen;
 }
 
 }  // namespace panels

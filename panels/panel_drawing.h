@@ -52,12 +52,12 @@ struct PanelDesign {
   float height;
 };
 
-// The element image whose surface a panel draws on: the first element stacked
-// on the gauge's background; null when the host gave none.
-gauge::ElementImage* textSurface(gauge::GaugeHeader* gauge);
+// The static image a panel draws on: the first element stacked on the gauge's
+// background; null when there is none.
+gauge::StaticElement* textSurface(gauge::GaugeHeader* gauge);
 
 // Draws `fields` on the gauge's text surface scaled from `design`, reports
-// each one to the attached host, and clears the image's dirty bit. Draws
+// each one to the attached host, and clears the element's on-screen bit. Draws
 // nothing when the library is stopped or the surface is missing.
 void drawPanel(CrewState& state, gauge::GaugeHeader* gauge, PanelDesign design, const FieldList& fields);
 

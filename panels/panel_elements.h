@@ -26,13 +26,20 @@ struct IconDef {
 // The value a needle points at, and whether its image is the one drawn now
 // (each knob has a day and an overlay image, one needle each).
 using NeedleValue = double (*)(const CrewState& state);
+
+// A point of a needle's scale: the needle's angle (degrees clockwise from
+// straight up) at a value.
+struct ScalePoint {
+  double value;
+  double degrees;
+};
 using NeedleShown = bool (*)(const CrewState& state);
 
 struct NeedleDef {
   const char* name;
   gauge::PixPoint pivot;
   int length;
-  const gauge::NeedlePoint* scale;
+  const ScalePoint* scale;
   int scalePoints;
   NeedleValue value;
   NeedleShown shown;
@@ -67,8 +74,8 @@ double crewVolume(const CrewState& state);
 double cabinVolume(const CrewState& state);
 
 // Knob travel: from straight down-left at 0 to down-right at full volume.
-inline constexpr gauge::NeedlePoint kCrewKnobScale[] = {{0.0, -135.0}, {10.0, 135.0}};
-inline constexpr gauge::NeedlePoint kCabinKnobScale[] = {{0.0, -135.0}, {11.0, 135.0}};
+inline constexpr ScalePoint kCrewKnobScale[] = {{0.0, -135.0}, {10.0, 135.0}};
+inline constexpr ScalePoint kCabinKnobScale[] = {{0.0, -135.0}, {11.0, 135.0}};
 constexpr int kKnobNeedleLength = 9;
 constexpr gauge::PixPoint kMainLampSize{12, 12};
 
@@ -109,6 +116,7 @@ inline constexpr IconDef kFlightDataIcons[] = {{"overlay", {0, 0}, {709, 76}, 1,
 inline constexpr IconDef kPaPanelIcons[] = {{"overlay", {0, 0}, {284, 500}, 1, &shownWhile<&overlayOn>}};
 inline constexpr IconDef kFaDialogIcons[] = {{"overlay", {0, 0}, {309, 162}, 1, &shownWhile<&overlayOnWithToken364>}};
 
+inline constexpr std::array<IconDef, 0> kNoIcons{};
 inline constexpr std::array<NeedleDef, 0> kNoNeedles{};
 
 }  // namespace panels

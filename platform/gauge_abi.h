@@ -52,9 +52,6 @@ constexpr uint32_t kLinkageModuleId = 0x13;
 constexpr uint32_t kLinkageVersion = 0x900;
 constexpr uint32_t kGaugeHeaderVersion = 0x320;
 constexpr uint32_t kPanelServicesImportId = 0x0000000F;
-// Top bit of an element image's flag word: the host redraws the surface once
-// the gauge clears it after drawing.
-constexpr uint32_t kImageDirtyBit = 0x80000000u;
 
 #pragma pack(push, 4)
 
@@ -117,18 +114,53 @@ struct PixelSurface {
   int32_t stride;
 };
 
-// The image behind an element: its drawing surface and flag word.
-struct ElementImage {
-  uint32_t flags;
-  int32_t width;
-  int32_t height;
-  void* device_context;  // win32: HDC; elsewhere: PixelSurface*
+// Module-variable record: the token identifier first, the value read back as a
+// double at byte 16.
+struct ModuleVar {
+  int32_t id;
+  void* value_ptr;
+  int32_t value_type;
+  double value;
+  double previous;
+};
+static_assert(sizeof(void*) != 8 || sizeof(ModuleVar) == 32);  // the 64-bit host's layout
+
+// One of the host's off-screen images; the host makes and owns them.
+struct HostImage {
+  uint32_t format_and_flags;  // pixel format in the low 16 bits, the host's flags in the high 16
+  PixPoint size;              // visible pixels
+  uint32_t pitch;             // bytes from one row to the next
+  void* palette;
+  uint32_t length;
+  uint8_t* pixels;
+  void* directx;
 };
 
+// The images the host keeps for an element: the one it shows, the one it
+// loaded from the element's bitmap, and two of its own.
+struct ImageSet {
+  HostImage* shown;
+  HostImage* source;
+  HostImage* reserved1;
+  HostImage* reserved2;
+};
+
+struct GaugeHeader;
+
+// The header every element record opens with.
 struct Element {
   uint32_t element_type;
-  ElementImage* image;
+  int32_t resource_id;  // its bitmap resource; an icon's images are this and the ones after it
+  PixPoint position;    // on the gauge; a needle's pivot
+  PixPoint previous_position;
+  PixPoint offset;  // a needle's pivot within its bitmap
+  GaugeHeader* gauge;
+  Element* previous_element;
   Element** next_elements;  // null-terminated list of elements stacked on this one
+  void* failure;            // the host's failure record; the crew gives none
+  uint32_t image_flags;     // see ImageFlag
+  uint32_t special_instrumentation;
+  uint32_t reserved;
 };
 
 // Kinds of element in a gauge's element lists.
@@ -138,33 +170,57 @@ enum ElementType : uint32_t {
   kElementIcon = 4,
 };
 
-// A static image placed on the gauge: the text surface stacked first on the
-// background is one, at `position` and of its image's size; the host composes
-// it over the background before the icons and needles.
-struct StaticElement {
-  Element header;     // element_type kElementStaticImage
-  PixPoint position;  // upper-left corner, gauge pixels
+// An element's image flag word.
+enum ImageFlag : uint32_t {
+  kImageUseTransparency = 1u << 0,  // pure black is see-through
+  kImageUseErase = 1u << 1,
+  kImageUseBright = 1u << 2,
+  kImageCreateDibSection = 1u << 5,  // the host gives the element a device context to draw on
+  kImageHidden = 1u << 30,           // the host leaves the element undrawn
+  // Set by the host once the element is on screen; a gauge that drew into the
+  // element's surface clears it so the host shows the new picture.
+  kImageOnScreen = 1u << 31,
 };
 
-// Element flag word: the host leaves a hidden element undrawn.
-constexpr uint32_t kElementHidden = 0x00001000u;
+// A static image: the background, and the text surface stacked first on it.
+struct StaticElement {
+  Element header;  // element_type kElementStaticImage
+  ImageSet images;
+  HostImage* save_buffer;
+  void* device_context;  // win32: HDC, with kImageCreateDibSection; elsewhere: PixelSurface*
+  void* bitmap;          // win32: the HBITMAP behind the device context
+  void* reserved_bitmap;
+  HostImage* reserved_image;
+};
 
 // Asked by the host every frame for the value an icon or needle shows.
 using ElementCallback = double(CREW_FSAPI*)(Element* element);
 
+// How an icon's value picks its image: the value is the image's index.
+constexpr int32_t kIconSwitchSetCurrent = 0;
+
 // One of a set of images at a fixed place on the gauge, chosen by value.
 struct IconElement {
-  Element header;     // element_type kElementIcon
-  const char* name;   // for the host's tools
-  PixPoint position;  // upper-left corner, gauge pixels
-  PixPoint size;      // of each image
-  int32_t image_count;
-  ElementCallback update;  // the image shown, 0 .. image_count - 1; -1 hides the icon
-  int32_t current_image;   // written by the host after each update
+  Element header;  // element_type kElementIcon
+  ModuleVar source_var;
+  void* source_var_callback;
+  int32_t switch_type;
+  int32_t switch_count;
+  double scale;
+  int32_t value_offset;
+  int32_t icon_count;
+  int32_t current_icon;  // written by the host after each update
+  int32_t target_icon;
+  ImageSet* icon_images;
+  HostImage* save_buffer;
+  ElementCallback update;  // the image to show, 0 .. icon_count - 1
+  int32_t reserved;
 };
 
-// A needle's scale: the angle (degrees clockwise from straight up) at a value.
+// A point of a needle's scale: the value, the needle's angle there (degrees
+// clockwise from straight up), and where its tip then is on the gauge.
 struct NeedlePoint {
+  PixPoint point;
   double value;
   double degrees;
 };
@@ -172,23 +228,49 @@ struct NeedlePoint {
 // An image turned about a pivot by a value; the host interpolates its scale
 // and stops the needle at both ends.
 struct NeedleElement {
-  Element header;            // element_type kElementNeedle
-  const char* name;          // for the host's tools
-  PixPoint pivot;            // gauge pixels
-  int32_t length;            // pivot to tip, pixels
-  uint32_t flags;            // kElementHidden, set or cleared by the update
-  const NeedlePoint* scale;  // ascending values
-  int32_t scale_points;
+  Element header;  // element_type kElementNeedle; position is the pivot
+  ModuleVar source_var;
+  void* source_var_callback;
+  void* display_value_function;
+  void* angle_function;
+  void* lag_function;
+  PixPoint reference;
+  NeedlePoint* scale;  // ascending values; the host may write the angles
+  uint32_t scale_points;
+  int32_t max_degrees_per_tick;
+  double readout_goal;  // the value of the last update
+  double theta_goal;
+  double theta;
+  PixPoint previous_reference;
+  PixPoint corners[4];
+  ImageSet needle_images;
+  HostImage* texture;
+  uint32_t texture_handle;
+  HostImage* save_buffer;
+  PixPoint save_position;
   ElementCallback update;  // the value shown
-  double current_value;    // written by the host after each update
+  PixPoint save_size;
 };
 
-struct GaugeHeader;
+// What the crew's modules place right after each element record: the
+// element's name and the sizes its bitmaps are drawn at. The host reads no
+// further than its record; crewsim and the art generator read these.
+struct ElementNotes {
+  const char* name;
+  PixPoint size;   // an icon's images, the text surface
+  int32_t length;  // a needle's, pivot to tip
+};
+
+template <typename Record>
+struct NotedElement {
+  Record record;
+  ElementNotes notes;
+};
 
 // The extra word carries a handle or a window on some services: pointer-wide.
 using GaugeCallback = void(CREW_FSAPI*)(GaugeHeader* gauge, int32_t service_id, uintptr_t extra);
-// The host's per-gauge routines; the crew's gauges answer through the callback
-// alone and leave them empty.
+// The host's per-gauge routines; the crew's forward to the host's own work on
+// the gauge's element list.
 using GaugeRoutine = void(CREW_FSAPI*)();
 using GaugeInstallRoutine = void(CREW_FSAPI*)(void* resource_file);
 using GaugeGenerateRoutine = void(CREW_FSAPI*)(uint32_t phase);
@@ -265,17 +347,6 @@ struct Linkage {
   GaugeHeader* gauges[16];  // null-terminated
 };
 
-// Module-variable record: the token identifier first, the value read back as a
-// double at byte 16.
-struct ModuleVar {
-  int32_t id;
-  void* value_ptr;
-  int32_t value_type;
-  double value;
-  double previous;
-};
-static_assert(sizeof(void*) != 8 || sizeof(ModuleVar) == 32);  // the 64-bit host's layout
-
 // The host calls key-event handlers with the C convention, not its own.
 using KeyEventHandler = void (*)(uint32_t event_id, uint32_t param, void* user_data);
 
@@ -293,8 +364,17 @@ struct GaugeApi {
   uint32_t module_version;
   UnusedHostFunction reserved_before_windows[5];                           // slots 0-4
   int32_t(CREW_FSAPI* is_panel_window_visible_ident)(uint32_t window_id);  // slot 5
-  // Slots 6-29: tooltip units, reserved, element lists, mouse lists, window toggle.
-  UnusedHostFunction element_and_mouse_lists[24];
+  UnusedHostFunction tooltip_units_and_reserved[12];                       // slots 6-17
+  // Slots 18-25: the host's work on a gauge's element list, from its first element.
+  void(CREW_FSAPI* element_list_query)(Element* first);
+  void(CREW_FSAPI* element_list_install)(Element* first, void* resource_file);
+  void(CREW_FSAPI* element_list_initialize)(Element* first);
+  void(CREW_FSAPI* element_list_update)(Element* first);
+  void(CREW_FSAPI* element_list_generate)(Element* first, uint32_t phase);
+  void(CREW_FSAPI* element_list_plot)(Element* first);
+  void(CREW_FSAPI* element_list_erase)(Element* first);
+  void(CREW_FSAPI* element_list_kill)(Element* first);
+  UnusedHostFunction mouse_lists_and_window_toggle[4];                         // slots 26-29
   uint32_t(CREW_FSAPI* trigger_key_event)(uint32_t event_id, uint32_t param);  // slot 30
   UnusedHostFunction variable_registration[3];                                 // slots 31-33
   void(CREW_FSAPI* lookup_var)(ModuleVar* var);                                // slot 34

@@ -8,10 +8,9 @@
 #include "marshaller/marshaller_gauge.h"
 #include "marshaller/marshaller_state.h"
 #include "modules/common/export.h"
+#include "modules/common/gauge_records.h"
 #include "platform/gauge_abi.h"
 #include "platform/host.h"
-
-extern "C" CREW_EXPORT gauge::ImportTable ImportTable;
 
 namespace {
 
@@ -55,15 +54,12 @@ constexpr Light kLights[] = {
     {Sequence::WaveOff, 1, 6},
 };
 // clang-format on
-extern gauge::IconElement g_lights[std::size(kLights)];
-
+template <std::size_t I>
 double CREW_FSAPI lightUpdate(gauge::Element* element) noexcept {
   try {
-    auto index = static_cast<std::size_t>(reinterpret_cast<gauge::IconElement*>(element) - g_lights);
-    if (index >= std::size(kLights)) return -1.0;
-    return marshaller::lightFrame(moduleState(), kLights[index].which, kLights[index].imageState);
+    return modules::showIcon(element, marshaller::lightFrame(moduleState(), kLights[I].which, kLights[I].imageState));
   } catch (...) {
-    return -1.0;
+    return modules::showIcon(element, -1);
   }
 }
 
@@ -87,63 +83,54 @@ std::array<gauge::MouseRect, 3> g_iconRects = {
     {gauge::parentRect(kIconSize), gauge::kParentEndRect, gauge::kListEndRect}};
 auto g_marshallerRects = marshallerRects(std::make_index_sequence<marshaller::kMarshallerAreas.size()>{});
 
+// The first bitmap resource of each gauge: its background, then (the
+// marshaller) the five images of each light in turn.
+constexpr int32_t kIconBitmaps = 100;
+constexpr int32_t kMarshallerBitmaps = 200;
+
 // Two lights per lit button, one for each image state, over the button; each
 // has the five images of its light steps.
-constexpr int kLightSteps = 5;
-gauge::IconElement light(const char* name, std::size_t index) {
-  const gauge::PixBox box = marshaller::kMarshallerAreas[kLights[index].area].box;
-  return {{gauge::kElementIcon, nullptr, nullptr}, name, {box.x, box.y}, {box.w, box.h}, kLightSteps, &lightUpdate, -1};
+constexpr int32_t kLightSteps = 5;
+constexpr const char* kLightNames[] = {
+    "chocks_in_light",   "chocks_in_light_toggled",   "chocks_out_light",     "chocks_out_light_toggled",
+    "gpu_connect_light", "gpu_connect_light_toggled", "gpu_disconnect_light", "gpu_disconnect_light_toggled",
+    "wave_off_light",    "wave_off_light_toggled",
+};
+static_assert(std::size(kLightNames) == std::size(kLights));
+
+template <std::size_t I>
+gauge::NotedElement<gauge::IconElement> light() {
+  const gauge::PixBox box = marshaller::kMarshallerAreas[kLights[I].area].box;
+  return {modules::iconRecord(kMarshallerBitmaps + 1 + static_cast<int32_t>(I) * kLightSteps, {box.x, box.y},
+                              kLightSteps, &lightUpdate<I>),
+          {kLightNames[I], {box.w, box.h}, 0}};
 }
 
-gauge::IconElement g_lights[std::size(kLights)] = {
-    light("chocks_in_light", 0),      light("chocks_in_light_toggled", 1),
-    light("chocks_out_light", 2),     light("chocks_out_light_toggled", 3),
-    light("gpu_connect_light", 4),    light("gpu_connect_light_toggled", 5),
-    light("gpu_disconnect_light", 6), light("gpu_disconnect_light_toggled", 7),
-    light("wave_off_light", 8),       light("wave_off_light_toggled", 9),
-};
+template <std::size_t... I>
+std::array<gauge::NotedElement<gauge::IconElement>, sizeof...(I)> lights(std::index_sequence<I...>) {
+  return {{light<I>()...}};
+}
+auto g_lights = lights(std::make_index_sequence<std::size(kLights)>{});
 
 template <std::size_t... I>
 std::array<gauge::Element*, sizeof...(I) + 1> lightList(std::index_sequence<I...>) {
-  return {&g_lights[I].header..., nullptr};
+  return {&g_lights[I].record.header..., nullptr};
 }
-auto g_lightList = lightList(std::make_index_sequence<std::size(g_lights)>{});
+auto g_lightList = lightList(std::make_index_sequence<std::size(kLights)>{});
 
-gauge::ElementImage g_iconImage{};
-gauge::Element g_iconBackground{0, &g_iconImage, nullptr};
-gauge::Element* g_iconElements[] = {&g_iconBackground, nullptr};
+gauge::StaticElement g_iconBackground = modules::staticImage(kIconBitmaps, {0, 0}, 0, nullptr);
+gauge::Element* g_iconElements[] = {&g_iconBackground.header, nullptr};
 
-gauge::ElementImage g_marshallerImage{};
-gauge::Element g_marshallerBackground{0, &g_marshallerImage, g_lightList.data()};
-gauge::Element* g_marshallerElements[] = {&g_marshallerBackground, nullptr};
-
-gauge::GaugeHeader header(const char* name, gauge::PixPoint size, gauge::Element** elements, gauge::MouseRect* rects,
-                          gauge::GaugeCallback callback) {
-  gauge::GaugeHeader header{};
-  header.header_version = gauge::kGaugeHeaderVersion;
-  header.gauge_name = name;
-  header.elements_list = elements;
-  gauge::setBackgroundSize(header, size);
-  header.mouse_rect = rects;
-  header.gauge_callback = callback;
-  return header;
-}
+gauge::StaticElement g_marshallerBackground = modules::staticImage(kMarshallerBitmaps, {0, 0}, 0, g_lightList.data());
+gauge::Element* g_marshallerElements[] = {&g_marshallerBackground.header, nullptr};
 
 gauge::GaugeHeader g_gauges[] = {
-    header("Icon", kIconSize, g_iconElements, g_iconRects.data(), &gaugeCallback<&marshaller::iconService>),
-    header("Marshaller", kMarshallerSize, g_marshallerElements, g_marshallerRects.data(),
-           &gaugeCallback<&marshaller::marshallerService>),
+    modules::makeGaugeHeader("Icon", kIconSize, &gaugeCallback<&marshaller::iconService>, g_iconRects.data(),
+                             g_iconElements),
+    modules::makeGaugeHeader("Marshaller", kMarshallerSize, &gaugeCallback<&marshaller::marshallerService>,
+                             g_marshallerRects.data(), g_marshallerElements),
 };
-
-gauge::Linkage bayvoLinkage() {
-  gauge::Linkage linkage{};
-  linkage.module_id = gauge::kLinkageModuleId;
-  linkage.module_init = &moduleInit;
-  linkage.module_deinit = &moduleDeinit;
-  linkage.module_version = gauge::kLinkageVersion;
-  for (std::size_t i = 0; i < std::size(g_gauges); ++i) linkage.gauges[i] = &g_gauges[i];
-  return linkage;
-}
+[[maybe_unused]] const bool g_prepared = (modules::prepareGauges(g_gauges), true);
 
 }  // namespace
 
@@ -154,7 +141,7 @@ CREW_EXPORT gauge::ImportTable ImportTable = {
     {0, nullptr},
 };
 
-CREW_EXPORT gauge::Linkage Linkage = bayvoLinkage();
+CREW_EXPORT gauge::Linkage Linkage = modules::makeLinkage(&moduleInit, &moduleDeinit, g_gauges);
 
 // crewsim's desktop hooks: the player's windows, messages, launch, registry
 // and message box. The marshaller waits for nothing, so it takes no clock.

@@ -68,15 +68,15 @@ SharedGauges sharedGauges() {
   static auto briefRects = mouseRects<panels::kBriefPanelAreas>(kBriefSize);
   static auto faDialogRects = mouseRects<panels::kFaDialogAreas>(kFaDialogSize);
 
-  static GaugeElements audioElements;
-  static GaugeElements iconElements;
-  static StackedElements<panels::kPreflightIcons> preflightElements{panels::kPreflightTextArea};
-  static StackedElements<panels::kAudioSetupIcons> audioSetupElements{panels::kAudioSetupTextArea};
-  static StackedElements<panels::kPushbackIcons> pushbackElements{panels::kPushbackTextArea};
-  static StackedElements<panels::kFlightDataIcons> flightDataElements{panels::kFlightDataTextArea};
-  static StackedElements<panels::kPaPanelIcons> paPanelElements;
-  static GaugeElements briefElements{panels::kBriefTextArea};
-  static StackedElements<panels::kFaDialogIcons> faDialogElements;
+  static GaugeElements audioElements{kAudioBitmaps};
+  static GaugeElements iconElements{kIconBitmaps};
+  static StackedElements<panels::kPreflightIcons> preflightElements{kPreflightBitmaps, panels::kPreflightTextArea};
+  static StackedElements<panels::kAudioSetupIcons> audioSetupElements{kAudioSetupBitmaps, panels::kAudioSetupTextArea};
+  static StackedElements<panels::kPushbackIcons> pushbackElements{kPushbackBitmaps, panels::kPushbackTextArea};
+  static StackedElements<panels::kFlightDataIcons> flightDataElements{kFlightDataBitmaps, panels::kFlightDataTextArea};
+  static StackedElements<panels::kPaPanelIcons> paPanelElements{kPaPanelBitmaps};
+  static GaugeElements briefElements{kBriefBitmaps, panels::kBriefTextArea};
+  static StackedElements<panels::kFaDialogIcons> faDialogElements{kFaDialogBitmaps};
 
   using gauge::GaugeHeader;
   return {

@@ -21,6 +21,20 @@ constexpr gauge::PixPoint kPaPanelSize{284, 500};
 constexpr gauge::PixPoint kBriefSize{330, 681};
 constexpr gauge::PixPoint kFaDialogSize{309, 162};
 
+// The first bitmap resource of each gauge (see kTextSurfaceResource): a
+// hundred apart, room for every image a gauge has.
+constexpr int32_t kAudioBitmaps = 100;
+constexpr int32_t kIconBitmaps = 200;
+constexpr int32_t kMainPanelBitmaps = 300;
+constexpr int32_t kVoiceMainBitmaps = 400;
+constexpr int32_t kPreflightBitmaps = 500;
+constexpr int32_t kAudioSetupBitmaps = 600;
+constexpr int32_t kPushbackBitmaps = 700;
+constexpr int32_t kFlightDataBitmaps = 800;
+constexpr int32_t kPaPanelBitmaps = 900;
+constexpr int32_t kBriefBitmaps = 1000;
+constexpr int32_t kFaDialogBitmaps = 1100;
+
 void audioGauge(CrewState& state, gauge::GaugeHeader* gauge, int32_t service);
 void audioSetupPanel(CrewState& state, gauge::GaugeHeader* gauge, int32_t service);
 void preflightPanel(CrewState& state, gauge::GaugeHeader* gauge, int32_t service);

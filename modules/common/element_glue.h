@@ -1,11 +1,13 @@
-// The element lists of a gauge with icons and needles: the background, the
-// text surface stacked on it first (the panels draw there), then the icon and
-// needle records built from the panels' element tables, each with a thunk
-// that answers the host's update from the module's `CrewState`. No exception
-// crosses into the host.
+// The element lists of a gauge: the background, the text surface stacked on
+// it first (the panels draw there), then the icon and needle records built
+// from the panels' element tables, each with a thunk that answers the host's
+// update from the module's `CrewState`, and each followed by the crew's notes
+// (its name and sizes). No exception crosses into the host.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <utility>
@@ -17,91 +19,132 @@
 namespace modules {
 
 template <const auto& Icons, std::size_t I>
-double CREW_FSAPI iconThunk(gauge::Element*) noexcept {
+double CREW_FSAPI iconThunk(gauge::Element* element) noexcept {
   try {
-    return Icons[I].image(moduleState());
+    return showIcon(element, Icons[I].image(moduleState()));
   } catch (...) {
-    return -1.0;
+    return showIcon(element, -1);
   }
 }
 
 template <const auto& Needles, std::size_t I>
 double CREW_FSAPI needleThunk(gauge::Element* element) noexcept {
   try {
-    // The header is the record's first member.
-    auto* needle = reinterpret_cast<gauge::NeedleElement*>(element);
     const CrewState& state = moduleState();
     if (Needles[I].shown(state))
-      needle->flags &= ~gauge::kElementHidden;
+      element->image_flags &= ~gauge::kImageHidden;
     else
-      needle->flags |= gauge::kElementHidden;
+      element->image_flags |= gauge::kImageHidden;
     return Needles[I].value(state);
   } catch (...) {
     return 0.0;
   }
 }
 
+// The most points a needle's scale has.
+constexpr std::size_t kMaxScalePoints = 4;
+using NeedleScale = std::array<gauge::NeedlePoint, kMaxScalePoints>;
+
+// A needle's scale in the host's form: each point with the place of the tip.
+inline NeedleScale needleScale(const panels::NeedleDef& needle) {
+  constexpr double kPi = 3.14159265358979323846;
+  NeedleScale scale{};
+  for (std::size_t i = 0; i < kMaxScalePoints && i < static_cast<std::size_t>(needle.scalePoints); ++i) {
+    double radians = needle.scale[i].degrees * kPi / 180.0;
+    gauge::PixPoint tip{needle.pivot.x + static_cast<int32_t>(std::lround(needle.length * std::sin(radians))),
+                        needle.pivot.y - static_cast<int32_t>(std::lround(needle.length * std::cos(radians)))};
+    scale[i] = {tip, needle.scale[i].value, needle.scale[i].degrees};
+  }
+  return scale;
+}
+
+// A needle's bitmap is three pixels wide and points up from the middle of its
+// bottom row, the pivot.
+constexpr int32_t kNeedleHalfWidth = 1;
+
+// How fast the host may turn a needle: the knobs follow a click at once.
+constexpr int32_t kNeedleDegreesPerTick = 360;
+
 template <const auto& Icons, std::size_t... I>
-std::array<gauge::IconElement, sizeof...(I)> makeIcons(std::index_sequence<I...>) {
-  return {{gauge::IconElement{{gauge::kElementIcon, nullptr, nullptr},
-                              Icons[I].name,
-                              Icons[I].at,
-                              Icons[I].size,
-                              Icons[I].images,
-                              &iconThunk<Icons, I>,
-                              -1}...}};
+std::array<gauge::NotedElement<gauge::IconElement>, sizeof...(I)> makeIcons(int32_t firstResource,
+                                                                            std::index_sequence<I...>) {
+  std::array<int32_t, sizeof...(I) + 1> resources{firstResource};
+  for (std::size_t i = 0; i < sizeof...(I); ++i) resources[i + 1] = resources[i] + Icons[i].images;
+  return {{gauge::NotedElement<gauge::IconElement>{
+      iconRecord(resources[I], Icons[I].at, Icons[I].images, &iconThunk<Icons, I>),
+      {Icons[I].name, Icons[I].size, 0}}...}};
+}
+
+inline gauge::NotedElement<gauge::NeedleElement> needleRecord(const panels::NeedleDef& def, int32_t resource,
+                                                              gauge::ElementCallback update) {
+  gauge::NeedleElement record{};
+  record.header.element_type = gauge::kElementNeedle;
+  record.header.resource_id = resource;
+  record.header.position = def.pivot;
+  record.header.offset = {kNeedleHalfWidth, def.length};
+  record.header.image_flags = kKeyedImageFlags | gauge::kImageHidden;
+  record.scale_points = static_cast<uint32_t>(std::min<std::size_t>(def.scalePoints, kMaxScalePoints));
+  record.max_degrees_per_tick = kNeedleDegreesPerTick;
+  record.update = update;
+  return {record, {def.name, {2 * kNeedleHalfWidth + 1, def.length + 1}, def.length}};
 }
 
 template <const auto& Needles, std::size_t... I>
-std::array<gauge::NeedleElement, sizeof...(I)> makeNeedles(std::index_sequence<I...>) {
-  return {{gauge::NeedleElement{{gauge::kElementNeedle, nullptr, nullptr},
-                                Needles[I].name,
-                                Needles[I].pivot,
-                                Needles[I].length,
-                                gauge::kElementHidden,
-                                Needles[I].scale,
-                                Needles[I].scalePoints,
-                                &needleThunk<Needles, I>,
-                                0.0}...}};
+std::array<gauge::NotedElement<gauge::NeedleElement>, sizeof...(I)> makeNeedles(int32_t firstResource,
+                                                                                std::index_sequence<I...>) {
+  return {{needleRecord(Needles[I], firstResource + static_cast<int32_t>(I), &needleThunk<Needles, I>)...}};
 }
 
-template <const auto& Icons, const auto& Needles = panels::kNoNeedles>
+template <const auto& Icons, std::size_t... I>
+constexpr int32_t iconImages(std::index_sequence<I...>) {
+  return (0 + ... + Icons[I].images);
+}
+
+// The background with the text surface stacked first on it, then the icons
+// and needles of the tables. Without a text area the text surface is as large
+// as the background.
+template <const auto& Icons = panels::kNoIcons, const auto& Needles = panels::kNoNeedles>
 struct StackedElements {
   static constexpr std::size_t kIcons = std::size(Icons);
   static constexpr std::size_t kNeedles = std::size(Needles);
 
-  gauge::ElementImage backgroundImage{};
-  gauge::ElementImage textImage{};
-  gauge::StaticElement text{{gauge::kElementStaticImage, &textImage, nullptr}, {0, 0}};
-  std::array<gauge::IconElement, kIcons> icons = makeIcons<Icons>(std::make_index_sequence<kIcons>{});
-  std::array<gauge::NeedleElement, kNeedles> needles = makeNeedles<Needles>(std::make_index_sequence<kNeedles>{});
-  // The text surface, the icons, the needles, then the end of the list.
+  gauge::NotedElement<gauge::StaticElement> text;
+  std::array<gauge::NotedElement<gauge::IconElement>, kIcons> icons;
+  std::array<gauge::NotedElement<gauge::NeedleElement>, kNeedles> needles;
+  std::array<NeedleScale, kNeedles> scales{};
   std::array<gauge::Element*, kIcons + kNeedles + 2> backgroundNext{};
-  gauge::Element background{gauge::kElementStaticImage, &backgroundImage, backgroundNext.data()};
-  gauge::Element* list[2] = {&background, nullptr};
+  gauge::StaticElement background;
+  gauge::Element* list[2] = {&background.header, nullptr};
 
-  StackedElements() {
+  StackedElements(int32_t resources, gauge::PixBox textArea)
+      : text{staticImage(resources + kTextSurfaceResource, {textArea.x, textArea.y}, kTextSurfaceFlags, nullptr),
+             {"text surface", {textArea.w, textArea.h}, 0}},
+        icons(makeIcons<Icons>(resources + kFirstElementResource, std::make_index_sequence<kIcons>{})),
+        needles(makeNeedles<Needles>(
+            resources + kFirstElementResource + iconImages<Icons>(std::make_index_sequence<kIcons>{}),
+            std::make_index_sequence<kNeedles>{})),
+        background(staticImage(resources, {0, 0}, 0, backgroundNext.data())) {
     std::size_t next = 0;
-    backgroundNext[next++] = &text.header;
-    for (gauge::IconElement& icon : icons) backgroundNext[next++] = &icon.header;
-    for (gauge::NeedleElement& needle : needles) backgroundNext[next++] = &needle.header;
+    backgroundNext[next++] = &text.record.header;
+    for (auto& icon : icons) backgroundNext[next++] = &icon.record.header;
+    for (std::size_t i = 0; i < kNeedles; ++i) {
+      scales[i] = needleScale(Needles[i]);
+      needles[i].record.scale = scales[i].data();
+      backgroundNext[next++] = &needles[i].record.header;
+    }
   }
-  explicit StackedElements(gauge::PixBox textArea) : StackedElements() { placeTextSurface(text, textImage, textArea); }
+  explicit StackedElements(int32_t resources) : StackedElements(resources, {0, 0, 0, 0}) {}
   StackedElements(const StackedElements&) = delete;
   StackedElements& operator=(const StackedElements&) = delete;
 };
 
+// A gauge with a text surface and no icons or needles.
+using GaugeElements = StackedElements<>;
+
 template <const auto& Icons, const auto& Needles>
 gauge::GaugeHeader makeGaugeHeader(const char* name, gauge::PixPoint size, gauge::GaugeCallback callback,
                                    gauge::MouseRect* rects, StackedElements<Icons, Needles>& elements) {
-  gauge::GaugeHeader header{};
-  header.header_version = gauge::kGaugeHeaderVersion;
-  header.gauge_name = name;
-  header.elements_list = elements.list;
-  gauge::setBackgroundSize(header, size);
-  header.mouse_rect = rects;
-  header.gauge_callback = callback;
-  return header;
+  return makeGaugeHeader(name, size, callback, rects, elements.list);
 }
 
 }  // namespace modules

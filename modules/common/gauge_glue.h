@@ -1,6 +1,6 @@
 // Glue between the host's C gauge interface and the crew: thunks that find the
-// module's `CrewState` and forward each call, and the builders of gauge headers
-// and mouse rectangles from the panels' tables. No exception crosses into the host.
+// module's `CrewState` and forward each call, and the mouse rectangles built
+// from the panels' tables. No exception crosses into the host.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "frame/gauge_table.h"
+#include "modules/common/gauge_records.h"
 #include "platform/gauge_abi.h"
 
 struct CrewState;
@@ -55,54 +56,6 @@ auto mouseRects(gauge::PixPoint size) {
 // A gauge without mouse areas: the parent rectangle and the end markers.
 inline std::array<gauge::MouseRect, 3> noMouseRects(gauge::PixPoint size) {
   return {{gauge::parentRect(size), gauge::kParentEndRect, gauge::kListEndRect}};
-}
-
-// The text surface's place on the background and its size.
-inline void placeTextSurface(gauge::StaticElement& text, gauge::ElementImage& image, gauge::PixBox area) {
-  text.position = {area.x, area.y};
-  image.width = area.w;
-  image.height = area.h;
-}
-
-// The elements of one gauge: the background image and the text surface
-// stacked on it, whose drawing surface the host fills in.
-struct GaugeElements {
-  gauge::ElementImage backgroundImage{};
-  gauge::ElementImage textImage{};
-  gauge::StaticElement text{{gauge::kElementStaticImage, &textImage, nullptr}, {0, 0}};
-  gauge::Element* backgroundNext[2] = {&text.header, nullptr};
-  gauge::Element background{gauge::kElementStaticImage, &backgroundImage, backgroundNext};
-  gauge::Element* list[2] = {&background, nullptr};
-
-  // Without a text area the host sizes the text surface as the background.
-  GaugeElements() = default;
-  explicit GaugeElements(gauge::PixBox textArea) { placeTextSurface(text, textImage, textArea); }
-  GaugeElements(const GaugeElements&) = delete;
-  GaugeElements& operator=(const GaugeElements&) = delete;
-};
-
-inline gauge::GaugeHeader makeGaugeHeader(const char* name, gauge::PixPoint size, gauge::GaugeCallback callback,
-                                          gauge::MouseRect* rects, GaugeElements& elements) {
-  gauge::GaugeHeader header{};
-  header.header_version = gauge::kGaugeHeaderVersion;
-  header.gauge_name = name;
-  header.elements_list = elements.list;
-  gauge::setBackgroundSize(header, size);
-  header.mouse_rect = rects;
-  header.gauge_callback = callback;
-  return header;
-}
-
-// The module's linkage: its entry points and its gauges in table order.
-inline gauge::Linkage makeLinkage(void(CREW_FSAPI* init)(), void(CREW_FSAPI* deinit)(),
-                                  std::span<gauge::GaugeHeader> gauges) {
-  gauge::Linkage linkage{};
-  linkage.module_id = gauge::kLinkageModuleId;
-  linkage.module_init = init;
-  linkage.module_deinit = deinit;
-  linkage.module_version = gauge::kLinkageVersion;
-  for (std::size_t i = 0; i < gauges.size() && i + 1 < std::size(linkage.gauges); ++i) linkage.gauges[i] = &gauges[i];
-  return linkage;
 }
 
 }  // namespace modules

@@ -27,7 +27,8 @@ void mainPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
 constexpr gauge::PixPoint kMainSize{1196, 56};
 
 auto g_mainRects = mouseRects<panels::kMainPanelAreas>(kMainSize);
-StackedElements<panels::kMainPanelIcons, panels::kMainPanelNeedles> g_mainElements{panels::kMainPanelTextArea};
+StackedElements<panels::kMainPanelIcons, panels::kMainPanelNeedles> g_mainElements{kMainPanelBitmaps,
+                                                                                   panels::kMainPanelTextArea};
 const SharedGauges g_shared = sharedGauges();
 
 GaugeHeader g_gauges[] = {
@@ -42,6 +43,7 @@ GaugeHeader g_gauges[] = {
     g_shared.brief,
     g_shared.faDialog,
 };
+[[maybe_unused]] const bool g_prepared = (prepareGauges(g_gauges), true);
 
 }  // namespace
 

@@ -33,8 +33,9 @@ constexpr gauge::PixPoint kVoiceMainSize{47, 47};
 
 auto g_mainRects = mouseRects<voice::kVoiceStripAreas>(kMainSize);
 auto g_voiceMainRects = noMouseRects(kVoiceMainSize);
-StackedElements<voice::kVoiceStripIcons, voice::kVoiceStripNeedles> g_mainElements{panels::kVoiceStripTextArea};
-GaugeElements g_voiceMainElements;
+StackedElements<voice::kVoiceStripIcons, voice::kVoiceStripNeedles> g_mainElements{kMainPanelBitmaps,
+                                                                                   panels::kVoiceStripTextArea};
+GaugeElements g_voiceMainElements{kVoiceMainBitmaps};
 const SharedGauges g_shared = sharedGauges();
 
 GaugeHeader g_gauges[] = {
@@ -51,6 +52,7 @@ GaugeHeader g_gauges[] = {
     g_shared.brief,
     g_shared.faDialog,
 };
+[[maybe_unused]] const bool g_prepared = (prepareGauges(g_gauges), true);
 
 }  // namespace
 

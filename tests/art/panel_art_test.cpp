@@ -46,15 +46,21 @@ std::vector<Rect> mouseAreasOf(const gauge::GaugeHeader& header) {
   return areas;
 }
 
+// An element record with the notes the crew's modules place after it.
+template <typename Record>
+const gauge::NotedElement<Record>& noted(const gauge::Element& element) {
+  return reinterpret_cast<const gauge::NotedElement<Record>&>(element);
+}
+
 // The text surface the host composes: first on the background, at its place.
 Rect textAreaOf(const gauge::GaugeHeader& header) {
   gauge::Element** stacked = header.elements_list[0]->next_elements;
   const gauge::Element* first = stacked ? stacked[0] : nullptr;
   if (!first || first->element_type != gauge::kElementStaticImage) return {};
-  const auto& text = reinterpret_cast<const gauge::StaticElement&>(*first);
-  int w = first->image->width > 0 ? first->image->width : gauge::backgroundSize(header).x;
-  int h = first->image->height > 0 ? first->image->height : gauge::backgroundSize(header).y;
-  return {double(text.position.x), double(text.position.y), double(w), double(h)};
+  const auto& text = noted<gauge::StaticElement>(*first);
+  int w = text.notes.size.x > 0 ? text.notes.size.x : gauge::backgroundSize(header).x;
+  int h = text.notes.size.y > 0 ? text.notes.size.y : gauge::backgroundSize(header).y;
+  return {double(first->position.x), double(first->position.y), double(w), double(h)};
 }
 
 // The panel's fields in gauge pixels: design boxes scaled to the text surface, the visible part.
@@ -167,43 +173,69 @@ TEST(PanelArt, EveryTextFieldLiesInABlackRecessedBoxClearOfTheButtons) {
   }
 }
 
-TEST(PanelArt, BitmapsHaveTheSizesOfTheGaugeTableAndTheElements) {
+// Each bitmap has the size the host composes it at, and the resource number
+// the element record gives, so the Windows module's resources are the ones
+// the host loads: the background, the text surface, each icon image at its
+// icon's number plus the image, each needle at its own; no number twice.
+TEST(PanelArt, BitmapsHaveTheSizesAndResourcesOfTheElementRecords) {
   for (const DrawnModule& module : drawnModules()) {
     ASSERT_NE(module.linkage, nullptr) << module.name;
     std::vector<const gauge::GaugeHeader*> gauges = gaugesOf(*module.linkage);
     std::set<std::string> names;
+    std::set<int> resources;
     for (std::size_t g = 0; g < gauges.size(); ++g) {
       const gauge::GaugeHeader& header = *gauges[g];
       SCOPED_TRACE(std::string(module.name) + " " + header.gauge_name);
       const std::vector<art::Bitmap>& bitmaps = module.art[g].bitmaps;
       ASSERT_FALSE(bitmaps.empty());
       EXPECT_EQ(bitmaps.front().name, art::backgroundBitmap(header.gauge_name));
+      EXPECT_EQ(bitmaps.front().resource, header.elements_list[0]->resource_id);
       EXPECT_EQ(cairo_image_surface_get_width(bitmaps.front().picture.get()), gauge::backgroundSize(header).x);
       EXPECT_EQ(cairo_image_surface_get_height(bitmaps.front().picture.get()), gauge::backgroundSize(header).y);
-      for (const art::Bitmap& bitmap : bitmaps) EXPECT_TRUE(names.insert(bitmap.name).second) << bitmap.name;
+      for (const art::Bitmap& bitmap : bitmaps) {
+        EXPECT_TRUE(names.insert(bitmap.name).second) << bitmap.name;
+        EXPECT_GT(bitmap.resource, 0) << bitmap.name;
+        EXPECT_TRUE(resources.insert(bitmap.resource).second) << bitmap.name << " resource " << bitmap.resource;
+      }
 
-      // Every image of every icon, by the name the host looks it up by.
-      auto find = [&](const std::string& name) -> cairo_surface_t* {
+      auto find = [&](const std::string& name) -> const art::Bitmap* {
         for (const art::Bitmap& bitmap : bitmaps)
-          if (bitmap.name == name) return bitmap.picture.get();
+          if (bitmap.name == name) return &bitmap;
         return nullptr;
       };
+      auto width = [](const art::Bitmap* bitmap) { return cairo_image_surface_get_width(bitmap->picture.get()); };
+      auto height = [](const art::Bitmap* bitmap) { return cairo_image_surface_get_height(bitmap->picture.get()); };
       gauge::Element** stacked = header.elements_list[0]->next_elements;
       for (int i = 0; stacked && stacked[i]; ++i) {
-        if (stacked[i]->element_type == gauge::kElementIcon) {
-          const auto& icon = reinterpret_cast<const gauge::IconElement&>(*stacked[i]);
-          for (int image = 0; image < icon.image_count; ++image) {
-            cairo_surface_t* picture = find(art::iconBitmap(header.gauge_name, icon.name, image));
-            ASSERT_NE(picture, nullptr) << icon.name << " image " << image;
-            EXPECT_EQ(cairo_image_surface_get_width(picture), icon.size.x) << icon.name;
-            EXPECT_EQ(cairo_image_surface_get_height(picture), icon.size.y) << icon.name;
+        const gauge::Element& element = *stacked[i];
+        if (element.element_type == gauge::kElementStaticImage && i == 0) {
+          const art::Bitmap* text = find(art::textBitmap(header.gauge_name));
+          ASSERT_NE(text, nullptr);
+          const Rect area = textAreaOf(header);
+          EXPECT_EQ(text->resource, element.resource_id);
+          EXPECT_EQ(width(text), int(area.w));
+          EXPECT_EQ(height(text), int(area.h));
+        } else if (element.element_type == gauge::kElementIcon) {
+          const auto& icon = noted<gauge::IconElement>(element);
+          const char* name = icon.notes.name;
+          for (int image = 0; image < icon.record.icon_count; ++image) {
+            const art::Bitmap* picture = find(art::iconBitmap(header.gauge_name, name, image));
+            ASSERT_NE(picture, nullptr) << name << " image " << image;
+            EXPECT_EQ(picture->resource, element.resource_id + image) << name;
+            EXPECT_EQ(width(picture), icon.notes.size.x) << name;
+            EXPECT_EQ(height(picture), icon.notes.size.y) << name;
           }
-          EXPECT_EQ(find(art::iconBitmap(header.gauge_name, icon.name, icon.image_count)), nullptr) << icon.name;
-        } else if (stacked[i]->element_type == gauge::kElementNeedle) {
-          const auto& needle = reinterpret_cast<const gauge::NeedleElement&>(*stacked[i]);
-          cairo_surface_t* picture = find(art::needleBitmap(header.gauge_name, needle.name));
-          ASSERT_NE(picture, nullptr) << needle.name;
-          EXPECT_EQ(cairo_image_surface_get_height(picture), needle.length + 1) << needle.name;
+          EXPECT_EQ(find(art::iconBitmap(header.gauge_name, name, icon.record.icon_count)), nullptr) << name;
+        } else if (element.element_type == gauge::kElementNeedle) {
+          const auto& needle = noted<gauge::NeedleElement>(element);
+          const char* name = needle.notes.name;
+          const art::Bitmap* picture = find(art::needleBitmap(header.gauge_name, name));
+          ASSERT_NE(picture, nullptr) << name;
+          EXPECT_EQ(picture->resource, element.resource_id) << name;
+          // The pivot the record gives is the middle of the bitmap's bottom row.
+          EXPECT_EQ(width(picture), 2 * element.offset.x + 1) << name;
+          EXPECT_EQ(height(picture), element.offset.y + 1) << name;
+          EXPECT_EQ(element.offset.y, needle.notes.length) << name;
         }
       }
     }
@@ -228,9 +260,9 @@ TEST(PanelArt, AMouseAreaWithoutALabelIsReported) {
     for (int i = 0; i < c.areas; ++i) rects.push_back(gauge::childRect({0, 0, 20, 20}, gauge::kLeftSingle, nullptr));
     rects.push_back(gauge::kParentEndRect);
     rects.push_back(gauge::kListEndRect);
-    gauge::ElementImage image{};
-    gauge::Element background{gauge::kElementStaticImage, &image, nullptr};
-    gauge::Element* list[] = {&background, nullptr};
+    gauge::StaticElement background{};
+    background.header.element_type = gauge::kElementStaticImage;
+    gauge::Element* list[] = {&background.header, nullptr};
     gauge::GaugeHeader header{};
     header.gauge_name = "Pelkin_Icon";
     header.elements_list = list;

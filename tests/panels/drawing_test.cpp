@@ -67,8 +67,7 @@ TEST(DrawingLibrary, StartsWithTheFirstReferenceAndStopsWithTheLast) {
 TEST(Canvas, ScalesTheDesignToTheSurface) {
   platform::DrawingLibrary library;
   TestSurface surface("Pelkin_Preflight", 1418, 124);
-  gauge::ElementImage& image = surface.image();
-  platform::Canvas canvas(library, image.device_context, image.width, image.height, 709, 62);
+  platform::Canvas canvas(library, surface.deviceContext(), surface.size().x, surface.size().y, 709, 62);
   ASSERT_TRUE(canvas.valid());
   EXPECT_FLOAT_EQ(canvas.scaleX(), 2.0f);
   EXPECT_FLOAT_EQ(canvas.scaleY(), 2.0f);
@@ -105,7 +104,7 @@ TEST_F(PanelDrawing, DrawsReportsAndMarksTheSurfaceDrawn) {
   fields.add(panels::textField({233, 16, 62, 22}, "30", state.Brushes.TextBrush));
   panels::drawPanel(state, surface.gauge(), {709, 62}, fields);
 
-  EXPECT_EQ(surface.image().flags & gauge::kImageDirtyBit, 0u);
+  EXPECT_EQ(surface.flags() & gauge::kImageOnScreen, 0u);
   EXPECT_TRUE(surface.anyLit(233, 16, 295, 38));
   EXPECT_EQ(surface.pixel(234, 37), 0xFF000000u);  // the field's black box
   ASSERT_EQ(reported.size(), 1u);
@@ -128,7 +127,7 @@ TEST_F(PanelDrawing, DrawsNothingWhileTheLibraryIsStoppedOrTheSurfaceMissing) {
   panels::drawPanel(state, surface.gauge(), {709, 62}, fields);
   panels::acquireDrawing(state);
 
-  EXPECT_NE(surface.image().flags & gauge::kImageDirtyBit, 0u);
+  EXPECT_NE(surface.flags() & gauge::kImageOnScreen, 0u);
   EXPECT_EQ(surface.pixel(234, 37), 0xFF202020u);  // no black box either
   EXPECT_TRUE(reported.empty());
 }

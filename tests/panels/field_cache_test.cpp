@@ -172,10 +172,10 @@ class CachedAndFreshDrawing : public panels_test::PanelTest {
   void drawBoth(const panels::FieldList& fields, panels::PanelDesign design = {709, 62}) {
     for (auto* side : {&cached_, &fresh_}) {
       state.Drawing = std::move(side->library);
-      side->surface.image().flags |= gauge::kImageDirtyBit;
+      side->surface.flags() |= gauge::kImageOnScreen;
       panels::drawPanel(state, side->surface.gauge(), design, fields);
       side->library = std::move(state.Drawing);
-      EXPECT_EQ(side->surface.image().flags & gauge::kImageDirtyBit, 0u);
+      EXPECT_EQ(side->surface.flags() & gauge::kImageOnScreen, 0u);
     }
   }
   int differingPixels() const {

@@ -11,7 +11,7 @@
 
 #include "frame/crew_state.h"
 #include "frame/gauge_table.h"
-#include "modules/common/gauge_glue.h"
+#include "modules/common/element_glue.h"
 #include "platform/host.h"
 #include "tests/support/fake_host.h"
 
@@ -26,16 +26,25 @@ struct ReportedText {
 
 // A drawing surface over a byte buffer, stacked on a gauge's background as the host does.
 class TestSurface {
+  static constexpr int32_t kResources = 100;
+
  public:
   TestSurface(const char* gauge_name, int width, int height, uint32_t fill = 0xFF202020u)
       : pixels_(static_cast<std::size_t>(width) * height, fill) {
     surface_ = {reinterpret_cast<uint8_t*>(pixels_.data()), width, height, width * 4};
-    elements_.textImage = {gauge::kImageDirtyBit, width, height, &surface_};
+    image_.size = {width, height};
+    gauge::StaticElement& text = elements_.text.record;
+    text.images.shown = &image_;
+    text.device_context = &surface_;
+    text.header.image_flags |= gauge::kImageOnScreen;
     header_.gauge_name = gauge_name;
     header_.elements_list = elements_.list;
   }
   gauge::GaugeHeader* gauge() { return &header_; }
-  gauge::ElementImage& image() { return elements_.textImage; }
+  // The text surface's image flag word, its device context and its size.
+  uint32_t& flags() { return elements_.text.record.header.image_flags; }
+  void* deviceContext() { return elements_.text.record.device_context; }
+  gauge::PixPoint size() const { return image_.size; }
   uint32_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * surface_.width + x]; }
   // Whether any pixel of the rectangle has colour (a red, green or blue part).
   bool anyLit(int x0, int y0, int x1, int y1) const {
@@ -48,7 +57,8 @@ class TestSurface {
  private:
   std::vector<uint32_t> pixels_;
   gauge::PixelSurface surface_{};
-  modules::GaugeElements elements_;
+  gauge::HostImage image_{};
+  modules::GaugeElements elements_{kResources};
   gauge::GaugeHeader header_{};
 };
 
