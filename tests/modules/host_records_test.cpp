@@ -198,8 +198,10 @@ TEST(HostRecords, ElementRecordsCarryWhatTheHostDrawsThemFrom) {
           EXPECT_NE(element.image_flags & gauge::kImageCreateDibSection, 0u) << "the host gives it no surface";
         } else if (element.element_type == gauge::kElementIcon) {
           const auto& icon = reinterpret_cast<const gauge::IconElement&>(element);
+          // Doubles of the packed records sit on 4-byte boundaries: copied, never bound.
+          const double scale = icon.scale;
           EXPECT_EQ(icon.switch_type, gauge::kIconSwitchSetCurrent);
-          EXPECT_EQ(icon.scale, 1.0);
+          EXPECT_EQ(scale, 1.0);
           EXPECT_GT(icon.icon_count, 0);
           EXPECT_TRUE(icon.update != nullptr);
           EXPECT_NE(element.image_flags & gauge::kImageUseTransparency, 0u);
@@ -215,9 +217,11 @@ TEST(HostRecords, ElementRecordsCarryWhatTheHostDrawsThemFrom) {
           // reads the scale from the points.
           for (uint32_t p = 0; p < needle.scale_points; ++p) {
             const gauge::NeedlePoint point = needle.scale[p];
-            EXPECT_NEAR(degreesFromUp(element.position, point.point), point.degrees, 8.0) << "point " << p;
+            const double degrees = point.degrees, value = point.value;
+            EXPECT_NEAR(degreesFromUp(element.position, point.point), degrees, 8.0) << "point " << p;
             if (p > 0) {
-              EXPECT_GT(point.value, needle.scale[p - 1].value);
+              const double previous = needle.scale[p - 1].value;
+              EXPECT_GT(value, previous);
             }
           }
         }
