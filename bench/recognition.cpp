@@ -4,15 +4,17 @@
 // set), decoded as the recogniser decodes the audio input. Prints per set the
 // phrase accuracy, value phrases heard with another value that would still be
 // obeyed, the real-time factor and the latency from the end of speech to the
-// phrase handed over; then what a floor on the number words' fit against a
-// free phone loop would reject and cost, and
-// the most frequent confusions. The misses go to a file.
+// phrase handed over, all as the recogniser rejects; then what each floor on
+// the number words' fit against a free phone loop, with and without the check
+// search's agreement on the number words, would reject and cost, and the most
+// frequent confusions. The misses go to a file.
 //
 //   recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets main,espeak]
 //               [--silence FRAMES] [--finished FRAMES]
 //
 // Goals: accuracy >= 98% (main) and >= 85% (espeak-ng), no wrong value obeyed,
 // real-time factor < 0.2, end of speech to reply < 300 ms.
+#include <time.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -63,9 +65,26 @@ struct Trial {
   double wordsFit = 0.0;
   double audioSeconds = 0.0;
   double decodeSeconds = 0.0;
+  double decodeCpuSeconds = 0.0;
   double latencySeconds = -1.0;
   bool synthesised = false;
+  std::string checkHeard;  // what the check search heard
+  bool disagreed = false;  // the check search heard other number words
 };
+
+// The processor time of this thread: the machine's other work does not count.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// How the recogniser turns a hypothesis into "<Unrecognized>".
+struct Rejection {
+  double floor;  // on the number words' fit
+  bool check;    // the check search must hear the same number words
+};
+bool rejected(const Trial& trial, Rejection rule) { return trial.fit < rule.floor || (rule.check && trial.disagreed); }
 
 bool isValuePhrase(const std::string& text) {
   for (const char* prefix : {"set speed ", "set v ref plus ", "set vertical speed ", "set altitude ",
@@ -75,10 +94,11 @@ bool isValuePhrase(const std::string& text) {
 }
 
 // A value phrase heard as another value phrase: the crew would dial the wrong value.
-bool wrongValueObeyed(const Trial& trial, double floor) {
-  return isValuePhrase(trial.spoken) && trial.heard != trial.spoken && isValuePhrase(trial.heard) && trial.fit >= floor;
+bool wrongValueObeyed(const Trial& trial, Rejection rule) {
+  return isValuePhrase(trial.spoken) && trial.heard != trial.spoken && isValuePhrase(trial.heard) &&
+         !rejected(trial, rule);
 }
-bool correct(const Trial& trial, double floor) { return trial.heard == trial.spoken && trial.fit >= floor; }
+bool correct(const Trial& trial, Rejection rule) { return trial.heard == trial.spoken && !rejected(trial, rule); }
 
 void decode(platform::PocketSphinxDecoder& decoder, Trial& trial) {
   crewsim::Samples speech;
@@ -98,6 +118,7 @@ void decode(platform::PocketSphinxDecoder& decoder, Trial& trial) {
 
   std::vector<std::string> heard;
   platform::Utterance utterance;
+  double cpuStarted = threadSeconds();
   for (std::size_t at = 0; at < audio.size(); at += kPiece) {
     std::size_t count = std::min(kPiece, audio.size() - at);
     auto started = Clock::now();
@@ -108,6 +129,8 @@ void decode(platform::PocketSphinxDecoder& decoder, Trial& trial) {
     if (heard.empty()) {
       trial.fit = utterance.worstNumberFit;
       trial.wordsFit = utterance.worstFit;
+      trial.checkHeard = utterance.checkText;
+      trial.disagreed = utterance.disagreed;
       double waited = static_cast<double>(at + count) - static_cast<double>(lead + speechEnd);
       trial.latencySeconds = waited / crewsim::kSpeechSampleRate + took + kHandOverSeconds;
     }
@@ -116,6 +139,7 @@ void decode(platform::PocketSphinxDecoder& decoder, Trial& trial) {
   auto started = Clock::now();
   if (decoder.finish(utterance)) heard.push_back(utterance.text);
   trial.decodeSeconds += std::chrono::duration<double>(Clock::now() - started).count();
+  trial.decodeCpuSeconds = threadSeconds() - cpuStarted;
   for (const std::string& text : heard) trial.heard += (trial.heard.empty() ? "" : " | ") + text;
 }
 
@@ -172,72 +196,79 @@ std::vector<std::string> phrases(const Options& options) {
 }
 
 void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, const Options& options) {
-  std::printf("\n%-8s %7s %9s %11s %10s %9s %9s %9s\n", "set", "phrases", "accuracy", "wrong value", "values", "RTF",
-              "lat p50", "lat p95");
+  const platform::DecoderSettings recogniser = platform::defaultDecoderSettings();
+  const Rejection recognisers{recogniser.minNumberFit, recogniser.checkNumbers};
+  std::printf("\n%-8s %7s %9s %11s %10s %9s %9s %9s %9s\n", "set", "phrases", "accuracy", "wrong value", "values",
+              "RTF", "CPU RTF", "lat p50", "lat p95");
   for (const Set& set : sets) {
     std::size_t count = 0, right = 0, wrong = 0, values = 0;
-    double audio = 0, decoding = 0;
+    double audio = 0, decoding = 0, processor = 0;
     std::vector<double> latencies;
     for (const Trial& trial : trials) {
       if (trial.set != &set || !trial.synthesised) continue;
       ++count;
-      right += correct(trial, kNoFloor);
-      wrong += wrongValueObeyed(trial, kNoFloor);
+      right += correct(trial, recognisers);
+      wrong += wrongValueObeyed(trial, recognisers);
       values += isValuePhrase(trial.spoken);
       audio += trial.audioSeconds;
       decoding += trial.decodeSeconds;
+      processor += trial.decodeCpuSeconds;
       if (trial.latencySeconds >= 0) latencies.push_back(trial.latencySeconds);
     }
-    std::printf("%-8s %7zu %8.2f%% %11zu %10zu %9.3f %7.0fms %7.0fms\n", set.name.c_str(), count,
+    std::printf("%-8s %7zu %8.2f%% %11zu %10zu %9.3f %9.3f %7.0fms %7.0fms\n", set.name.c_str(), count,
                 count ? 100.0 * static_cast<double>(right) / static_cast<double>(count) : 0.0, wrong, values,
-                audio > 0 ? decoding / audio : 0.0, 1000 * percentile(latencies, 0.5),
-                1000 * percentile(latencies, 0.95));
+                audio > 0 ? decoding / audio : 0.0, audio > 0 ? processor / audio : 0.0,
+                1000 * percentile(latencies, 0.5), 1000 * percentile(latencies, 0.95));
   }
 
   std::printf(
-      "\nnumber-word fit floor (* the recogniser's; rejected become <Unrecognized>): accuracy, wrong values "
-      "obeyed\n%-7s",
+      "\nnumber-word fit floor, without and with the check search (* the recogniser's; rejected become "
+      "<Unrecognized>): accuracy, wrong values obeyed\n%-7s",
       "floor");
-  for (const Set& set : sets) std::printf(" %10s %6s", set.name.c_str(), "wrong");
+  for (const Set& set : sets)
+    for (const char* check : {"", "+check"}) std::printf(" %12s %6s", (set.name + check).c_str(), "wrong");
   std::printf("\n");
   for (double floor : kFloors) {
-    bool recognisers = floor == platform::defaultDecoderSettings().minNumberFit;
-    std::printf("%-6.2f%s", floor, recognisers ? "*" : " ");
-    for (const Set& set : sets) {
-      std::size_t count = 0, right = 0, wrong = 0;
-      for (const Trial& trial : trials) {
-        if (trial.set != &set || !trial.synthesised) continue;
-        ++count;
-        right += correct(trial, floor);
-        wrong += wrongValueObeyed(trial, floor);
+    std::printf("%-7.2f", floor);
+    for (const Set& set : sets)
+      for (bool check : {false, true}) {
+        Rejection rule{floor, check};
+        std::size_t count = 0, right = 0, wrong = 0;
+        for (const Trial& trial : trials) {
+          if (trial.set != &set || !trial.synthesised) continue;
+          ++count;
+          right += correct(trial, rule);
+          wrong += wrongValueObeyed(trial, rule);
+        }
+        bool chosen = floor == recognisers.floor && check == recognisers.check;
+        std::printf(" %10.2f%%%s %6zu", count ? 100.0 * static_cast<double>(right) / static_cast<double>(count) : 0.0,
+                    chosen ? "*" : " ", wrong);
       }
-      std::printf(" %9.2f%% %6zu", count ? 100.0 * static_cast<double>(right) / static_cast<double>(count) : 0.0,
-                  wrong);
-    }
     std::printf("\n");
   }
 
   if (!options.trials.empty()) {
     std::ofstream all(options.trials);
-    all << "set\tvoice\trate\tspoken\theard\tnumber fit\tworst fit\tlatency\n";
+    all << "set\tvoice\trate\tspoken\theard\tnumber fit\tworst fit\tlatency\tcheck heard\tdisagreed\n";
     for (const Trial& trial : trials)
       all << trial.set->name << '\t' << trial.speaker.voice << '\t' << trial.speaker.rate << '\t' << trial.spoken
-          << '\t' << trial.heard << '\t' << trial.fit << '\t' << trial.wordsFit << '\t' << trial.latencySeconds << '\n';
+          << '\t' << trial.heard << '\t' << trial.fit << '\t' << trial.wordsFit << '\t' << trial.latencySeconds << '\t'
+          << trial.checkHeard << '\t' << trial.disagreed << '\n';
   }
 
   std::map<std::pair<std::string, std::string>, int> confusions;
   std::ofstream misses(options.misses);
-  misses << "set\tvoice\trate\tspoken\theard\tfit\n";
+  misses << "set\tvoice\trate\tspoken\theard\tfit\tcheck heard\n";
   for (const Trial& trial : trials) {
     if (!trial.synthesised || trial.heard == trial.spoken) continue;
     ++confusions[{trial.spoken, trial.heard}];
     misses << trial.set->name << '\t' << trial.speaker.voice << '\t' << trial.speaker.rate << '\t' << trial.spoken
-           << '\t' << trial.heard << '\t' << trial.fit << '\n';
+           << '\t' << trial.heard << '\t' << trial.fit << '\t' << trial.checkHeard << '\n';
   }
   std::vector<std::pair<int, std::pair<std::string, std::string>>> ranked;
   for (const auto& [pair, count] : confusions) ranked.push_back({count, pair});
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::printf("\nmost often confused (spoken -> heard, times):\n");
+  std::printf("\nmost often confused by the search, before any rejection (spoken -> heard, times):\n");
   for (std::size_t i = 0; i < ranked.size() && i < 15; ++i)
     std::printf("  %-45s -> %-45s %d\n", ranked[i].second.first.c_str(), ranked[i].second.second.c_str(),
                 ranked[i].first);
@@ -291,8 +322,10 @@ int main(int argc, char** argv) {
       platform::DecoderSettings settings = platform::defaultDecoderSettings();
       settings.silenceFrames = options.silenceFrames;
       settings.finishedPhraseFrames = options.finishedPhraseFrames;
-      // Every hypothesis comes back with its fit; the floors are applied in the report.
+      // Every hypothesis comes back with its fit and the check search's
+      // verdict; the rejections are applied in the report.
       settings.minNumberFit = kNoFloor;
+      settings.checkNumbers = false;
       auto decoder = platform::PocketSphinxDecoder::create(jsgf, settings, error);
       if (!decoder) {
         std::fprintf(stderr, "recognition: %s\n", error.c_str());

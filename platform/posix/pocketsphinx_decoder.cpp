@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <set>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -18,6 +19,20 @@ constexpr const char* kSearchName = "crew";
 // The decoder keeps acoustic scores shifted down by 10 bits.
 constexpr double kScoreScale = 1024.0;
 constexpr const char* kPhoneLoopName = "phones";
+
+// Beams wider than PocketSphinx's 1e-48 and 7e-29: espeak-ng's formant voices
+// score far below the model's speakers and fell out of the narrow ones.
+constexpr const char* kBeam = "1e-60";
+constexpr const char* kWordExitBeam = "1e-40";
+// Eight Gaussians a senone instead of four: voices unlike the model's speakers score truer.
+constexpr const char* kTopGaussians = "8";
+// The search that hears the phrase.
+constexpr const char* kWordSearch[] = {"-beam",  kBeam,         "-pbeam", kBeam,
+                                       "-wbeam", kWordExitBeam, "-topn",  kTopGaussians};
+// The check search, PocketSphinx's own narrow one, must hear the same number
+// words before a value is obeyed: its errors differ from the wide search's,
+// so a wrong number both hear is rarer than one either hears.
+constexpr const char* kCheckSearch[] = {"-topn", "4"};
 // The model's phones, each a word of its own in the free phone loop.
 constexpr const char* kPhones[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
                                    "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
@@ -74,6 +89,15 @@ bool isNumberWord(const std::string& word) {
   for (const char* number : kNumbers)
     if (word == number) return true;
   return false;
+}
+
+// The number words of `text` in their order: "set heading two seven zero" -> "two seven zero".
+std::string numberWords(const std::string& text) {
+  std::istringstream words(text);
+  std::string word, numbers;
+  while (words >> word)
+    if (isNumberWord(word)) numbers += (numbers.empty() ? "" : " ") + word;
+  return numbers;
 }
 
 // Each word's score less the free phone loop's over the word's frames (phones
@@ -143,17 +167,19 @@ PhraseState phraseState(fsg_model_t* grammar, const std::vector<std::string>& wo
 
 class Decoder final : public PocketSphinxDecoder {
  public:
-  Decoder(ps_decoder_t* words, ps_decoder_t* phones, const DecoderSettings& settings)
-      : words_(words), phones_(phones), settings_(settings) {}
+  Decoder(ps_decoder_t* words, ps_decoder_t* check, ps_decoder_t* phones, const DecoderSettings& settings)
+      : words_(words), check_(check), phones_(phones), settings_(settings) {}
   ~Decoder() override {
     ps_free(words_);
+    ps_free(check_);
     ps_free(phones_);
   }
 
-  bool start() { return ps_start_utt(words_) == 0 && ps_start_utt(phones_) == 0; }
+  bool start() { return ps_start_utt(words_) == 0 && ps_start_utt(check_) == 0 && ps_start_utt(phones_) == 0; }
 
   bool feed(const int16_t* samples, std::size_t count, Utterance& heard) override {
     if (ps_process_raw(words_, samples, count, FALSE, FALSE) < 0) return false;
+    ps_process_raw(check_, samples, count, FALSE, FALSE);
     ps_process_raw(phones_, samples, count, FALSE, FALSE);
     bool speaking = ps_get_in_speech(words_) != 0;
     if (speaking) inUtterance_ = true;
@@ -192,19 +218,29 @@ class Decoder final : public PocketSphinxDecoder {
   bool endUtterance(Utterance& heard) {
     inUtterance_ = false;
     ps_end_utt(words_);
+    ps_end_utt(check_);
     ps_end_utt(phones_);
-    int32 score = 0;
-    const char* hypothesis = ps_get_hyp(words_, &score);
     heard = {};
-    heard.text = hypothesis ? dispatcherText(hypothesis) : std::string();
+    heard.text = hypothesisText(words_);
+    heard.checkText = hypothesisText(check_);
     rateWords(segments(words_), segments(phones_), heard);
     heard.rejected = !heard.text.empty() && heard.worstNumberFit < settings_.minNumberFit;
-    if (heard.text.empty() || heard.rejected) heard.text = kUnrecognizedPhrase;
+    std::string numbers = numberWords(heard.text);
+    heard.disagreed = !numbers.empty() && numbers != numberWords(heard.checkText);
+    if (heard.text.empty() || heard.rejected || (settings_.checkNumbers && heard.disagreed))
+      heard.text = kUnrecognizedPhrase;
     start();
     return true;
   }
 
+  static std::string hypothesisText(ps_decoder_t* decoder) {
+    int32 score = 0;
+    const char* hypothesis = ps_get_hyp(decoder, &score);
+    return hypothesis ? dispatcherText(hypothesis) : std::string();
+  }
+
   ps_decoder_t* words_;
+  ps_decoder_t* check_;
   ps_decoder_t* phones_;
   DecoderSettings settings_;
   bool inUtterance_ = false;
@@ -231,7 +267,12 @@ bool addCrewWords(ps_decoder_t* decoder, const std::string& path, std::string& e
   return true;
 }
 
-ps_decoder_t* makeDecoder(const DecoderSettings& settings, std::vector<std::string> arguments) {
+// The model's feat.params sets the front end, cepstral mean normalisation
+// included (from the model's typical means, updated as speech comes), and
+// overrides those options if they are given here.
+ps_decoder_t* makeDecoder(const DecoderSettings& settings, std::span<const char* const> search) {
+  std::vector<std::string> arguments{"crew"};
+  arguments.insert(arguments.end(), search.begin(), search.end());
   std::string silence = std::to_string(settings.silenceFrames);
   for (const char* argument : {"-hmm", "", "-dict", "", "-logfn", "/dev/null", "-vad_postspeech", ""})
     arguments.push_back(argument);
@@ -259,18 +300,23 @@ DecoderSettings defaultDecoderSettings() {
 
 std::unique_ptr<PocketSphinxDecoder> PocketSphinxDecoder::create(const std::string& jsgf,
                                                                  const DecoderSettings& settings, std::string& error) {
-  ps_decoder_t* words = makeDecoder(settings, {"crew"});
-  ps_decoder_t* phones = words ? makeDecoder(settings, {"crew"}) : nullptr;
-  if (!words || !phones) {
-    if (words) ps_free(words);
+  ps_decoder_t* words = makeDecoder(settings, kWordSearch);
+  ps_decoder_t* check = makeDecoder(settings, kCheckSearch);
+  ps_decoder_t* phones = makeDecoder(settings, {});
+  if (!words || !check || !phones) {
+    for (ps_decoder_t* made : {words, check, phones})
+      if (made) ps_free(made);
     error = "cannot load the speech model from " + settings.modelFolder;
     return nullptr;
   }
-  auto decoder = std::make_unique<Decoder>(words, phones, settings);
-  if (!addCrewWords(words, settings.crewDictionary, error)) return nullptr;
-  if (ps_set_jsgf_string(words, kSearchName, jsgf.c_str()) < 0 || ps_set_search(words, kSearchName) < 0) {
-    error = "the decoder refused the grammar";
-    return nullptr;
+  auto decoder = std::make_unique<Decoder>(words, check, phones, settings);
+  for (ps_decoder_t* grammarSearch : {words, check}) {
+    if (!addCrewWords(grammarSearch, settings.crewDictionary, error)) return nullptr;
+    if (ps_set_jsgf_string(grammarSearch, kSearchName, jsgf.c_str()) < 0 ||
+        ps_set_search(grammarSearch, kSearchName) < 0) {
+      error = "the decoder refused the grammar";
+      return nullptr;
+    }
   }
   if (!setPhoneLoop(phones)) {
     error = "the decoder refused the phone loop";

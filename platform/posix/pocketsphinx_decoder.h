@@ -1,7 +1,8 @@
 // PocketSphinx decoding 16 kHz mono audio against a JSGF grammar with the US
 // English model the system's package ships, plus the pronunciations of our
 // own dictionary. Silence ends an utterance, a short one when the words so far
-// are a whole phrase that cannot go on; the whole utterance is decoded.
+// are a whole phrase that cannot go on; the whole utterance is decoded, by a
+// second search too, which must hear the same number words.
 // One thread at a time: the recogniser's decoding thread, or a benchmark's.
 #pragma once
 
@@ -28,6 +29,8 @@ struct DecoderSettings {
   // wrong heading is worse than none. The recognition benchmark's floor
   // table gives what each floor catches and costs.
   double minNumberFit = -2.5;
+  // A value whose number words the check search hears otherwise becomes unrecognised.
+  bool checkNumbers = true;
 };
 
 // The settings this build was made with: the system's model and our dictionary.
@@ -42,6 +45,8 @@ struct Utterance {
   double worstFit = 0.0;
   double worstNumberFit = 0.0;  // among the number words; 0 when there are none
   bool rejected = false;        // heard, but a number word fits worse than `minNumberFit`
+  std::string checkText;        // what the check search heard, or empty
+  bool disagreed = false;       // the check search heard other number words than the search
 };
 
 class PocketSphinxDecoder {

@@ -117,6 +117,45 @@ TEST_F(SpeechDecoderTest, APhraseThatCanGoOnOutlastsAShortPause) {
               std::vector<std::string>{std::string(spoken.first) + " " + spoken.second});
 }
 
+// espeak-ng's British voice reading a heading to a decoder that has heard
+// nothing before: the search hears another heading, one whose number words
+// fit well enough to pass the fit floor, and the check search hears a third.
+// Without the check the crew would turn to the wrong heading; with it the
+// phrase is unrecognised.
+TEST_F(SpeechDecoderTest, AValueTheCheckSearchHearsOtherwiseIsUnrecognised) {
+  const std::string spokenHeading = "set heading zero eight seven";
+  Samples samples;
+  silence(samples, 0.3);
+  Samples speech = spoken(spokenHeading, "en-gb");
+  samples.insert(samples.end(), speech.begin(), speech.end());
+  silence(samples, 1.0);
+  auto firstUtterance = [&samples](bool checkNumbers) {
+    platform::DecoderSettings settings = platform::defaultDecoderSettings();
+    settings.checkNumbers = checkNumbers;
+    std::string error;
+    auto decoder =
+        platform::PocketSphinxDecoder::create(platform::jsgfGrammar(voice::commandGrammar()), settings, error);
+    platform::Utterance heard;
+    EXPECT_NE(decoder, nullptr) << error;
+    if (!decoder) return heard;
+    constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 50;
+    for (std::size_t at = 0; at < samples.size(); at += kPiece)
+      if (decoder->feed(samples.data() + at, std::min(kPiece, samples.size() - at), heard)) return heard;
+    EXPECT_TRUE(decoder->finish(heard));
+    return heard;
+  };
+
+  platform::Utterance unchecked = firstUtterance(false);
+  EXPECT_TRUE(unchecked.text.starts_with("set heading ")) << unchecked.text;
+  EXPECT_NE(unchecked.text, spokenHeading);
+  EXPECT_FALSE(unchecked.rejected) << "fit " << unchecked.worstNumberFit;
+  EXPECT_TRUE(unchecked.disagreed) << "the check search heard " << unchecked.checkText;
+
+  platform::Utterance checked = firstUtterance(true);
+  EXPECT_EQ(checked.text, platform::kUnrecognizedPhrase);
+  EXPECT_EQ(checked.checkText, unchecked.checkText);
+}
+
 TEST_F(SpeechDecoderTest, SilenceAloneIsNoUtterance) {
   Samples samples;
   silence(samples, 2.0);
