@@ -225,8 +225,7 @@ class Decoder final : public PocketSphinxDecoder {
     heard.checkText = hypothesisText(check_);
     rateWords(segments(words_), segments(phones_), heard);
     heard.rejected = !heard.text.empty() && heard.worstNumberFit < settings_.minNumberFit;
-    std::string numbers = numberWords(heard.text);
-    heard.disagreed = !numbers.empty() && numbers != numberWords(heard.checkText);
+    heard.disagreed = numberWordsDisagree(heard.text, heard.checkText);
     if (heard.text.empty() || heard.rejected || (settings_.checkNumbers && heard.disagreed))
       heard.text = kUnrecognizedPhrase;
     start();
@@ -327,6 +326,11 @@ std::unique_ptr<PocketSphinxDecoder> PocketSphinxDecoder::create(const std::stri
     return nullptr;
   }
   return decoder;
+}
+
+bool numberWordsDisagree(const std::string& heard, const std::string& check) {
+  std::string numbers = numberWords(heard);
+  return !numbers.empty() && numbers != numberWords(check);
 }
 
 }  // namespace platform

@@ -49,6 +49,11 @@ struct Utterance {
   bool disagreed = false;       // the check search heard other number words than the search
 };
 
+// True when `heard` has number words and `check` does not have the same ones
+// in the same order: such a value is not obeyed. Phrases without numbers
+// never disagree.
+bool numberWordsDisagree(const std::string& heard, const std::string& check);
+
 class PocketSphinxDecoder {
  public:
   // Null with `error` filled when the model, a dictionary or the grammar cannot be loaded.

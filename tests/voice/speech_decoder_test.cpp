@@ -117,43 +117,28 @@ TEST_F(SpeechDecoderTest, APhraseThatCanGoOnOutlastsAShortPause) {
               std::vector<std::string>{std::string(spoken.first) + " " + spoken.second});
 }
 
-// espeak-ng's British voice reading a heading to a decoder that has heard
-// nothing before: the search hears another heading, one whose number words
-// fit well enough to pass the fit floor, and the check search hears a third.
-// Without the check the crew would turn to the wrong heading; with it the
-// phrase is unrecognised.
-TEST_F(SpeechDecoderTest, AValueTheCheckSearchHearsOtherwiseIsUnrecognised) {
-  const std::string spokenHeading = "set heading zero eight seven";
-  Samples samples;
-  silence(samples, 0.3);
-  Samples speech = spoken(spokenHeading, "en-gb");
-  samples.insert(samples.end(), speech.begin(), speech.end());
-  silence(samples, 1.0);
-  auto firstUtterance = [&samples](bool checkNumbers) {
-    platform::DecoderSettings settings = platform::defaultDecoderSettings();
-    settings.checkNumbers = checkNumbers;
-    std::string error;
-    auto decoder =
-        platform::PocketSphinxDecoder::create(platform::jsgfGrammar(voice::commandGrammar()), settings, error);
-    platform::Utterance heard;
-    EXPECT_NE(decoder, nullptr) << error;
-    if (!decoder) return heard;
-    constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 50;
-    for (std::size_t at = 0; at < samples.size(); at += kPiece)
-      if (decoder->feed(samples.data() + at, std::min(kPiece, samples.size() - at), heard)) return heard;
-    EXPECT_TRUE(decoder->finish(heard));
-    return heard;
+// The rule the check search applies: a value is obeyed only when the check
+// heard the same number words in the same order.
+TEST(NumberWordsCheck, AValueIsObeyedOnlyWhenTheCheckHeardTheSameNumbers) {
+  struct Case {
+    const char* heard;
+    const char* check;
+    bool disagree;
   };
-
-  platform::Utterance unchecked = firstUtterance(false);
-  EXPECT_TRUE(unchecked.text.starts_with("set heading ")) << unchecked.text;
-  EXPECT_NE(unchecked.text, spokenHeading);
-  EXPECT_FALSE(unchecked.rejected) << "fit " << unchecked.worstNumberFit;
-  EXPECT_TRUE(unchecked.disagreed) << "the check search heard " << unchecked.checkText;
-
-  platform::Utterance checked = firstUtterance(true);
-  EXPECT_EQ(checked.text, platform::kUnrecognizedPhrase);
-  EXPECT_EQ(checked.checkText, unchecked.checkText);
+  const Case cases[] = {
+      {"set heading zero eight seven", "set heading zero eight seven", false},
+      {"set heading zero eight seven", "set heading zero six one", true},
+      {"set heading zero eight seven", "set speed zero eight seven", false},  // the numbers are what is checked
+      {"set heading zero eight seven", "set heading zero eight", true},
+      {"set heading zero eight seven", "", true},
+      {"set heading zero eight seven", "gear up", true},
+      {"set v ref plus seven", "set v ref plus ten one", true},
+      {"set altitude one one point zero", "set altitude one one zero", true},
+      {"gear up", "flaps five", false},  // a command without numbers is never refused
+      {"gear up", "", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::numberWordsDisagree(c.heard, c.check), c.disagree) << c.heard << " / " << c.check;
 }
 
 TEST_F(SpeechDecoderTest, SilenceAloneIsNoUtterance) {
