@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <span>
 #include <sstream>
@@ -16,6 +17,13 @@ namespace platform {
 namespace {
 
 constexpr const char* kSearchName = "crew";
+
+// PocketSphinx opens and closes its log file through one process-wide
+// handle; decoders made or freed on two threads at once corrupt it and hang.
+std::mutex& modelLock() {
+  static std::mutex lock;
+  return lock;
+}
 // The decoder keeps acoustic scores shifted down by 10 bits.
 constexpr double kScoreScale = 1024.0;
 constexpr const char* kPhoneLoopName = "phones";
@@ -170,6 +178,7 @@ class Decoder final : public PocketSphinxDecoder {
   Decoder(ps_decoder_t* words, ps_decoder_t* check, ps_decoder_t* phones, const DecoderSettings& settings)
       : words_(words), check_(check), phones_(phones), settings_(settings) {}
   ~Decoder() override {
+    std::lock_guard<std::mutex> hold(modelLock());
     ps_free(words_);
     ps_free(check_);
     ps_free(phones_);
@@ -299,6 +308,7 @@ DecoderSettings defaultDecoderSettings() {
 
 std::unique_ptr<PocketSphinxDecoder> PocketSphinxDecoder::create(const std::string& jsgf,
                                                                  const DecoderSettings& settings, std::string& error) {
+  std::unique_lock<std::mutex> hold(modelLock());
   ps_decoder_t* words = makeDecoder(settings, kWordSearch);
   ps_decoder_t* check = makeDecoder(settings, kCheckSearch);
   ps_decoder_t* phones = makeDecoder(settings, {});
@@ -308,6 +318,7 @@ std::unique_ptr<PocketSphinxDecoder> PocketSphinxDecoder::create(const std::stri
     error = "cannot load the speech model from " + settings.modelFolder;
     return nullptr;
   }
+  hold.unlock();
   auto decoder = std::make_unique<Decoder>(words, check, phones, settings);
   for (ps_decoder_t* grammarSearch : {words, check}) {
     if (!addCrewWords(grammarSearch, settings.crewDictionary, error)) return nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "crewsim/speech_input.h"
@@ -145,6 +146,23 @@ TEST_F(SpeechDecoderTest, SilenceAloneIsNoUtterance) {
   Samples samples;
   silence(samples, 2.0);
   EXPECT_TRUE(heard(samples).empty());
+}
+
+// Several recognisers (two modules, or the benchmark's jobs) load their
+// decoders at the same moment; each must load, none may hang.
+TEST(SpeechDecoders, LoadOnSeveralThreadsAtOnce) {
+  const std::string jsgf = platform::jsgfGrammar(voice::commandGrammar());
+  constexpr int kThreads = 6;
+  std::vector<std::string> errors(kThreads);
+  std::vector<int> loaded(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i)
+    threads.emplace_back([&, i] {
+      auto decoder = platform::PocketSphinxDecoder::create(jsgf, platform::defaultDecoderSettings(), errors[i]);
+      loaded[i] = decoder != nullptr;
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int i = 0; i < kThreads; ++i) EXPECT_EQ(loaded[i], 1) << errors[i];
 }
 
 }  // namespace
