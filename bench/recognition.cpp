@@ -45,6 +45,8 @@ constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 50;  // the listener
 constexpr double kHandOverSeconds = 0.020 + 1.0 / 18;
 constexpr int kSpeechLevel = 300;  // a sample above this is speech, not the synthesiser's fade-out
 constexpr double kNoFloor = -std::numeric_limits<double>::infinity();
+// Phrases one decoder hears in turn, as one speaker's session.
+constexpr std::size_t kRunLength = 30;
 constexpr double kFloors[] = {kNoFloor, -4.0, -3.0, -2.5, -2.0, -1.5, -1.0};
 
 struct Speaker {
@@ -312,13 +314,25 @@ int main(int argc, char** argv) {
       }
   std::printf("%zu phrases, %zu trials, %u jobs\n", spoken.size(), trials.size(), options.jobs);
 
+  // Each speaker's phrases in runs of kRunLength, each run on a decoder of its
+  // own that adapts to the voice as a session's does: the figures do not
+  // depend on how the runs fall to the jobs.
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  for (std::size_t first = 0; first < trials.size();) {
+    std::size_t end = first;
+    while (end < trials.size() && end - first < kRunLength && trials[end].set == trials[first].set &&
+           trials[end].speaker.voice == trials[first].speaker.voice &&
+           trials[end].speaker.rate == trials[first].speaker.rate)
+      ++end;
+    runs.push_back({first, end});
+    first = end;
+  }
   std::string jsgf = platform::jsgfGrammar(voice::commandGrammar());
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::vector<std::thread> jobs;
   for (unsigned j = 0; j < options.jobs; ++j)
     jobs.emplace_back([&] {
-      std::string error;
       platform::DecoderSettings settings = platform::defaultDecoderSettings();
       settings.silenceFrames = options.silenceFrames;
       settings.finishedPhraseFrames = options.finishedPhraseFrames;
@@ -326,13 +340,16 @@ int main(int argc, char** argv) {
       // verdict; the rejections are applied in the report.
       settings.minNumberFit = kNoFloor;
       settings.checkNumbers = false;
-      auto decoder = platform::PocketSphinxDecoder::create(jsgf, settings, error);
-      if (!decoder) {
-        std::fprintf(stderr, "recognition: %s\n", error.c_str());
-        failed = true;
-        return;
+      for (std::size_t r = next++; r < runs.size() && !failed; r = next++) {
+        std::string error;
+        auto decoder = platform::PocketSphinxDecoder::create(jsgf, settings, error);
+        if (!decoder) {
+          std::fprintf(stderr, "recognition: %s\n", error.c_str());
+          failed = true;
+          return;
+        }
+        for (std::size_t i = runs[r].first; i < runs[r].second; ++i) decode(*decoder, trials[i]);
       }
-      for (std::size_t i = next++; i < trials.size(); i = next++) decode(*decoder, trials[i]);
     });
   for (std::thread& job : jobs) job.join();
   if (failed) return 1;

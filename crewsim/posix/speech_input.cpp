@@ -23,6 +23,7 @@ namespace crewsim {
 namespace {
 
 constexpr int kEspeakWordsPerMinute = 175;
+constexpr unsigned kFliteNoiseSeed = 1;
 
 struct FliteVoice {
   const char* name;
@@ -53,6 +54,8 @@ bool fliteSpeak(FliteVoice& entry, const std::string& phrase, double rate, Sampl
     return false;
   }
   feat_set_float(entry.voice->features, "duration_stretch", static_cast<float>(1.0 / rate));
+  // The voices' excitation noise comes from rand(): seeded alike, a phrase is spoken alike every time.
+  std::srand(kFliteNoiseSeed);
   cst_wave* wave = flite_text_to_wave(phrase.c_str(), entry.voice);
   if (!wave || wave->sample_rate != kSpeechSampleRate || wave->num_channels != 1) {
     error = std::string("Flite's voice ") + entry.name + " does not speak 16 kHz mono";
@@ -91,10 +94,11 @@ bool runForOutput(std::vector<std::string> argv, std::string& output) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// sox turns any recording it reads into 16 kHz mono 16-bit samples.
+// sox turns any recording it reads into 16 kHz mono 16-bit samples, its
+// dither seeded the same every run so the same recording gives the same samples.
 bool convert(const std::string& path, Samples& samples, std::string& error) {
   std::string raw;
-  if (!runForOutput({"sox", path, "-t", "raw", "-r", "16000", "-c", "1", "-e", "signed", "-b", "16", "-"}, raw)) {
+  if (!runForOutput({"sox", "-R", path, "-t", "raw", "-r", "16000", "-c", "1", "-e", "signed", "-b", "16", "-"}, raw)) {
     error = "sox cannot read " + path;
     return false;
   }

@@ -148,6 +148,19 @@ TEST_F(SpeechDecoderTest, SilenceAloneIsNoUtterance) {
   EXPECT_TRUE(heard(samples).empty());
 }
 
+// crewsim's flights are the same every run, spoken ones too: the same phrase
+// in the same voice, resampled for the recogniser, gives the same samples.
+TEST(SpokenAudio, TheSamePhraseGivesTheSameSamplesEveryTime) {
+  for (const char* voice : {"slt", "en-gb"}) {
+    Samples first, second;
+    std::string error;
+    ASSERT_TRUE(crewsim::synthesise("set heading two seven zero", voice, 1.0, first, error)) << error;
+    ASSERT_TRUE(crewsim::synthesise("set heading two seven zero", voice, 1.0, second, error)) << error;
+    EXPECT_FALSE(first.empty()) << voice;
+    EXPECT_TRUE(first == second) << voice;
+  }
+}
+
 // Several recognisers (two modules, or the benchmark's jobs) load their
 // decoders at the same moment; each must load, none may hang.
 TEST(SpeechDecoders, LoadOnSeveralThreadsAtOnce) {
