@@ -10,7 +10,7 @@
 // frequent confusions. The misses go to a file.
 //
 //   recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets main,espeak]
-//               [--silence FRAMES] [--finished FRAMES]
+//               [--silence FRAMES] [--finished FRAMES] [--noise-floor RMS]
 //
 // Goals: accuracy >= 98% (main) and >= 85% (espeak-ng), no wrong value obeyed,
 // real-time factor < 0.2, end of speech to reply < 300 ms.
@@ -30,6 +30,7 @@
 #include "crewsim/speech_input.h"
 #include "platform/grammar_jsgf.h"
 #include "platform/posix/pocketsphinx_decoder.h"
+#include "platform/posix/pocketsphinx_recogniser.h"
 #include "tests/support/spoken_phrases.h"
 #include "voice/grammar.h"
 
@@ -39,14 +40,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kLeadSeconds = 0.3;
 constexpr double kTailSeconds = 1.2;
-constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 50;  // the listener's 20 ms
+constexpr std::size_t kPiece = crewsim::kSpeechSampleRate * platform::kListeningPieceMs / 1000;
 // What comes after the decoder's answer before the crew replies: the
 // listener's next look at the audio and the gauge thread's next frame.
-constexpr double kHandOverSeconds = 0.020 + 1.0 / 18;
+constexpr double kHandOverSeconds = platform::kListeningPieceMs / 1000.0 + 1.0 / 18;
 constexpr int kSpeechLevel = 300;  // a sample above this is speech, not the synthesiser's fade-out
 constexpr double kNoFloor = -std::numeric_limits<double>::infinity();
-// Phrases one decoder hears in turn, as one speaker's session.
+// Phrases one decoder hears in turn, as one speaker's session, after the
+// speaker's phrases before them that it hears unscored.
 constexpr std::size_t kRunLength = 30;
+constexpr std::size_t kWarmUp = 3;
 constexpr double kFloors[] = {kNoFloor, -4.0, -3.0, -2.5, -2.0, -1.5, -1.0};
 
 struct Speaker {
@@ -79,6 +82,10 @@ double threadSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+bool sameSpeaker(const Trial& a, const Trial& b) {
+  return a.set == b.set && a.speaker.voice == b.speaker.voice && a.speaker.rate == b.speaker.rate;
 }
 
 // How the recogniser turns a hypothesis into "<Unrecognized>".
@@ -160,6 +167,7 @@ struct Options {
   std::string sets = "main,espeak";
   int silenceFrames = platform::defaultDecoderSettings().silenceFrames;
   int finishedPhraseFrames = platform::defaultDecoderSettings().finishedPhraseFrames;
+  double noiseFloor = platform::defaultDecoderSettings().noiseFloor;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -179,6 +187,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.sets = value;
     else if (option == "--silence")
       options.silenceFrames = std::atoi(value.c_str());
+    else if (option == "--noise-floor")
+      options.noiseFloor = std::atof(value.c_str());
     else if (option == "--finished")
       options.finishedPhraseFrames = std::atoi(value.c_str());
     else
@@ -284,7 +294,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets "
-                 "main,espeak] [--silence FRAMES] [--finished FRAMES]\n");
+                 "main,espeak] [--silence FRAMES] [--finished FRAMES] [--noise-floor RMS]\n");
     return 2;
   }
   std::vector<Set> sets;
@@ -320,10 +330,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::size_t, std::size_t>> runs;
   for (std::size_t first = 0; first < trials.size();) {
     std::size_t end = first;
-    while (end < trials.size() && end - first < kRunLength && trials[end].set == trials[first].set &&
-           trials[end].speaker.voice == trials[first].speaker.voice &&
-           trials[end].speaker.rate == trials[first].speaker.rate)
-      ++end;
+    while (end < trials.size() && end - first < kRunLength && sameSpeaker(trials[end], trials[first])) ++end;
     runs.push_back({first, end});
     first = end;
   }
@@ -336,6 +343,7 @@ int main(int argc, char** argv) {
       platform::DecoderSettings settings = platform::defaultDecoderSettings();
       settings.silenceFrames = options.silenceFrames;
       settings.finishedPhraseFrames = options.finishedPhraseFrames;
+      settings.noiseFloor = options.noiseFloor;
       // Every hypothesis comes back with its fit and the check search's
       // verdict; the rejections are applied in the report.
       settings.minNumberFit = kNoFloor;
@@ -348,7 +356,15 @@ int main(int argc, char** argv) {
           failed = true;
           return;
         }
-        for (std::size_t i = runs[r].first; i < runs[r].second; ++i) decode(*decoder, trials[i]);
+        // The phrases before the run, unscored, adapt the decoder to the voice
+        // as the session so far would have.
+        auto [first, end] = runs[r];
+        for (std::size_t i = first - std::min(first, kWarmUp); i < first; ++i)
+          if (sameSpeaker(trials[i], trials[first])) {
+            Trial warmUp = trials[i];
+            decode(*decoder, warmUp);
+          }
+        for (std::size_t i = first; i < end; ++i) decode(*decoder, trials[i]);
       }
     });
   for (std::thread& job : jobs) job.join();

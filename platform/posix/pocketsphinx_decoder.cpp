@@ -1,11 +1,15 @@
 #include "platform/posix/pocketsphinx_decoder.h"
 
+#include <cmn.h>
+#include <feat.h>
 #include <pocketsphinx.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <random>
 #include <set>
 #include <span>
 #include <sstream>
@@ -27,6 +31,12 @@ std::mutex& modelLock() {
 // The decoder keeps acoustic scores shifted down by 10 bits.
 constexpr double kScoreScale = 1024.0;
 constexpr const char* kPhoneLoopName = "phones";
+constexpr unsigned kNoiseSeed = 1;
+constexpr int kSettlingSeconds = 2;
+// The noise floor's low pass: its corner near 900 Hz at 16 kHz, and the gain
+// that keeps the filtered noise at the floor's RMS.
+constexpr double kNoisePole = 0.7;
+const double kNoiseGain = std::sqrt((1 + kNoisePole) / (1 - kNoisePole));
 
 // Beams wider than PocketSphinx's 1e-48 and 7e-29: espeak-ng's formant voices
 // score far below the model's speakers and fell out of the narrow ones.
@@ -37,10 +47,15 @@ constexpr const char* kTopGaussians = "8";
 // The search that hears the phrase.
 constexpr const char* kWordSearch[] = {"-beam",  kBeam,         "-pbeam", kBeam,
                                        "-wbeam", kWordExitBeam, "-topn",  kTopGaussians};
-// The check search, PocketSphinx's own narrow one, must hear the same number
-// words before a value is obeyed: its errors differ from the wide search's,
-// so a wrong number both hear is rarer than one either hears.
-constexpr const char* kCheckSearch[] = {"-topn", "4"};
+// The check search, between PocketSphinx's own narrow beams (1e-48, 7e-29)
+// and the word search's, with four Gaussians a senone, must hear the same
+// number words before a value is obeyed: its errors differ from the word
+// search's, so a wrong number both hear is rarer than one either hears. The
+// narrow beams lost too many right values of voices unlike the model's speakers.
+constexpr const char* kCheckBeam = "1e-55";
+constexpr const char* kCheckWordExitBeam = "1e-35";
+constexpr const char* kCheckSearch[] = {"-beam",  kCheckBeam,         "-pbeam", kCheckBeam,
+                                        "-wbeam", kCheckWordExitBeam, "-topn",  "4"};
 // The model's phones, each a word of its own in the free phone loop.
 constexpr const char* kPhones[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
                                    "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
@@ -184,9 +199,14 @@ class Decoder final : public PocketSphinxDecoder {
     ps_free(phones_);
   }
 
-  bool start() { return ps_start_utt(words_) == 0 && ps_start_utt(check_) == 0 && ps_start_utt(phones_) == 0; }
+  bool start() {
+    restartDue_ = false;
+    return ps_start_utt(words_) == 0 && ps_start_utt(check_) == 0 && ps_start_utt(phones_) == 0;
+  }
 
-  bool feed(const int16_t* samples, std::size_t count, Utterance& heard) override {
+  bool feed(const int16_t* input, std::size_t count, Utterance& heard) override {
+    if (restartDue_ && !start()) return false;
+    const int16_t* samples = withNoiseFloor(input, count);
     if (ps_process_raw(words_, samples, count, FALSE, FALSE) < 0) return false;
     ps_process_raw(check_, samples, count, FALSE, FALSE);
     ps_process_raw(phones_, samples, count, FALSE, FALSE);
@@ -202,7 +222,41 @@ class Decoder final : public PocketSphinxDecoder {
     return endUtterance(heard);
   }
 
+  // The voice detectors learn the noise floor before anything is heard: a
+  // fresh one takes its first half second of the floor for speech. What they
+  // take for speech then must not move the searches' cepstral means.
+  void settle() {
+    std::vector<std::vector<mfcc_t>> means;
+    for (ps_decoder_t* search : {words_, check_, phones_}) {
+      feat_t* features = ps_get_feat(search);
+      means.emplace_back(static_cast<std::size_t>(feat_cepsize(features)));
+      cmn_live_get(features->cmn_struct, means.back().data());
+    }
+    std::vector<int16_t> quiet(kDecoderSampleRate / 50, 0);
+    Utterance ignored;
+    for (int piece = 0; piece < kSettlingSeconds * 50; ++piece) feed(quiet.data(), quiet.size(), ignored);
+    finish(ignored);
+    std::size_t next = 0;
+    for (ps_decoder_t* search : {words_, check_, phones_})
+      cmn_live_set(ps_get_feat(search)->cmn_struct, means[next++].data());
+  }
+
  private:
+  // The samples with the noise floor mixed in: white noise through a one-pole
+  // low pass, as a room's noise falls off with frequency (white noise itself
+  // sounds like a faint "f": "on" was heard as "off").
+  const int16_t* withNoiseFloor(const int16_t* samples, std::size_t count) {
+    if (settings_.noiseFloor <= 0) return samples;
+    heardWithNoise_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      lowPassed_ = kNoisePole * lowPassed_ + (1 - kNoisePole) * noise_(noiseSource_);
+      double heard = samples[i] + settings_.noiseFloor * kNoiseGain * lowPassed_;
+      heardWithNoise_[i] = static_cast<int16_t>(std::clamp(heard, double{std::numeric_limits<int16_t>::min()},
+                                                           double{std::numeric_limits<int16_t>::max()}));
+    }
+    return heardWithNoise_.data();
+  }
+
   // A whole phrase the grammar cannot take further is over after a short
   // silence; any other waits for the long one, as a pilot pauses while
   // reading a number ("set one one eight point ... three").
@@ -237,7 +291,8 @@ class Decoder final : public PocketSphinxDecoder {
     heard.disagreed = numberWordsDisagree(heard.text, heard.checkText);
     if (heard.text.empty() || heard.rejected || (settings_.checkNumbers && heard.disagreed))
       heard.text = kUnrecognizedPhrase;
-    start();
+    // The next utterance starts with the next audio, so the phrase is handed over first.
+    restartDue_ = true;
     return true;
   }
 
@@ -252,6 +307,12 @@ class Decoder final : public PocketSphinxDecoder {
   ps_decoder_t* phones_;
   DecoderSettings settings_;
   bool inUtterance_ = false;
+  bool restartDue_ = false;
+  // Seeded alike in every decoder, so the same audio is always heard alike.
+  std::mt19937 noiseSource_{kNoiseSeed};
+  std::normal_distribution<double> noise_{0.0, 1.0};
+  double lowPassed_ = 0.0;
+  std::vector<int16_t> heardWithNoise_;
 };
 
 // Our dictionary: "word PHONE PHONE ..." a line, "#" comments.
@@ -336,6 +397,7 @@ std::unique_ptr<PocketSphinxDecoder> PocketSphinxDecoder::create(const std::stri
     error = "the decoder cannot start an utterance";
     return nullptr;
   }
+  if (settings.noiseFloor > 0) decoder->settle();
   return decoder;
 }
 

@@ -1,6 +1,7 @@
 // PocketSphinx decoding 16 kHz mono audio against a JSGF grammar with the US
 // English model the system's package ships, plus the pronunciations of our
-// own dictionary. Silence ends an utterance, a short one when the words so far
+// own dictionary, with a quiet noise floor mixed into what it hears.
+// Silence ends an utterance, a short one when the words so far
 // are a whole phrase that cannot go on; the whole utterance is decoded, by a
 // second search too, which must hear the same number words.
 // One thread at a time: the recogniser's decoding thread, or a benchmark's.
@@ -28,9 +29,14 @@ struct DecoderSettings {
   // loop than this (natural log per 10 ms frame) becomes unrecognised: a
   // wrong heading is worse than none. The recognition benchmark's floor
   // table gives what each floor catches and costs.
-  double minNumberFit = -2.5;
+  double minNumberFit = -2.0;
   // A value whose number words the check search hears otherwise becomes unrecognised.
   bool checkNumbers = true;
+  // The acoustic model learnt from recorded speech, which always has a noise
+  // floor; spotless input (digital silence, synthesised voices) has none, and
+  // its silences and the gaps in its spectrum fit no sound the model knows.
+  // Noise of this RMS, in sample units, is mixed into everything heard.
+  double noiseFloor = 50.0;
 };
 
 // The settings this build was made with: the system's model and our dictionary.

@@ -16,9 +16,9 @@ namespace {
 constexpr std::size_t kAudioCapacity = kDecoderSampleRate * 30;  // samples
 constexpr std::size_t kPhraseCapacity = 16;
 constexpr std::size_t kPhraseBytes = 260;
-constexpr std::size_t kChunkSamples = kDecoderSampleRate / 50;  // 20 ms
+constexpr std::size_t kChunkSamples = kDecoderSampleRate * kListeningPieceMs / 1000;
 // The thread looks for audio often while it flows and seldom while all is quiet.
-constexpr uint32_t kListeningMs = 20;
+constexpr uint32_t kListeningMs = kListeningPieceMs;
 constexpr uint32_t kQuietMs = 200;
 constexpr uint32_t kStopWaitMs = 5000;
 

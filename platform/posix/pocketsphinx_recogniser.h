@@ -14,6 +14,10 @@ namespace platform {
 
 struct Listening;
 
+// The decoding thread takes the audio in pieces this long and, while audio
+// flows, looks for the next one as often: a phrase's end is noticed within it.
+inline constexpr int kListeningPieceMs = 10;
+
 class AudioListener {
  public:
   // Listens to the host's audio input with `grammar`; null when the host has none.
