@@ -1,5 +1,5 @@
 // Decoding one spoken command against the command grammar, as the
-// recogniser's thread does: a two-second phrase fed in 20 ms pieces, then
+// recogniser's thread does: a two-second phrase fed in the listener's pieces, then
 // the utterance ended by silence. Goal: real-time factor under 0.2 (the
 // "rtf" counter: this thread's decoding time over the audio's time), so a
 // two-second phrase takes under 0.4 s on this machine's two cores.
@@ -12,6 +12,7 @@
 #include "crewsim/speech_input.h"
 #include "platform/grammar_jsgf.h"
 #include "platform/posix/pocketsphinx_decoder.h"
+#include "platform/posix/pocketsphinx_recogniser.h"
 #include "voice/grammar.h"
 
 namespace {
@@ -35,7 +36,7 @@ void BM_DecodeSpokenCommand(benchmark::State& state) {
   }
   audio.insert(audio.end(), speech.begin(), speech.end());
   audio.insert(audio.end(), crewsim::kSpeechSampleRate, 0);
-  constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 50;
+  constexpr std::size_t kPiece = crewsim::kSpeechSampleRate * platform::kListeningPieceMs / 1000;
   platform::Utterance heard;
   double decoding = 0.0;
   for (auto _ : state) {

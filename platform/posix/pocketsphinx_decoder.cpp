@@ -5,6 +5,7 @@
 #include <pocketsphinx.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -194,9 +195,7 @@ class Decoder final : public PocketSphinxDecoder {
       : words_(words), check_(check), phones_(phones), settings_(settings) {}
   ~Decoder() override {
     std::lock_guard<std::mutex> hold(modelLock());
-    ps_free(words_);
-    ps_free(check_);
-    ps_free(phones_);
+    for (ps_decoder_t* search : searches()) ps_free(search);
   }
 
   bool start() {
@@ -226,22 +225,22 @@ class Decoder final : public PocketSphinxDecoder {
   // fresh one takes its first half second of the floor for speech. What they
   // take for speech then must not move the searches' cepstral means.
   void settle() {
-    std::vector<std::vector<mfcc_t>> means;
-    for (ps_decoder_t* search : {words_, check_, phones_}) {
-      feat_t* features = ps_get_feat(search);
-      means.emplace_back(static_cast<std::size_t>(feat_cepsize(features)));
-      cmn_live_get(features->cmn_struct, means.back().data());
+    std::array<std::vector<mfcc_t>, 3> means;
+    for (std::size_t i = 0; i < means.size(); ++i) {
+      feat_t* features = ps_get_feat(searches()[i]);
+      means[i].resize(static_cast<std::size_t>(feat_cepsize(features)));
+      cmn_live_get(features->cmn_struct, means[i].data());
     }
     std::vector<int16_t> quiet(kDecoderSampleRate / 50, 0);
     Utterance ignored;
     for (int piece = 0; piece < kSettlingSeconds * 50; ++piece) feed(quiet.data(), quiet.size(), ignored);
     finish(ignored);
-    std::size_t next = 0;
-    for (ps_decoder_t* search : {words_, check_, phones_})
-      cmn_live_set(ps_get_feat(search)->cmn_struct, means[next++].data());
+    for (std::size_t i = 0; i < means.size(); ++i) cmn_live_set(ps_get_feat(searches()[i])->cmn_struct, means[i].data());
   }
 
  private:
+  std::array<ps_decoder_t*, 3> searches() const { return {words_, check_, phones_}; }
+
   // The samples with the noise floor mixed in: white noise through a one-pole
   // low pass, as a room's noise falls off with frequency (white noise itself
   // sounds like a faint "f": "on" was heard as "off").
