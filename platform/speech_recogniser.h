@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -43,6 +44,9 @@ struct GrammarRule {
 
 struct Grammar {
   std::vector<GrammarRule> rules;
+  // True for a phrase that needs no more words though the rules would take
+  // more (a value its knob takes whole); null when only the rules decide.
+  bool (*isWhole)(std::string_view phrase) = nullptr;
 };
 
 // The recogniser's notification: called on the thread that registered it,

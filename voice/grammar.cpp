@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "voice/dispatch_table.h"
+#include "voice/spoken_values.h"
 
 namespace voice {
 namespace {
@@ -104,6 +105,7 @@ Grammar buildGrammar() {
   rules.push_back({"MISCAP", 3, true, {GrammarAlternative{{words(kSet, true), words(kMiscapTargets), rule(10)}}}});
   rules.push_back({"AMISCAP", 5, true, {GrammarAlternative{{words(kSet), words(kAltitudeTargets), rule(15)}}}});
   rules.push_back({"VREFPL", 6, true, {GrammarAlternative{{words(kVrefPlus), rule(18)}}}});
+  grammar.isWhole = &IsWholeValue;
   return grammar;
 }
 

@@ -48,6 +48,11 @@ constexpr RadioSetting kSettings[] = {
 };
 // clang-format on
 
+bool takes(const RadioSetting& setting, double megahertz) {
+  long hundredths = std::lround(megahertz * 100.0);
+  return hundredths >= setting.lowestHundredths && hundredths <= setting.highestHundredths;
+}
+
 RadioRequest& requestOf(CrewState& state, Radio radio) { return state.RadioRequests[static_cast<std::size_t>(radio)]; }
 
 bool isNav(Radio radio) { return radio == Radio::Nav1 || radio == Radio::Nav2; }
@@ -115,6 +120,14 @@ bool parseRadioFrequency(CrewState& state, std::string_view phrase) {
   return true;
 }
 
+bool radioTakes(const RadioPhrase& heard) {
+  if (!heard.radio) return false;
+  for (const RadioSetting& setting : kSettings)
+    if (setting.radio == *heard.radio && setting.standby == heard.standby)
+      return takes(setting, static_cast<double>(static_cast<float>(heard.frequency)));
+  return false;
+}
+
 uint32_t frequencyBcd(double megahertz) {
   long hundredths = std::lround((megahertz - 100.0) * 100.0);
   uint32_t bcd = 0;
@@ -128,8 +141,7 @@ bool setRequestedRadios(CrewState& state) {
     Relaxed<int>& raised = setting.standby ? request.StandbySet : request.ActiveSet;
     if (raised != 1) continue;
     float frequency = request.Frequency;
-    long hundredths = std::lround(static_cast<double>(frequency) * 100.0);
-    if (hundredths < setting.lowestHundredths || hundredths > setting.highestHundredths) {
+    if (!takes(setting, static_cast<double>(frequency))) {
       // Never served, it would stay raised for good.
       audio::sayFirstOfficer(state, "_fo_are_you_sure_about_that");
       raised = 0;

@@ -22,6 +22,10 @@ struct RadioPhrase {
 // The phrase's frequency and radio; empty when it is no frequency phrase.
 std::optional<RadioPhrase> readRadioPhrase(std::string_view phrase);
 
+// True when the phrase names a radio and that radio takes its frequency:
+// the first officer would set it rather than doubt it.
+bool radioTakes(const RadioPhrase& heard);
+
 // Gauge thread: true when the phrase was a frequency phrase. One naming a
 // radio replaces that radio's request.
 bool parseRadioFrequency(CrewState& state, std::string_view phrase);

@@ -124,21 +124,29 @@ int64_t currentValue(CrewState& state, int32_t token) {
 // The nearest multiple of 100, halves away from zero: the wheel moves in hundreds.
 int64_t nearestHundred(int64_t value) { return value < 0 ? -((-value + 50) / 100 * 100) : (value + 50) / 100 * 100; }
 
-// The spoken target in the knob's units; empty when it is no value at all.
-std::optional<int64_t> targetOf(const CrewState& state, const ValueKind& kind, const ValueCommandMessage& message) {
-  std::optional<int64_t> spoken = ParseSpokenNumber(wordsOf(message));
-  if (!spoken) return spoken;
-  int64_t value = *spoken;
-  if (kind.message == msg::kVrefPlus) value += state.Aircraft.get(aircraft::sdk::StateWord3364);
-  if (kind.message == msg::kVerticalSpeed && message.second == 0) value = -value;
-  if (kind.message == msg::kAltitude && message.second == 1) value *= 100;
-  return value;
-}
-
 // The knob on a circle of 1..360: north is 360 on the way there and back.
 int64_t onCircle(int64_t degrees) {
   int64_t wrapped = ((degrees % 360) + 360) % 360;
   return wrapped == 0 ? 360 : wrapped;
+}
+
+// The knob's target for the spoken number, in its units and on its scale
+// (1..360 on a circle, whole hundreds on the wheels); empty when it is no
+// value at all or one the first officer doubts.
+std::optional<int64_t> knobTarget(const ValueKind& kind, std::optional<int64_t> spoken, intptr_t second, int64_t vref) {
+  if (!spoken) return spoken;
+  int64_t value = *spoken;
+  if (kind.message == msg::kVrefPlus) value += vref;
+  if (kind.message == msg::kVerticalSpeed && second == 0) value = -value;
+  if (kind.message == msg::kAltitude && second == 1) value *= 100;
+  if (value < kind.lowest || value > kind.highest) return std::nullopt;
+  switch (kind.dial) {
+    case Dial::Circle: return onCircle(value);
+    case Dial::Units: return value;
+    case Dial::VerticalSpeed:
+    case Dial::Altitude: return nearestHundred(value);
+  }
+  return value;
 }
 
 // One click of the knob with its pause; false when the command is to end.
@@ -186,26 +194,49 @@ std::string_view numberWordDigits(std::string_view word) {
   return {};
 }
 
+// When a value's words are all there, though the grammar would take more.
+enum class Whole : uint8_t {
+  AtGrammarEnd,  // only when the grammar takes no more
+  ThreeDigits,   // three digits: a fourth makes no speed, heading, course or flight level
+  Hundreds,      // ending in "hundred": the knob dials hundreds
+};
+
 struct Prefix {
   std::string_view words;
   std::string_view notWith;  // the phrase must not hold this word
   uint32_t message;
   intptr_t second;
+  Whole whole;
 };
 
 // clang-format off
 constexpr Prefix kPrefixes[] = {
-    {"set speed ",               "hold",   msg::kSpeed,          0},
-    {"set v ref plus ",          "hold",   msg::kVrefPlus,       0},
-    {"set vertical speed up ",   "",       msg::kVerticalSpeed,  1},
-    {"set vertical speed down ", "",       msg::kVerticalSpeed,  0},
-    {"set altitude ",            "",       msg::kAltitude,       0},
-    {"set flight level ",        "",       msg::kAltitude,       1},
-    {"set course on my side ",   "",       msg::kCourseMySide,   0},
-    {"set course on your side ", "",       msg::kCourseYourSide, 0},
-    {"set heading ",             "select", msg::kHeading,        0},
+    {"set speed ",               "hold",   msg::kSpeed,          0, Whole::ThreeDigits},
+    {"set v ref plus ",          "hold",   msg::kVrefPlus,       0, Whole::AtGrammarEnd},
+    {"set vertical speed up ",   "",       msg::kVerticalSpeed,  1, Whole::Hundreds},
+    {"set vertical speed down ", "",       msg::kVerticalSpeed,  0, Whole::Hundreds},
+    {"set altitude ",            "",       msg::kAltitude,       0, Whole::Hundreds},
+    {"set flight level ",        "",       msg::kAltitude,       1, Whole::ThreeDigits},
+    {"set course on my side ",   "",       msg::kCourseMySide,   0, Whole::ThreeDigits},
+    {"set course on your side ", "",       msg::kCourseYourSide, 0, Whole::ThreeDigits},
+    {"set heading ",             "select", msg::kHeading,        0, Whole::ThreeDigits},
 };
 // clang-format on
+
+bool hasWholeValue(const Prefix& prefix, std::string_view words) {
+  int digits = 0, others = 0;
+  std::string_view last;
+  forEachWord(words, [&](std::string_view word) {
+    (indexOf(kUnits, word) >= 0 ? digits : others) += 1;
+    last = word;
+  });
+  switch (prefix.whole) {
+    case Whole::AtGrammarEnd: return false;
+    case Whole::ThreeDigits: return digits == 3 && others == 0;
+    case Whole::Hundreds: return sameWord(last, "hundred");
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -238,6 +269,25 @@ std::optional<int64_t> ParseSpokenNumber(std::string_view words) {
   return digits.value;
 }
 
+bool IsWholeValue(std::string_view phrase) {
+  for (const Prefix& prefix : kPrefixes)
+    if (phrase.starts_with(prefix.words)) return hasWholeValue(prefix, phrase.substr(prefix.words.size()));
+  return false;
+}
+
+std::optional<DialledValue> DialledValueOf(std::string_view phrase, int64_t vref) {
+  for (const Prefix& prefix : kPrefixes) {
+    if (!phrase.starts_with(prefix.words)) continue;
+    if (!prefix.notWith.empty() && phrase.find(prefix.notWith) != std::string_view::npos) return std::nullopt;
+    const ValueKind* kind = kindOf(prefix.message);
+    std::optional<int64_t> target =
+        knobTarget(*kind, ParseSpokenNumber(phrase.substr(prefix.words.size())), prefix.second, vref);
+    if (!target) return std::nullopt;
+    return DialledValue{prefix.message, *target};
+  }
+  return std::nullopt;
+}
+
 void ValueCommandParser(CrewState& state, std::string_view phrase) {
   if (state.OnGround != 0 || state.CrewPaused || state.TalkLockout) return;
   if (!(state.*kVoiceCommandWorker.running)) return;
@@ -255,22 +305,17 @@ void executeValueCommand(CrewState& state, const ValueCommandMessage& message) {
   const ValueKind* kind = kindOf(message.id);
   if (!kind || state.WorkerStop) return;
   int64_t current = currentValue(state, kind->token);
-  std::optional<int64_t> target = targetOf(state, *kind, message);
-  if (!target || *target < kind->lowest || *target > kind->highest) {
+  int64_t vref = kind->message == msg::kVrefPlus ? state.Aircraft.get(aircraft::sdk::StateWord3364) : 0;
+  std::optional<int64_t> target = knobTarget(*kind, ParseSpokenNumber(wordsOf(message)), message.second, vref);
+  if (!target) {
     audio::sayFirstOfficer(state, kind->doubt);
     return;
   }
   switch (kind->dial) {
-    case Dial::Circle:
-      current = onCircle(current);
-      *target = onCircle(*target);
-      break;
+    case Dial::Circle: current = onCircle(current); break;
     case Dial::Units: break;
     case Dial::VerticalSpeed:
-    case Dial::Altitude:
-      current = current / 100 * 100;
-      *target = nearestHundred(*target);
-      break;
+    case Dial::Altitude: current = current / 100 * 100; break;
   }
   if (!dial(state, *kind, current, *target)) return;
   std::string text = kind->readBack[message.second == 1 ? 1 : 0];

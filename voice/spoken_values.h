@@ -33,6 +33,23 @@ void installValueCommands(CrewState& state);
 // digits than any knob can take.
 std::optional<int64_t> ParseSpokenNumber(std::string_view words);
 
+// True when `phrase` is a value command whose knob takes no more words: a
+// speed, heading, course or flight level of three digits, or a vertical speed or altitude
+// ending in hundreds (the knob dials hundreds). The recogniser need not wait
+// for the pause a pilot makes while reading a longer number.
+bool IsWholeValue(std::string_view phrase);
+
+// What the first officer would dial for a value command: the knob's message
+// and its target on the knob's scale (1..360 on a circle, whole hundreds on
+// the wheels); empty for no value command or a value he would doubt. V ref
+// plus counts from `vref` knots.
+struct DialledValue {
+  uint32_t message;
+  int64_t target;
+  bool operator==(const DialledValue&) const = default;
+};
+std::optional<DialledValue> DialledValueOf(std::string_view phrase, int64_t vref);
+
 // Gauge thread: posts the phrase to the voice command worker when it begins
 // with a value command's words and the aircraft is airborne.
 void ValueCommandParser(CrewState& state, std::string_view phrase);

@@ -62,6 +62,27 @@ TEST(RadioPhraseTest, ALongerDigitStringIsRefused) {
   EXPECT_TRUE(voice::readRadioPhrase(phrase + " on comm one"));
 }
 
+// A radio takes only frequencies of its band; a phrase naming no radio sets none.
+TEST(RadioPhraseTest, WhichFrequenciesTheNamedRadioTakes) {
+  const std::pair<const char*, bool> cases[] = {
+      {"set one one eight point seven on comm one", true},
+      {"set one three six point nine seven on comm two", true},
+      {"set one three six point nine eight on comm two", false},
+      {"set one one six point one on standby comm one", false},
+      {"set one one six point one on standby nav one", true},
+      {"set one zero seven point nine on nav two", false},
+      {"set one one seven point nine five on nav one", true},
+  };
+  for (const auto& [phrase, taken] : cases) {
+    std::optional<voice::RadioPhrase> heard = voice::readRadioPhrase(phrase);
+    ASSERT_TRUE(heard) << phrase;
+    EXPECT_EQ(voice::radioTakes(*heard), taken) << phrase;
+  }
+  voice::RadioPhrase noRadio;
+  noRadio.frequency = 118.7;
+  EXPECT_FALSE(voice::radioTakes(noRadio));
+}
+
 TEST(RadioPhraseTest, FrequencyAsBcdKeyParameter) {
   EXPECT_EQ(voice::frequencyBcd(118.70), 0x1870u);
   EXPECT_EQ(voice::frequencyBcd(118.7f), 0x1870u);

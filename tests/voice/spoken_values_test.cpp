@@ -46,6 +46,60 @@ TEST(ParseSpokenNumberTest, NumberWordsToValues) {
   for (const NumberCase& c : cases) EXPECT_EQ(voice::ParseSpokenNumber(c.words), c.value) << '"' << c.words << '"';
 }
 
+// What the first officer dials for a value phrase, on the knob's own scale,
+// and the values he doubts instead.
+TEST(DialledValueTest, TargetsOnTheKnobsScaleAndDoubtedValues) {
+  struct Case {
+    const char* phrase;
+    std::optional<voice::DialledValue> dialled;
+  };
+  const Case cases[] = {
+      {"set heading two seven zero", voice::DialledValue{msg::kHeading, 270}},
+      {"set heading zero zero zero", voice::DialledValue{msg::kHeading, 360}},
+      {"set heading three six zero", std::nullopt},
+      {"set course on my side zero four eight", voice::DialledValue{msg::kCourseMySide, 48}},
+      {"set speed one two zero", voice::DialledValue{msg::kSpeed, 120}},
+      {"set speed one four", std::nullopt},
+      {"set speed hold", std::nullopt},
+      {"set v ref plus five", voice::DialledValue{msg::kVrefPlus, 145}},
+      {"set vertical speed down eight hundred", voice::DialledValue{msg::kVerticalSpeed, -800}},
+      {"set vertical speed up one two five zero", voice::DialledValue{msg::kVerticalSpeed, 1300}},
+      {"set vertical speed up point hundred", voice::DialledValue{msg::kVerticalSpeed, 0}},
+      {"set flight level three one nine", voice::DialledValue{msg::kAltitude, 31900}},
+      {"set altitude point thousand", std::nullopt},
+      {"set altitude one two thousand", voice::DialledValue{msg::kAltitude, 12000}},
+      {"gear up", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(voice::DialledValueOf(c.phrase, 140), c.dialled) << '"' << c.phrase << '"';
+}
+
+// A value the knob takes whole need not wait for the pilot's long pause; one
+// that could still grow must.
+TEST(IsWholeValueTest, OnlyValuesNoMoreWordsWouldChange) {
+  const std::pair<const char*, bool> cases[] = {
+      {"set course on my side zero four eight", true},
+      {"set course on your side three five", false},
+      {"set course on my side one two zero point", false},
+      {"set flight level three one nine", true},
+      {"set flight level three one", false},
+      {"set vertical speed up eight hundred", true},
+      {"set vertical speed down one thousand five hundred", true},
+      {"set vertical speed down one thousand", false},
+      {"set vertical speed up five zero zero", false},
+      {"set altitude one two thousand", false},
+      {"set altitude one thousand nine hundred", true},
+      {"set v ref plus one", false},
+      {"set speed one two zero", true},
+      {"set heading two seven zero", true},
+      {"set speed hold", false},
+      {"set one one eight point three on nav one", false},
+      {"course on my side zero four eight", false},
+      {"gear up", false},
+      {"", false},
+  };
+  for (const auto& [phrase, whole] : cases) EXPECT_EQ(voice::IsWholeValue(phrase), whole) << '"' << phrase << '"';
+}
+
 // Runs the crew's waits at once, writing down each pause and the command the
 // aircraft read in the slot before it; `onPause` may act at the nth pause.
 class PauseClock final : public platform::Clock {
