@@ -2,8 +2,8 @@
 // command phrase and a fixed sample of value phrases, spoken by Flite's four
 // voices at two rates (the main set) and by three espeak-ng voices (the hard
 // set), decoded as the recogniser decodes the audio input. Prints per set the
-// phrase accuracy, value phrases heard with another value that would still be
-// obeyed, the real-time factor and the latency from the end of speech to the
+// phrase accuracy, phrases heard as a value the crew would dial other than the
+// spoken one (a wrong value obeyed), the real-time factor and the latency from the end of speech to the
 // phrase handed over, all as the recogniser rejects; then what each floor on
 // the number words' fit against a free phone loop, with and without the check
 // search's agreement on the number words, would reject and cost, and the most
@@ -18,12 +18,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -33,6 +36,8 @@
 #include "platform/posix/pocketsphinx_recogniser.h"
 #include "tests/support/spoken_phrases.h"
 #include "voice/grammar.h"
+#include "voice/radio_frequencies.h"
+#include "voice/spoken_values.h"
 
 namespace {
 
@@ -102,10 +107,35 @@ bool isValuePhrase(const std::string& text) {
   return text.starts_with("set one ") && text.find(" on ") != std::string::npos;
 }
 
-// A value phrase heard as another value phrase: the crew would dial the wrong value.
+// A landing V ref, knots: every offset the phrases speak is one the first officer takes from it.
+constexpr int64_t kVref = 140;
+
+// What the crew would set for a phrase: a knob's target or a radio's
+// frequency; empty when the phrase sets nothing or the value is one the first
+// officer would doubt.
+std::optional<std::string> dialled(const std::string& phrase) {
+  if (std::optional<voice::DialledValue> value = voice::DialledValueOf(phrase, kVref))
+    return "knob " + std::to_string(value->message) + " " + std::to_string(value->target);
+  std::optional<voice::RadioPhrase> radio = voice::readRadioPhrase(phrase);
+  if (!radio || !voice::radioTakes(*radio)) return std::nullopt;
+  return "radio " + std::to_string(static_cast<int>(*radio->radio)) + (radio->standby ? " standby " : " ") +
+         std::to_string(std::lround(radio->frequency * 100));
+}
+
+// A phrase heard (each utterance of it on its own) that would set a value
+// other than the spoken one: the crew would dial the wrong value, or one
+// nobody asked for.
 bool wrongValueObeyed(const Trial& trial, Rejection rule) {
-  return isValuePhrase(trial.spoken) && trial.heard != trial.spoken && isValuePhrase(trial.heard) &&
-         !rejected(trial, rule);
+  if (trial.heard == trial.spoken || rejected(trial, rule)) return false;
+  std::optional<std::string> meant = dialled(trial.spoken);
+  std::string_view heard = trial.heard;
+  for (;;) {
+    std::size_t end = heard.find(" | ");
+    std::optional<std::string> set = dialled(std::string(heard.substr(0, end)));
+    if (set && set != meant) return true;
+    if (end == std::string_view::npos) return false;
+    heard.remove_prefix(end + 3);
+  }
 }
 bool correct(const Trial& trial, Rejection rule) { return trial.heard == trial.spoken && !rejected(trial, rule); }
 
@@ -344,6 +374,7 @@ int main(int argc, char** argv) {
       settings.silenceFrames = options.silenceFrames;
       settings.finishedPhraseFrames = options.finishedPhraseFrames;
       settings.noiseFloor = options.noiseFloor;
+      settings.isWhole = voice::commandGrammar().isWhole;
       // Every hypothesis comes back with its fit and the check search's
       // verdict; the rejections are applied in the report.
       settings.minNumberFit = kNoFloor;

@@ -33,6 +33,11 @@ std::mutex& modelLock() {
 constexpr double kScoreScale = 1024.0;
 constexpr const char* kPhoneLoopName = "phones";
 constexpr unsigned kNoiseSeed = 1;
+constexpr std::size_t kSamplesPerFrame = kDecoderSampleRate / 100;
+// Audio below this RMS (in sample units, the noise floor's three times over) is a pause.
+constexpr double kQuietRms = 150.0;
+// Frames of the noise floor the searches hear after a phrase ended at a short pause.
+constexpr int kPaddingFrames = 15;
 constexpr int kSettlingSeconds = 2;
 // The noise floor's low pass: its corner near 900 Hz at 16 kHz, and the gain
 // that keeps the filtered noise at the floor's RMS.
@@ -45,9 +50,13 @@ constexpr const char* kBeam = "1e-60";
 constexpr const char* kWordExitBeam = "1e-40";
 // Eight Gaussians a senone instead of four: voices unlike the model's speakers score truer.
 constexpr const char* kTopGaussians = "8";
+// A word costs more than PocketSphinx's 0.65 to insert: short number words
+// ("eight", "two", "one") were heard in a voice's release, after a number and
+// between the syllables of "seven".
+constexpr const char* kWordInsertion = "0.05";
 // The search that hears the phrase.
-constexpr const char* kWordSearch[] = {"-beam",  kBeam,         "-pbeam", kBeam,
-                                       "-wbeam", kWordExitBeam, "-topn",  kTopGaussians};
+constexpr const char* kWordSearch[] = {"-beam",       kBeam,   "-pbeam",      kBeam,  "-wbeam",
+                                       kWordExitBeam, "-topn", kTopGaussians, "-wip", kWordInsertion};
 // The check search, between PocketSphinx's own narrow beams (1e-48, 7e-29)
 // and the word search's, with four Gaussians a senone, must hear the same
 // number words before a value is obeyed: its errors differ from the word
@@ -55,8 +64,8 @@ constexpr const char* kWordSearch[] = {"-beam",  kBeam,         "-pbeam", kBeam,
 // narrow beams lost too many right values of voices unlike the model's speakers.
 constexpr const char* kCheckBeam = "1e-55";
 constexpr const char* kCheckWordExitBeam = "1e-35";
-constexpr const char* kCheckSearch[] = {"-beam",  kCheckBeam,         "-pbeam", kCheckBeam,
-                                        "-wbeam", kCheckWordExitBeam, "-topn",  "4"};
+constexpr const char* kCheckSearch[] = {"-beam", kCheckBeam, "-pbeam", kCheckBeam,    "-wbeam", kCheckWordExitBeam,
+                                        "-topn", "4",        "-wip",   kWordInsertion};
 // The model's phones, each a word of its own in the free phone loop.
 constexpr const char* kPhones[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
                                    "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
@@ -206,14 +215,30 @@ class Decoder final : public PocketSphinxDecoder {
   bool feed(const int16_t* input, std::size_t count, Utterance& heard) override {
     if (restartDue_ && !start()) return false;
     const int16_t* samples = withNoiseFloor(input, count);
+    countQuiet(samples, count);
     if (ps_process_raw(words_, samples, count, FALSE, FALSE) < 0) return false;
     ps_process_raw(check_, samples, count, FALSE, FALSE);
     ps_process_raw(phones_, samples, count, FALSE, FALSE);
     bool speaking = ps_get_in_speech(words_) != 0;
     if (speaking) inUtterance_ = true;
     if (!inUtterance_) return false;
-    if (!speaking || phraseIsOver()) return endUtterance(heard);
+    if (!speaking) return endUtterance(heard);
+    if (phraseIsOver()) {
+      padWithQuiet();
+      return endUtterance(heard);
+    }
     return false;
+  }
+
+  // A phrase ended at a short pause has little silence after it: its last
+  // word could stretch over the pause and a short word ("eight") fit in
+  // after it. The searches hear a little more of the noise floor first.
+  void padWithQuiet() {
+    static constexpr std::array<int16_t, kSamplesPerFrame> kQuiet{};
+    for (int frame = 0; frame < kPaddingFrames; ++frame) {
+      const int16_t* samples = withNoiseFloor(kQuiet.data(), kQuiet.size());
+      for (ps_decoder_t* search : searches()) ps_process_raw(search, samples, kQuiet.size(), FALSE, FALSE);
+    }
   }
 
   bool finish(Utterance& heard) override {
@@ -235,7 +260,8 @@ class Decoder final : public PocketSphinxDecoder {
     Utterance ignored;
     for (int piece = 0; piece < kSettlingSeconds * 50; ++piece) feed(quiet.data(), quiet.size(), ignored);
     finish(ignored);
-    for (std::size_t i = 0; i < means.size(); ++i) cmn_live_set(ps_get_feat(searches()[i])->cmn_struct, means[i].data());
+    for (std::size_t i = 0; i < means.size(); ++i)
+      cmn_live_set(ps_get_feat(searches()[i])->cmn_struct, means[i].data());
   }
 
  private:
@@ -250,15 +276,25 @@ class Decoder final : public PocketSphinxDecoder {
     for (std::size_t i = 0; i < count; ++i) {
       lowPassed_ = kNoisePole * lowPassed_ + (1 - kNoisePole) * noise_(noiseSource_);
       double heard = samples[i] + settings_.noiseFloor * kNoiseGain * lowPassed_;
-      heardWithNoise_[i] = static_cast<int16_t>(std::clamp(heard, double{std::numeric_limits<int16_t>::min()},
-                                                           double{std::numeric_limits<int16_t>::max()}));
+      heardWithNoise_[i] = static_cast<int16_t>(
+          std::clamp(heard, double{std::numeric_limits<int16_t>::min()}, double{std::numeric_limits<int16_t>::max()}));
     }
     return heardWithNoise_.data();
   }
 
-  // A whole phrase the grammar cannot take further is over after a short
-  // silence; any other waits for the long one, as a pilot pauses while
-  // reading a number ("set one one eight point ... three").
+  // How long the audio has been quiet: the search stretches a phrase's last
+  // word over the silence after it, so its segments do not show the pause.
+  void countQuiet(const int16_t* samples, std::size_t count) {
+    double energy = 0;
+    for (std::size_t i = 0; i < count; ++i) energy += static_cast<double>(samples[i]) * samples[i];
+    bool quiet = count > 0 && energy < kQuietRms * kQuietRms * static_cast<double>(count);
+    quietSamples_ = quiet ? quietSamples_ + count : 0;
+  }
+
+  // A whole phrase the grammar cannot take further, or one whose value its
+  // knob takes whole, is over after a short silence; any other waits for the
+  // long one, as a pilot pauses while reading a number ("set one one eight
+  // point ... three").
   bool phraseIsOver() {
     int lastWordEnd = -1, lastEnd = -1;
     std::vector<std::string> words;
@@ -270,11 +306,16 @@ class Decoder final : public PocketSphinxDecoder {
       lastWordEnd = lastEnd;
       words.push_back(word.substr(0, word.find('(')));
     }
-    int silent = lastEnd - lastWordEnd;
+    int silent = std::max(lastEnd - lastWordEnd, static_cast<int>(quietSamples_ / kSamplesPerFrame));
     if (words.empty() || silent < settings_.finishedPhraseFrames) return false;
     fsg_model_t* grammar = ps_get_fsg(words_, kSearchName);
     PhraseState where = grammar ? phraseState(grammar, words) : PhraseState{};
-    return where.whole && !where.canGoOn;
+    if (!where.whole) return false;
+    if (!where.canGoOn) return true;
+    if (!settings_.isWhole) return false;
+    std::string said;
+    for (const std::string& word : words) said += (said.empty() ? "" : " ") + word;
+    return settings_.isWhole(dispatcherText(said));
   }
 
   bool endUtterance(Utterance& heard) {
@@ -307,6 +348,7 @@ class Decoder final : public PocketSphinxDecoder {
   DecoderSettings settings_;
   bool inUtterance_ = false;
   bool restartDue_ = false;
+  std::size_t quietSamples_ = 0;
   // Seeded alike in every decoder, so the same audio is always heard alike.
   std::mt19937 noiseSource_{kNoiseSeed};
   std::normal_distribution<double> noise_{0.0, 1.0};

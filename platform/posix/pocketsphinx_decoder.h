@@ -2,8 +2,9 @@
 // English model the system's package ships, plus the pronunciations of our
 // own dictionary, with a quiet noise floor mixed into what it hears.
 // Silence ends an utterance, a short one when the words so far
-// are a whole phrase that cannot go on; the whole utterance is decoded, by a
-// second search too, which must hear the same number words.
+// are a whole phrase that cannot go on or a value its knob takes whole; the
+// whole utterance is decoded, by a second search too, which must hear the
+// same number words.
 // One thread at a time: the recogniser's decoding thread, or a benchmark's.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -25,11 +27,14 @@ struct DecoderSettings {
   // grammar cannot take further ends after `finishedPhraseFrames`.
   int silenceFrames = 20;
   int finishedPhraseFrames = 10;
+  // Ends a phrase the grammar could take further after the short silence
+  // too, when it is whole (in the dispatcher's words); null for none.
+  bool (*isWhole)(std::string_view phrase) = nullptr;
   // A hypothesis whose worst number word scores further below a free phone
   // loop than this (natural log per 10 ms frame) becomes unrecognised: a
   // wrong heading is worse than none. The recognition benchmark's floor
   // table gives what each floor catches and costs.
-  double minNumberFit = -2.0;
+  double minNumberFit = -2.5;
   // A value whose number words the check search hears otherwise becomes unrecognised.
   bool checkNumbers = true;
   // The acoustic model learnt from recorded speech, which always has a noise

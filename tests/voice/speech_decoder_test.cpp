@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "crewsim/speech_input.h"
@@ -22,8 +23,9 @@ class SpeechDecoderTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string error;
-    decoder_ = platform::PocketSphinxDecoder::create(platform::jsgfGrammar(voice::commandGrammar()),
-                                                     platform::defaultDecoderSettings(), error)
+    platform::DecoderSettings settings = platform::defaultDecoderSettings();
+    settings.isWhole = voice::commandGrammar().isWhole;
+    decoder_ = platform::PocketSphinxDecoder::create(platform::jsgfGrammar(voice::commandGrammar()), settings, error)
                    .release();
     ASSERT_NE(decoder_, nullptr) << error;
   }
@@ -103,6 +105,38 @@ TEST_F(SpeechDecoderTest, SilenceEndsEachUtteranceAndTheEndOfAudioTheLast) {
 TEST_F(SpeechDecoderTest, AFinishedPhraseEndsAtAShortPause) {
   EXPECT_EQ(heard(withPause("set heading two seven zero", 100, "gear up")),
             (std::vector<std::string>{"set heading two seven zero", "gear up"}));
+}
+
+// A finished phrase, or a value its knob takes whole though the grammar
+// would take more digits, is handed over soon after its last sound; one that
+// can go on waits for the long silence.
+TEST_F(SpeechDecoderTest, WholePhrasesEndSoonAfterTheirLastSound) {
+  constexpr int kSoonMs = 120;
+  const std::pair<const char*, bool> cases[] = {
+      {"gear up", true},
+      {"set heading two seven zero", true},
+      {"set course on my side one two three", true},
+      {"set vertical speed up eight hundred", true},
+      {"set flight level three one zero", true},
+      {"set v ref plus one", false},
+      {"set altitude one zero thousand", false},
+  };
+  for (const auto& [phrase, soon] : cases) {
+    Samples samples;
+    silence(samples, 0.3);
+    Samples speech = spoken(phrase);
+    auto lastSound = std::find_if(speech.rbegin(), speech.rend(), [](int16_t s) { return std::abs(s) >= 300; });
+    std::size_t speechEnd = samples.size() + static_cast<std::size_t>(speech.rend() - lastSound);
+    samples.insert(samples.end(), speech.begin(), speech.end());
+    silence(samples, 1.0);
+    platform::Utterance utterance;
+    std::size_t at = 0;
+    constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 100;
+    while (at < samples.size() && !decoder_->feed(samples.data() + at, kPiece, utterance)) at += kPiece;
+    EXPECT_EQ(utterance.text, phrase);
+    int waitedMs = static_cast<int>((at + kPiece - speechEnd) * 1000 / crewsim::kSpeechSampleRate);
+    EXPECT_EQ(waitedMs < kSoonMs, soon) << phrase << " ended " << waitedMs << " ms after its last sound";
+  }
 }
 
 // A phrase the grammar can take further waits for the long silence: a pilot
