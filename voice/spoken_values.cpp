@@ -223,6 +223,17 @@ constexpr Prefix kPrefixes[] = {
 };
 // clang-format on
 
+// The value command `phrase` begins with; null for none, or when the phrase
+// holds the word that command must not.
+const Prefix* prefixOf(std::string_view phrase) {
+  for (const Prefix& prefix : kPrefixes) {
+    if (!phrase.starts_with(prefix.words)) continue;
+    if (!prefix.notWith.empty() && phrase.find(prefix.notWith) != std::string_view::npos) return nullptr;
+    return &prefix;
+  }
+  return nullptr;
+}
+
 bool hasWholeValue(const Prefix& prefix, std::string_view words) {
   int digits = 0, others = 0;
   std::string_view last;
@@ -270,35 +281,27 @@ std::optional<int64_t> ParseSpokenNumber(std::string_view words) {
 }
 
 bool IsWholeValue(std::string_view phrase) {
-  for (const Prefix& prefix : kPrefixes)
-    if (phrase.starts_with(prefix.words)) return hasWholeValue(prefix, phrase.substr(prefix.words.size()));
-  return false;
+  const Prefix* prefix = prefixOf(phrase);
+  return prefix && hasWholeValue(*prefix, phrase.substr(prefix->words.size()));
 }
 
 std::optional<DialledValue> DialledValueOf(std::string_view phrase, int64_t vref) {
-  for (const Prefix& prefix : kPrefixes) {
-    if (!phrase.starts_with(prefix.words)) continue;
-    if (!prefix.notWith.empty() && phrase.find(prefix.notWith) != std::string_view::npos) return std::nullopt;
-    const ValueKind* kind = kindOf(prefix.message);
-    std::optional<int64_t> target =
-        knobTarget(*kind, ParseSpokenNumber(phrase.substr(prefix.words.size())), prefix.second, vref);
-    if (!target) return std::nullopt;
-    return DialledValue{prefix.message, *target};
-  }
-  return std::nullopt;
+  const Prefix* prefix = prefixOf(phrase);
+  if (!prefix) return std::nullopt;
+  std::optional<int64_t> target = knobTarget(
+      *kindOf(prefix->message), ParseSpokenNumber(phrase.substr(prefix->words.size())), prefix->second, vref);
+  if (!target) return std::nullopt;
+  return DialledValue{prefix->message, *target};
 }
 
 void ValueCommandParser(CrewState& state, std::string_view phrase) {
   if (state.OnGround != 0 || state.CrewPaused || state.TalkLockout) return;
   if (!(state.*kVoiceCommandWorker.running)) return;
-  for (const Prefix& prefix : kPrefixes) {
-    if (!phrase.starts_with(prefix.words)) continue;
-    if (!prefix.notWith.empty() && phrase.find(prefix.notWith) != std::string_view::npos) return;
-    uintptr_t words = copyWords(phrase.substr(prefix.words.size()));
-    if (!words) return;
-    if (!state.ValueCommandMessages.post({prefix.message, words, prefix.second})) freeWords(words);
-    return;
-  }
+  const Prefix* prefix = prefixOf(phrase);
+  if (!prefix) return;
+  uintptr_t words = copyWords(phrase.substr(prefix->words.size()));
+  if (!words) return;
+  if (!state.ValueCommandMessages.post({prefix->message, words, prefix->second})) freeWords(words);
 }
 
 void executeValueCommand(CrewState& state, const ValueCommandMessage& message) {

@@ -19,6 +19,10 @@ namespace {
 
 using crewsim::Samples;
 
+// A sample above this is speech, not the synthesiser's quiet edges.
+constexpr int kSpeechLevel = 300;
+bool loud(int16_t sample) { return std::abs(sample) >= kSpeechLevel; }
+
 class SpeechDecoderTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -59,9 +63,7 @@ class SpeechDecoderTest : public testing::Test {
   // `first` and `second` spoken with a pause of `pauseMs` between them (the
   // synthesiser's own quiet edges trimmed), in silence.
   static Samples withPause(const std::string& first, int pauseMs, const std::string& second) {
-    constexpr int kSpeechLevel = 300;
     auto trimmed = [](Samples speech) {
-      auto loud = [](int16_t sample) { return std::abs(sample) >= kSpeechLevel; };
       auto begin = std::find_if(speech.begin(), speech.end(), loud);
       auto end = std::find_if(speech.rbegin(), speech.rend(), loud).base();
       return begin < end ? Samples(begin, end) : Samples{};
@@ -125,7 +127,7 @@ TEST_F(SpeechDecoderTest, WholePhrasesEndSoonAfterTheirLastSound) {
     Samples samples;
     silence(samples, 0.3);
     Samples speech = spoken(phrase);
-    auto lastSound = std::find_if(speech.rbegin(), speech.rend(), [](int16_t s) { return std::abs(s) >= 300; });
+    auto lastSound = std::find_if(speech.rbegin(), speech.rend(), loud);
     std::size_t speechEnd = samples.size() + static_cast<std::size_t>(speech.rend() - lastSound);
     samples.insert(samples.end(), speech.begin(), speech.end());
     silence(samples, 1.0);
