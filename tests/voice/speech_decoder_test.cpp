@@ -132,11 +132,15 @@ TEST_F(SpeechDecoderTest, WholePhrasesEndSoonAfterTheirLastSound) {
     samples.insert(samples.end(), speech.begin(), speech.end());
     silence(samples, 1.0);
     platform::Utterance utterance;
-    std::size_t at = 0;
     constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 100;
-    while (at < samples.size() && !decoder_->feed(samples.data() + at, kPiece, utterance)) at += kPiece;
+    std::size_t heardBy = 0;
+    for (std::size_t at = 0; at < samples.size() && heardBy == 0; at += kPiece) {
+      std::size_t count = std::min(kPiece, samples.size() - at);
+      if (decoder_->feed(samples.data() + at, count, utterance)) heardBy = at + count;
+    }
+    ASSERT_NE(heardBy, 0u) << phrase << " did not end in a second of silence";
     EXPECT_EQ(utterance.text, phrase);
-    int waitedMs = static_cast<int>((at + kPiece - speechEnd) * 1000 / crewsim::kSpeechSampleRate);
+    long waitedMs = (static_cast<long>(heardBy) - static_cast<long>(speechEnd)) * 1000 / crewsim::kSpeechSampleRate;
     EXPECT_EQ(waitedMs < kSoonMs, soon) << phrase << " ended " << waitedMs << " ms after its last sound";
   }
 }
