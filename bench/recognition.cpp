@@ -2,9 +2,10 @@
 // command phrase and a fixed sample of value phrases, spoken by Flite's four
 // voices at two rates (the main set) and by three espeak-ng voices (the hard
 // set), decoded as the recogniser decodes the audio input. Prints per set the
-// phrase accuracy, phrases heard as a value the crew would dial other than the
-// spoken one (a wrong value obeyed), the real-time factor and the latency from the end of speech to the
-// phrase handed over, all as the recogniser rejects; then what each floor on
+// phrase accuracy, phrases heard as a value the crew would dial other than
+// the spoken one (a wrong value obeyed), the real-time factor and the latency
+// from the end of speech to the phrase handed over, all as the recogniser
+// rejects; then what each floor on
 // the number words' fit against a free phone loop, with and without the check
 // search's agreement on the number words, would reject and cost, and the most
 // frequent confusions. The misses go to a file.

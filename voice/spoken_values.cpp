@@ -235,18 +235,14 @@ const Prefix* prefixOf(std::string_view phrase) {
 }
 
 bool hasWholeValue(const Prefix& prefix, std::string_view words) {
+  if (prefix.whole == Whole::AtGrammarEnd) return false;
   int digits = 0, others = 0;
   std::string_view last;
   forEachWord(words, [&](std::string_view word) {
     (indexOf(kUnits, word) >= 0 ? digits : others) += 1;
     last = word;
   });
-  switch (prefix.whole) {
-    case Whole::AtGrammarEnd: return false;
-    case Whole::ThreeDigits: return digits == 3 && others == 0;
-    case Whole::Hundreds: return sameWord(last, "hundred");
-  }
-  return false;
+  return prefix.whole == Whole::ThreeDigits ? digits == 3 && others == 0 : sameWord(last, "hundred");
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ struct Listening {
   CrewHostApi host;
   HostClock clock;
   std::string jsgf;
-  bool (*isWhole)(std::string_view phrase) = nullptr;
+  DecoderSettings settings;
   HandOver<int16_t, kAudioCapacity> audio;        // the host's thread to the decoding thread
   HandOver<PhraseText, kPhraseCapacity> phrases;  // the decoding thread to the gauge thread
   std::atomic<bool> stop{false};
@@ -97,9 +97,7 @@ void decodeAudio(void* arg) {
       if (chunk.size() < kChunkSamples) continue;
       if (!decoder && !failed) {
         std::string error;
-        DecoderSettings settings = defaultDecoderSettings();
-        settings.isWhole = listening->isWhole;
-        decoder = PocketSphinxDecoder::create(listening->jsgf, settings, error);
+        decoder = PocketSphinxDecoder::create(listening->jsgf, listening->settings, error);
         failed = !decoder;
         if (failed) std::fprintf(stderr, "speech recogniser: %s\n", error.c_str());
       }
@@ -118,7 +116,8 @@ std::unique_ptr<AudioListener> AudioListener::listen(const CrewHostApi& host, co
   if (!host.set_audio_input) return nullptr;
   auto listening = std::make_shared<Listening>(host);
   listening->jsgf = jsgfGrammar(grammar);
-  listening->isWhole = grammar.isWhole;
+  listening->settings = defaultDecoderSettings();
+  listening->settings.isWhole = grammar.isWhole;
   auto* owner = new std::shared_ptr<Listening>(listening);
   if (!listening->clock.startThread(&decodeAudio, owner)) {
     delete owner;
