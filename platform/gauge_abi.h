@@ -308,7 +308,7 @@ struct GaugeHeader {
   void* reserved4;
   MouseRect* mouse_rect;  // see MouseRectType
   GaugeCallback gauge_callback;
-  uint32_t user_data;
+  uintptr_t user_data;  // pointer-wide on the 64-bit host, 32 bits on the 32-bit one
   const char* parameters;
   const char* usage;
   int32_t reserved5;

@@ -76,6 +76,47 @@ TEST(HostRecords, HeadersSetOnlyTheFieldsTheCrewFills) {
   }
 }
 
+// What the 64-bit host writes into each gauge header it places, at the host's
+// own offsets: the header it reads is 352 bytes long.
+struct HostField {
+  const char* name;
+  std::size_t offset;
+  std::size_t bytes;
+};
+constexpr std::size_t kHostHeaderBytes = 352;
+constexpr HostField kHostFields[] = {
+    {"position", 116, 8}, {"parameters", 156, 8}, {"size", 184, 8}, {"flags", 272, 4}, {"original_position", 344, 8},
+};
+
+TEST(HostRecords, HostsOwnFieldsLeaveTheGaugesWordsAndWhatFollowsAlone) {
+  static_assert(sizeof(void*) == 8, "the offsets are the 64-bit host's");
+  constexpr unsigned char kUntouched = 0xA5;
+  constexpr unsigned char kHostByte = 0x5A;
+  for (const ModuleFile& module : kModules) {
+    for (const gauge::GaugeHeader* header : gaugesOf(module)) {
+      const char* name = header->gauge_name;
+      SCOPED_TRACE(std::string(module.name) + " " + (name ? name : "(no name)"));
+      // The module's header as placed in the host's memory, the bytes after it untouched.
+      std::array<unsigned char, kHostHeaderBytes + 64> placed;
+      placed.fill(kUntouched);
+      std::memcpy(placed.data(), header, sizeof(gauge::GaugeHeader));
+      for (const HostField& field : kHostFields) std::memset(placed.data() + field.offset, kHostByte, field.bytes);
+
+      gauge::GaugeHeader written;
+      std::memcpy(&written, placed.data(), sizeof written);
+      // The gauge's own area, where it keeps its background size, stays as the module wrote it.
+      const gauge::PixPoint own = gauge::backgroundSize(*header);
+      const gauge::PixPoint read = gauge::backgroundSize(written);
+      EXPECT_EQ(read.x, own.x) << "the host's fields overwrote the background width";
+      EXPECT_EQ(read.y, own.y) << "the host's fields overwrote the background height";
+      EXPECT_EQ(std::memcmp(written.user_area, header->user_area, sizeof written.user_area), 0)
+          << "the host's fields overwrote the gauge's own area";
+      for (std::size_t at = sizeof(gauge::GaugeHeader); at < placed.size(); ++at)
+        EXPECT_EQ(placed[at], kUntouched) << "the host wrote byte " << at << ", past the module's header";
+    }
+  }
+}
+
 TEST(HostRecords, MouseListsHaveTheHostsShape) {
   for (const ModuleFile& module : kModules) {
     for (const gauge::GaugeHeader* header : gaugesOf(module)) {
