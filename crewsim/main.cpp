@@ -12,6 +12,7 @@
 #include "crewsim/fields.h"
 #include "crewsim/flight.h"
 #include "crewsim/os_support.h"
+#include "crewsim/panel_config.h"
 #include "crewsim/scenario.h"
 #include "crewsim/transcript.h"
 
@@ -25,7 +26,9 @@ constexpr const char* kUsage =
     "                            [--root FOLDER] [--appdata FOLDER] [--laps N]\n"
     "                            [--audio FILE.wav [--sounds FOLDER]] [--subtitles FILE.srt]\n"
     "       crewsim fields\n"
-    "       crewsim cues [--json]\n";
+    "       crewsim cues [--json]\n"
+    "       crewsim panel MODULE\n"
+    "       crewsim --version\n";
 
 struct Arguments {
   std::string scenario, transcript, module, root, appData, audio, sounds, subtitles;
@@ -98,9 +101,28 @@ std::string modulePath(const std::string& given) {
   return fs::absolute(given).string();
 }
 
+// Prints the panel file's entries for the module `given` (a name or a path).
+int printPanelConfiguration(const std::string& given) {
+  const std::string path = modulePath(given);
+  std::string error;
+  void* library = os::openLibrary(path, error);
+  const auto* linkage = library ? static_cast<const gauge::Linkage*>(os::librarySymbol(library, "Linkage")) : nullptr;
+  if (!linkage || linkage->module_id != gauge::kLinkageModuleId) {
+    std::fprintf(stderr, "crewsim: %s\n", library ? (path + " is no gauge module (no Linkage)").c_str() : error.c_str());
+    return kExitNoModule;
+  }
+  std::fputs(panelConfiguration(*linkage, fs::path(path).stem().string()).c_str(), stdout);
+  return kExitRan;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::puts("crewsim " CREW_VERSION);
+    return kExitRan;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "panel") == 0) return printPanelConfiguration(argv[2]);
   if (argc == 2 && std::strcmp(argv[1], "fields") == 0) {
     std::fputs(fieldList().c_str(), stdout);
     return kExitRan;

@@ -45,6 +45,7 @@ constexpr const char* kSettingsTail = "Pelkin2010/Versions/IFLY737/SavedData/Pel
 constexpr const char* kSnapshotGauge = "Pelkin_MainPanel";
 constexpr double kSnapshotAt = 1950.0;  // the main panel shows the after-takeoff checklist
 constexpr int kWineTimeoutSeconds = 300;
+const fs::path kReleaseArchive = RELEASE_ARCHIVE;
 
 // Fields whose values must differ between the two runs, and why; every other
 // field of every event must be equal.
@@ -421,5 +422,85 @@ INSTANTIATE_TEST_SUITE_P(Marshaller, WineBayvo,
                          [](const testing::TestParamInfo<std::string>& info) {
                            return fs::path(info.param).stem().string();
                          });
+
+// The release archive installed as a pilot would: unpacked into a fresh
+// simulator folder inside the prefix, beside the audio engine (crewsim's
+// stand-in for the one the pilot has), each DLL loaded from its Gauges folder.
+class InstalledRelease {
+ public:
+  explicit InstalledRelease(const WindowsBuild& build) : simulator_(build.prefix() / "drive_c" / "CrewInstallCheck") {
+    fs::remove_all(simulator_);
+    fs::create_directories(simulator_);
+    const std::string unzip = "unzip -q " + quoted(kReleaseArchive) + " -d " + quoted(simulator_);
+    unpacked_ = std::system(unzip.c_str()) == 0;
+    std::error_code error;
+    fs::copy(build.folder / "crewsim" / "root", simulator_, fs::copy_options::recursive, error);
+  }
+  ~InstalledRelease() { fs::remove_all(simulator_); }
+  InstalledRelease(const InstalledRelease&) = delete;
+  InstalledRelease& operator=(const InstalledRelease&) = delete;
+
+  bool unpacked() const { return unpacked_; }
+  fs::path gauge(const std::string& file) const { return simulator_ / "Gauges" / file; }
+  // crewsim.exe's options that fly `file` from the Gauges folder in this simulator folder.
+  std::string options(const std::string& file) const {
+    return "--module 'C:/CrewInstallCheck/Gauges/" + file + "' --root 'C:/CrewInstallCheck'";
+  }
+
+ private:
+  fs::path simulator_;
+  bool unpacked_ = false;
+};
+
+std::string missingRelease(const WindowsBuild& build) {
+  if (std::string why = missingWine(build); !why.empty()) return why;
+  if (!fs::exists(kReleaseArchive)) return "no release archive at " + kReleaseArchive.string() + " (scripts/release)";
+  return {};
+}
+
+TEST(WineInstall, TheButtonEditionFliesFromTheUnpackedArchiveAsOnLinux) {
+  if (std::string why = missingRelease(kWin64); !why.empty()) GTEST_SKIP() << why;
+  InstalledRelease release(kWin64);
+  ASSERT_TRUE(release.unpacked());
+  ASSERT_TRUE(fs::exists(release.gauge("Orvanta.dll")));
+  transcript::ScratchFolder scratch;
+  fs::path scenario = fs::path(SCENARIO_DIR) / "tests" / "checklists_preflight_before_start.scn";
+  Flight linux = flyOnLinux(scenario, scratch.path() / "linux");
+  ASSERT_EQ(linux.status, 0) << linux.errors;
+  Flight wine = flyUnderWine(scenario, scratch.path() / "wine", release.options("Orvanta.dll"));
+  ASSERT_EQ(wine.status, 0) << wine.errors;
+  EXPECT_TRUE(wine.all({{"ev", "msgbox"}}).empty()) << "the installed module found no audio engine";
+  expectSameEvents(wine, linux);
+}
+
+TEST(WineInstall, TheVoiceEditionStartsFromTheUnpackedArchiveAndAsksForTheRecogniser) {
+  if (std::string why = missingRelease(kWin64); !why.empty()) GTEST_SKIP() << why;
+  InstalledRelease release(kWin64);
+  ASSERT_TRUE(release.unpacked());
+  transcript::ScratchFolder scratch;
+  fs::path scenario = scratch.path() / "voice.scn";
+  std::ofstream(scenario) << "module orvelle\nrun 5\n";
+  Flight wine = flyUnderWine(scenario, scratch.path() / "wine", release.options("Orvelle.dll"));
+  ASSERT_EQ(wine.status, 0) << wine.errors;
+  EXPECT_TRUE(wine.all({{"ev", "msgbox"}}).empty()) << "the installed module found no audio engine";
+  // Wine has no speech recogniser: the module started and tried it.
+  std::vector<Event> log = wine.all({{"ev", "log"}, {"file", "PelkinSpeechEngine.log"}});
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().at("line"), "Current Task: Creating the ISpRecognizer object..., Error Code: 0x80040154");
+  EXPECT_EQ(wine.all({{"ev", "screen"}}).size(), 1u) << "the recogniser's failure is not on screen once";
+}
+
+TEST(WineInstall, TheMarshallerFliesFromTheUnpackedArchiveAsOnLinux) {
+  if (std::string why = missingRelease(kWin32); !why.empty()) GTEST_SKIP() << why;
+  InstalledRelease release(kWin32);
+  ASSERT_TRUE(release.unpacked());
+  transcript::ScratchFolder scratch;
+  fs::path scenario = fs::path(SCENARIO_DIR) / "marshaller.scn";
+  Flight linux = flyOnLinux(scenario, scratch.path() / "linux");
+  ASSERT_EQ(linux.status, 0) << linux.errors;
+  Flight wine = flyUnderWine(scenario, scratch.path() / "wine", release.options("Bayvo.dll"), nullptr, kWin32);
+  ASSERT_EQ(wine.status, 0) << wine.errors;
+  expectSameEvents(wine, linux);
+}
 
 }  // namespace
