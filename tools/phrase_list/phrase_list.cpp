@@ -86,9 +86,11 @@ void writeValueForms(std::string& out) {
   const platform::Grammar& grammar = voice::commandGrammar();
   out += "\n## " + std::string(kValueTitle) + "\n\n";
   out +=
-      "The captain says the value in number words; the first officer dials it a click at a time, in the air only,\n"
-      "and reads it back. `[word]` may be left out, `<rule>` stands for the number words below. Each example is\n"
-      "drawn from the grammar's own words and shown with what the first officer makes of it.\n\n";
+      "The captain says the value in number words. The first officer dials a heading, speed, course, altitude or\n"
+      "vertical speed a click at a time, in the air only, and reads it back; he sets a radio frequency on the\n"
+      "ground too. The recogniser hears a form with or without a `[word]`; the last example of such a form shows\n"
+      "what the crew does without it. `<rule>` stands for the number words below. Each example is drawn from the\n"
+      "grammar's own words and shown with what the first officer makes of it.\n\n";
   out += "| Rule | Form | Examples | The first officer sets |\n|---|---|---|---|\n";
   for (const ValueForm& form : valueForms(grammar)) {
     std::string examples, sets;

@@ -45,6 +45,7 @@ constexpr WordMeaning kMeanings[] = {
     {&C::ApproachTypeOption, Test::WordNot, crew::approach::kCircuitTraining, "no circuit training"},
     {&C::AttendantPresent,   Test::WordIs,  1, "the flight attendant in the flight deck"},
     {&C::DrinksState,        Test::WordIs,  2, "the drinks served"},
+    {&C::DepartureBriefDone, Test::WordIs,  0, "the departure brief not yet given"},
     {&C::MealState,          Test::WordIs,  2, "the meal served"},
 };
 // clang-format on
@@ -112,6 +113,14 @@ std::string wordText(const Check& check) {
   for (const WordMeaning& meaning : kMeanings)
     if (meaning.word == check.word && meaning.test == check.test && meaning.value == check.a) return meaning.text;
   return kUndescribed;
+}
+
+// When the first officer doubts the answer: a crew word by its meaning, the
+// aircraft's switches and gauge readings as the aircraft.
+std::string doubtText(const Check& check) {
+  bool crewWord = check.test == Test::WordIs || check.test == Test::WordNot;
+  std::string meaning = crewWord ? wordText(check) : kUndescribed;
+  return meaning == kUndescribed ? "when the aircraft disagrees" : "with " + meaning;
 }
 
 std::string checkText(const Check& check) {
@@ -189,7 +198,7 @@ std::string whenText(const Row& row) {
 
 std::string answerText(const Row& row) {
   std::string text;
-  if (row.doubt) text = "First officer, when the aircraft disagrees: " + cueText(row.doubt);
+  if (row.doubt) text = "First officer, " + doubtText(row.doubtWhen) + ": " + cueText(row.doubt);
   if (row.reply.cue) append(text, voiceName(row.reply.who) + ": " + cueText(row.reply.cue), "; then ");
   return text;
 }
