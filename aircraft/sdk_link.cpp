@@ -25,13 +25,34 @@ void refreshStateCopy(SdkLinkState& link) {
   if (link.StateMapping.handle && link.StateMapping.address) link.Aircraft.copyFrom(link.StateMapping.address);
 }
 
-void sendCommand(const SdkLinkState& link, int32_t command) {
+namespace {
+
+// Under the slot lock.
+void writeRecord(const SdkLinkState& link, int32_t command) {
   unsigned char record[kCommandRecordBytes] = {};
   std::memcpy(record, &command, sizeof command);
-  std::lock_guard<std::mutex> slotGuard(link.CommandSlotLock);
   void* slot = link.CommandSlot;
   if (!slot) return;
   std::memcpy(slot, record, sizeof record);
+}
+
+}  // namespace
+
+void sendCommand(const SdkLinkState& link, int32_t command) {
+  std::lock_guard<std::mutex> slotGuard(link.CommandSlotLock);
+  writeRecord(link, command);
+}
+
+bool sendSpacedCommand(const SdkLinkState& link, int32_t command, Relaxed<uint64_t>& last_ms, uint64_t now_ms,
+                       uint64_t spacing_ms) {
+  std::lock_guard<std::mutex> slotGuard(link.CommandSlotLock);
+  uint64_t last = last_ms;
+  // A sender that read the clock just before another sent sees a time before
+  // the last one: that is too soon as well.
+  if (last != kNoSpacedCommandYet && now_ms < last + spacing_ms) return false;
+  writeRecord(link, command);
+  last_ms = now_ms;
+  return true;
 }
 
 void postCommandMessage(const SdkLinkState& link, double value) {

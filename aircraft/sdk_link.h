@@ -19,6 +19,8 @@ inline constexpr const char* kCommandMappingName = "iFly737NG_SDK1_FileMappingOb
 inline constexpr const char* kSdkMessageName = "iFly737NG_MSG_SDK";
 inline constexpr const char* kHostWindowClass = "FS98MAIN";
 
+inline constexpr uint64_t kNoSpacedCommandYet = UINT64_MAX;
+
 struct SdkLinkState {
   Relaxed<platform::WindowHandle> HostWindow{0};
   Relaxed<uint32_t> SdkMessage{0};
@@ -42,6 +44,15 @@ void refreshStateCopy(SdkLinkState& link);
 // Writes a 16-byte command record (identifier, then zeros) over the command
 // view under the slot lock; nothing when the view is absent.
 void sendCommand(const SdkLinkState& link, int32_t command);
+// Worker threads: writes the command unless `last_ms` (the clock time of the
+// last command sent this way, `kNoSpacedCommandYet` before any) lies less than
+// `spacing_ms` before `now_ms`, and then records `now_ms` there. The test and
+// the write are one step under the slot lock, so two senders in one instant
+// never both write; false when it was too soon and nothing was written. The
+// lock is never held across a wait: the gauge thread's `sendCommand` only
+// ever waits for one record to be copied.
+bool sendSpacedCommand(const SdkLinkState& link, int32_t command, Relaxed<uint64_t>& last_ms, uint64_t now_ms,
+                       uint64_t spacing_ms);
 // Posts command 1199 with `value` (a fraction between 0 and 1 as a percentage).
 void postCommandMessage(const SdkLinkState& link, double value);
 

@@ -18,6 +18,9 @@ class Relaxed {
   // `acquire`s this word (an error record filled by a worker, for example).
   void publish(T value) noexcept { value_.store(value, std::memory_order_release); }
   T acquire() const noexcept { return value_.load(std::memory_order_acquire); }
+  // Writes `value` and returns the word it replaced, in one step: a request
+  // taken this way cannot swallow one raised in between.
+  T exchange(T value) noexcept { return value_.exchange(value, std::memory_order_relaxed); }
   operator T() const noexcept { return get(); }
   Relaxed& operator=(T value) noexcept {
     set(value);

@@ -68,28 +68,27 @@ WaitResult interruptibleWait(WorkerRuntime& runtime, uint32_t ms) {
 
 bool stopAndAwaitWorkers(WorkerRuntime& registry) {
   registry.WorkerStop = 1;
-
-  std::vector<std::shared_ptr<CompletionEvent>> events;
-  {
-    std::lock_guard<std::mutex> lock(registry.WorkerLock);
-    if (registry.WorkerEventCount != 0) events = registry.WorkerEvents;
-  }
-  auto allSignalled = [&] {
-    for (const auto& event : events)
-      if (!event->Signalled.load()) return false;
-    return true;
-  };
   uint64_t waited = 0;
-  while (!allSignalled() && waited < kWorkerAwaitMs) {
+  while (!workersEnded(registry) && waited < kWorkerAwaitMs) {
     registry.CrewClock->sleepMs(kWorkerAwaitPollMs);
     waited += kWorkerAwaitPollMs;
   }
-  bool finished = allSignalled();
+  bool finished = workersEnded(registry);
+  forgetWorkers(registry);
+  return finished;
+}
 
+bool workersEnded(WorkerRuntime& registry) {
+  std::lock_guard<std::mutex> lock(registry.WorkerLock);
+  for (const auto& event : registry.WorkerEvents)
+    if (!event->Signalled.load()) return false;
+  return true;
+}
+
+void forgetWorkers(WorkerRuntime& registry) {
   std::lock_guard<std::mutex> lock(registry.WorkerLock);
   registry.WorkerEvents.clear();
   registry.WorkerEventCount = 0;
-  return finished;
 }
 
 }  // namespace core

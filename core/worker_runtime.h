@@ -56,4 +56,9 @@ WaitResult interruptibleWait(WorkerRuntime& runtime, uint32_t ms);
 // the registry. False when a worker was still running when the wait gave up.
 bool stopAndAwaitWorkers(WorkerRuntime& runtime);
 
+// Never waits: true once every registered worker has left its loop.
+bool workersEnded(WorkerRuntime& runtime);
+// Empties the registry; the workers in it are no longer waited for.
+void forgetWorkers(WorkerRuntime& runtime);
+
 }  // namespace core

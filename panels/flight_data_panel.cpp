@@ -8,8 +8,6 @@ namespace panels {
 namespace {
 
 constexpr int kLastApproachKind = 3;
-// Kinds above this one fly to the captain's own minimums.
-constexpr int kLastAircraftMinimumsKind = 1;
 constexpr int kMinimumsStep = 10;
 constexpr int kWheelCeiling = 20000;
 constexpr int kWheelFloor = 9;
@@ -23,7 +21,7 @@ constexpr platform::RectF kAccentField{494, kFieldY, kFieldW, kFieldH};
 
 constexpr const char* kKindLabels[] = {"PR", "VIS", "NPR", "CIR"};
 
-bool ownMinimums(const CrewState& state) { return state.ApproachKind > kLastAircraftMinimumsKind; }
+bool ownMinimums(const CrewState& state) { return flownToCaptainsMinimums(state.ApproachKind); }
 
 }  // namespace
 

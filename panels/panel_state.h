@@ -9,6 +9,11 @@
 
 namespace panels {
 
+// Flight data panel approach kinds above "VIS" ("NPR", "CIR") fly to the
+// minimums the captain sets there, not to the aircraft's.
+constexpr int kLastAircraftMinimumsKind = 1;
+constexpr bool flownToCaptainsMinimums(int approach_kind) { return approach_kind > kLastAircraftMinimumsKind; }
+
 // Colours (ARGB) of the brushes that fade with the panel brightness; rebuilt
 // when `BrushesStale` is set.
 struct BrightnessBrushes {

@@ -106,6 +106,8 @@ void runExtra(CrewState& state, Extra extra) {
       state.MealState = 3;
       return;
     case Extra::RepeatLast:
+      // Before the first challenge there is nothing to repeat.
+      if (state.VoiceItem <= 0) return;
       state.VoiceItem = state.VoiceItem - 1;
       state.RepeatArmed = 1;
       return;

@@ -139,19 +139,17 @@ bool setRequestedRadios(CrewState& state) {
   for (const RadioSetting& setting : kSettings) {
     RadioRequest& request = requestOf(state, setting.radio);
     Relaxed<int>& raised = setting.standby ? request.StandbySet : request.ActiveSet;
-    if (raised != 1) continue;
+    // Taken before it is served: a correction said meanwhile raises it again.
+    if (raised.exchange(0) != 1) continue;
     float frequency = request.Frequency;
     if (!takes(setting, static_cast<double>(frequency))) {
-      // Never served, it would stay raised for good.
       audio::sayFirstOfficer(state, "_fo_are_you_sure_about_that");
-      raised = 0;
       continue;
     }
     if (core::interruptibleWait(state, kSettingPauseMs) != core::WaitResult::Completed) return false;
     aircraft::triggerKeyEvent(state, setting.keyEvent, frequencyBcd(frequency));
     if (core::interruptibleWait(state, kSettingPauseMs) != core::WaitResult::Completed) return false;
     audio::sayFirstOfficer(state, "_set");
-    raised = 0;
   }
   return true;
 }

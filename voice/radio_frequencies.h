@@ -33,8 +33,9 @@ bool parseRadioFrequency(CrewState& state, std::string_view phrase);
 // The key event parameter of a frequency: (MHz - 100) x 100 as four BCD digits.
 uint32_t frequencyBcd(double megahertz);
 
-// First-officer action worker: sets every requested frequency, active before
-// standby; false when a wait found `WorkerStop` set (the request stays).
+// First-officer action worker: takes and sets every requested frequency,
+// active before standby; false when a wait found `WorkerStop` set (the taken
+// request is dropped: set after a restart it would be stale).
 bool setRequestedRadios(CrewState& state);
 
 }  // namespace voice

@@ -77,6 +77,56 @@ const char* regionOf(int loaded_grammar) {
   return "";
 }
 
+void releaseRecogniser(CrewState& state) {
+  if (!state.Recogniser) return;
+  state.Recogniser->release();
+  state.Recogniser.reset();
+}
+
+// The gauge thread's half of a stop: the recogniser goes, the workers are
+// told to stop, and the value commands still queued are dropped: dialled
+// after the crew is switched on again they would be stale.
+void beginStop(CrewState& state) {
+  releaseRecogniser(state);
+  state.WorkerStop = 1;
+  state.ValueCommandMessages.dropPosted();
+  state.EngineStopping = 1;
+  state.StopBeganMs = state.CrewClock->nowMs();
+}
+
+// True once the stop is finished: every worker has ended, or the time unload
+// would wait for them has passed.
+bool finishStop(CrewState& state) {
+  bool ended = core::workersEnded(state);
+  if (!ended && state.CrewClock->nowMs() - state.StopBeganMs < core::kWorkerAwaitMs) return false;
+  core::forgetWorkers(state);
+  state.EngineStopping = 0;
+  state.EngineActive = 0;
+  return true;
+}
+
+// Brings the engine to the switch without waiting on the gauge thread. The
+// voice crew button raises `WorkerStop` on every click, so a running engine
+// that finds it raised with the switch on was clicked off and on between two
+// passes: its workers are ending, and it restarts like any other.
+void followVoiceCrewSwitch(CrewState& state) {
+  const bool on = state.VoiceCrewOn == 1;
+  if (state.EngineActive && !state.EngineStopping && (!on || state.WorkerStop)) {
+    beginStop(state);
+    if (!on) state.StatusLine.write(kStoppedText);
+  }
+  if (state.EngineStopping && !finishStop(state)) return;
+  if (!on || state.EngineActive) return;
+  if (startEngine(state) < 0) {
+    setVoiceCrew(state, false);
+    state.StatusLine.write(kStartErrorText);
+    releaseRecogniser(state);
+  } else {
+    std::string text = std::string(kActivatedText) + regionOf(state.LoadedGrammar) + " Setting";
+    state.StatusLine.write(text);
+  }
+}
+
 }  // namespace
 
 int32_t startEngine(CrewState& state) {
@@ -98,14 +148,13 @@ int32_t startEngine(CrewState& state) {
 }
 
 void stopEngine(CrewState& state) {
-  if (state.Recogniser) {
-    state.Recogniser->release();
-    state.Recogniser.reset();
-  }
+  releaseRecogniser(state);
+  state.ValueCommandMessages.dropPosted();
   // The words of commands the stopped worker never took are freed here; if a
   // worker outlived the wait, the queue frees them when the module goes.
   if (core::stopAndAwaitWorkers(state)) state.ValueCommandMessages.discard();
   state.EngineActive = 0;
+  state.EngineStopping = 0;
 }
 
 void probeSimulator(CrewState& state) {
@@ -119,19 +168,7 @@ void controlPass(CrewState& state) {
   readTalkKeys(state);
   crew::flightEventMonitor(state);
   advanceMarkerBlinks(state);
-  if (state.VoiceCrewOn == 1 && !state.EngineActive) {
-    if (startEngine(state) < 0) {
-      setVoiceCrew(state, false);
-      state.StatusLine.write(kStartErrorText);
-      stopEngine(state);
-    } else {
-      std::string text = std::string(kActivatedText) + regionOf(state.LoadedGrammar) + " Setting";
-      state.StatusLine.write(text);
-    }
-  } else if (state.VoiceCrewOn != 1 && state.EngineActive) {
-    stopEngine(state);
-    state.StatusLine.write(kStoppedText);
-  }
+  followVoiceCrewSwitch(state);
   if (state.EngineActive && state.Recogniser) state.Recogniser->poll();
   if (state.OnScreenTextOn == 1 && state.StatusLine.pending()) {
     char line[kStatusLineBytes];

@@ -24,7 +24,8 @@ inline constexpr float kStatusLineSeconds = 2.0f;
 
 // Runs the start steps, logging each; the result of the last step (negative: failed).
 int32_t startEngine(CrewState& state);
-// Releases the recogniser and stops and awaits the workers.
+// Releases the recogniser and stops and awaits the workers (bounded), for
+// pre-kill and unload; the control pass stops the engine without waiting.
 void stopEngine(CrewState& state);
 
 // PRE_INITIALIZE of the voice main gauge: the simulator kind, once.

@@ -301,6 +301,9 @@ void ValueCommandParser(CrewState& state, std::string_view phrase) {
 }
 
 void executeValueCommand(CrewState& state, const ValueCommandMessage& message) {
+  // A cancel counts for the command running when it was said; one said while
+  // none ran would otherwise end this one, however much later.
+  state.ValueCommandCancel = 0;
   const ValueKind* kind = kindOf(message.id);
   if (!kind || state.WorkerStop) return;
   int64_t current = currentValue(state, kind->token);

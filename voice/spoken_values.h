@@ -55,7 +55,8 @@ std::optional<DialledValue> DialledValueOf(std::string_view phrase, int64_t vref
 void ValueCommandParser(CrewState& state, std::string_view phrase);
 
 // Voice command worker: dials one posted command and reads it back. A stop or
-// a "cancel last command" ends it at its next step, with nothing read back.
+// a "cancel last command" said while it runs ends it at its next step, with
+// nothing read back.
 void executeValueCommand(CrewState& state, const ValueCommandMessage& message);
 
 // The first officer's read-back: status line, recorder line and one cue list

@@ -3,7 +3,8 @@
 // queue drops the new message, as a full thread message queue would.
 // `first` is the heap copy of the command's words (`copyWords`): the queue
 // owns the copies it holds, frees those left when it is discarded or goes,
-// and hands each taken one to the taker, who frees it with `freeWords`.
+// and hands each taken one to the taker, who frees it with `freeWords`. The
+// poster can drop what waits (`dropPosted`) without the taker's help.
 #pragma once
 
 #include <array>
@@ -51,13 +52,20 @@ class ValueCommandQueue {
     tail_.store(tail + 1, std::memory_order_release);
     return true;
   }
+  // The poster: every message posted so far is dropped, whether or not a
+  // taker is running; the taker frees each as it passes it.
+  void dropPosted() noexcept { cut_.store(tail_.load(std::memory_order_relaxed), std::memory_order_release); }
   // One taker (the voice command worker), who then owns `message.first`.
   bool take(ValueCommandMessage& message) noexcept {
     uint32_t head = head_.load(std::memory_order_relaxed);
-    if (head == tail_.load(std::memory_order_acquire)) return false;
-    message = slots_[head % kCapacity];
-    head_.store(head + 1, std::memory_order_release);
-    return true;
+    for (;;) {
+      if (head == tail_.load(std::memory_order_acquire)) return false;
+      message = slots_[head % kCapacity];
+      head_.store(++head, std::memory_order_release);
+      // Kept unless it was posted before the last drop.
+      if (static_cast<int32_t>(cut_.load(std::memory_order_acquire) - head) < 0) return true;
+      freeWords(message.first);
+    }
   }
   // Frees every message still queued; only while no worker takes.
   void discard() noexcept {
@@ -70,6 +78,7 @@ class ValueCommandQueue {
   std::array<ValueCommandMessage, kCapacity> slots_{};
   std::atomic<uint32_t> head_{0};
   std::atomic<uint32_t> tail_{0};
+  std::atomic<uint32_t> cut_{0};  // messages before this count are dropped
 };
 
 }  // namespace voice

@@ -40,6 +40,9 @@ struct VoiceState {
   std::string HeardPhrase;  // the recogniser's last phrase, reused
   int LoadedGrammar = 0;    // 1 US, 2 UK, 3 CA, 4 AU, 5 IN: the last grammar tried
   int EngineActive = 0;
+  // Set from the control pass that begins a stop until the one that finds the workers ended.
+  int EngineStopping = 0;
+  uint64_t StopBeganMs = 0;  // crew clock
   int SimulatorKind = 0;  // 0 unknown, 1 FS2004, 2 FSX: for the set-up log only
   int SimulatorProbed = 0;
   StatusText StatusLine;

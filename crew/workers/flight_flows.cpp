@@ -307,6 +307,7 @@ std::span<const Block> afterTakeoffBlocks() { return kAfterTakeoff; }
 std::span<const Block> approachBlocks() { return kApproach; }
 
 void updateMinimums(CrewState& state) {
+  if (panels::flownToCaptainsMinimums(state.ApproachKind)) return;
   int mode = word(state, sdk::MinimumsMode);
   if (mode == 0) {
     state.MinimumsAltitude = word(state, sdk::MinimumsValue1);

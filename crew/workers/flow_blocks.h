@@ -24,7 +24,8 @@ std::span<const Block> arrivalBlocks();           // after landing to securing
 std::span<const Block> afterLandingBlocks();      // the after-landing flow alone
 std::span<const Block> parkingBlocks();           // taxi light off to securing
 
-// Takes the minimums from the aircraft's minimums selector.
+// Takes the minimums from the aircraft's minimums selector, unless the
+// approach flies to the captain's own.
 void updateMinimums(CrewState& state);
 // Readies the crew for the next sector at the end of the shutdown flow.
 void endOfFlightReset(CrewState& state);

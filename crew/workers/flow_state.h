@@ -6,11 +6,10 @@
 
 #include <cstdint>
 
+#include "aircraft/sdk_link.h"
 #include "core/relaxed.h"
 
 namespace crew {
-
-constexpr std::uint64_t kNoFlowCommandYet = UINT64_MAX;
 
 struct FlowState {
   // First-officer flows on the ground.
@@ -44,7 +43,7 @@ struct FlowState {
   Relaxed<int> PushTargetHeading{0};
 
   // Clock time of the flows' last command, for spacing the next one.
-  Relaxed<std::uint64_t> FlowCommandAtMs{kNoFlowCommandYet};
+  Relaxed<std::uint64_t> FlowCommandAtMs{aircraft::kNoSpacedCommandYet};
 
   // Voice edition: the main panel shows an FO action in progress.
   Relaxed<int> FoActionShown{0};

@@ -32,11 +32,9 @@ bool pause(CrewState& state, uint32_t ms) {
 }
 
 bool sendSpacedCommand(CrewState& state, int32_t command) {
-  const uint64_t now = state.CrewClock->nowMs();
-  const uint64_t last = state.FlowCommandAtMs;
-  if (last != kNoFlowCommandYet && now - last < kCommandSpacingMs && !pause(state, kCommandSpacingMs)) return false;
-  aircraft::sendCommand(state, command);
-  state.FlowCommandAtMs = state.CrewClock->nowMs();
+  while (!aircraft::sendSpacedCommand(state, command, state.FlowCommandAtMs, state.CrewClock->nowMs(),
+                                      kCommandSpacingMs))
+    if (!pause(state, kCommandSpacingMs)) return false;
   return true;
 }
 

@@ -255,5 +255,20 @@ TEST_F(VoiceFixture, ARaisedRequestIsRaisedAgainByTheSamePhrase) {
   EXPECT_EQ(takeCues(), (std::vector<std::string>{"us_fo_packs_off", "us_fo_packs_off"}));
 }
 
+// Before the first challenge there is nothing to repeat: the checklist and the
+// single-command phases still take their calls.
+TEST_F(VoiceFixture, RepeatLastBeforeAnyChallengeIsForgotten) {
+  for (int phase : {0, 1}) {
+    SCOPED_TRACE(phase);
+    state.CrewPhase = phase;
+    voice::dispatchPhrase(state, "repeat last");
+    EXPECT_EQ(state.VoiceItem, 0);
+    EXPECT_EQ(state.RepeatArmed, 0);
+  }
+  voice::dispatchPhrase(state, "before start procedure");
+  EXPECT_EQ(state.CrewPhase, 2);
+  EXPECT_EQ(takeCues(), std::vector<std::string>{"us_fo_check"});
+}
+
 }  // namespace
 }  // namespace voice_tests

@@ -134,11 +134,23 @@ TEST_F(RadioSetting, AFrequencyBeyondItsRadioIsDoubtedAndDropped) {
   for (Radio radio : {Radio::Com1, Radio::Com2, Radio::Nav2}) EXPECT_EQ(request(radio).ActiveSet, 0);
 }
 
-TEST_F(RadioSetting, AStopLeavesTheRequestRaised) {
+TEST_F(RadioSetting, ACorrectionSaidWhileTheFirstIsBeingSetIsSetNext) {
+  voice::parseRadioFrequency(state, "set one one eight point seven on comm one");
+  clock.actAt(1500, [&] { voice::parseRadioFrequency(state, "set one one eight point nine on comm one"); });
+  ASSERT_TRUE(voice::setRequestedRadios(state));
+  EXPECT_EQ(request(Radio::Com1).ActiveSet, 1) << "the correction waits for the next pass";
+  EXPECT_EQ(set(), (Lines{"1000 key 65707 6256", "2000 queue crew us_set", "3000 key 65707 6288",
+                          "4000 queue crew us_set"}));
+}
+
+// The voice crew switched off: a frequency dialled minutes later would be stale.
+TEST_F(RadioSetting, AStopDropsTheRequestBeingSet) {
   voice::parseRadioFrequency(state, "set one one eight point seven on comm one");
   clock.stopAt(1500);
   EXPECT_FALSE(voice::setRequestedRadios(state));
-  EXPECT_EQ(request(Radio::Com1).ActiveSet, 1);
+  EXPECT_EQ(request(Radio::Com1).ActiveSet, 0);
+  state.WorkerStop = 0;
+  EXPECT_EQ(set(), (Lines{"1000 key 65707 6256"})) << "no second key event, no read-back";
 }
 
 }  // namespace

@@ -295,6 +295,15 @@ TEST_F(SpokenValues, CancelOrStopMidwayEndsTheCommandWithNothingReadBack) {
   }
 }
 
+TEST_F(SpokenValues, ACancelSaidWhileNothingRunsIsForgotten) {
+  host.tokens[107] = 100;
+  state.ValueCommandCancel = 1;
+  run(msg::kHeading, 0, "one zero three");
+  EXPECT_EQ(keyParams(66042), (std::vector<uint32_t>{100, 101, 102, 103}));
+  EXPECT_EQ(takeCues(), (Lines{"us_heading", "us_1", "us_0", "us_3", "us_set"}));
+  EXPECT_EQ(state.ValueCommandCancel, 0);
+}
+
 TEST_F(SpokenValues, AStoppedWorkerStartsNoCommand) {
   state.WorkerStop = 1;
   host.tokens[116] = 150;

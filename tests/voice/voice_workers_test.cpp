@@ -63,6 +63,18 @@ TEST(VoiceWorkersTest, MessagesWithoutAnExecutorAreTakenAndFreed) {
   EXPECT_FALSE(state->ValueCommandMessages.take(left));
 }
 
+TEST(VoiceWorkersTest, MessagesPostedBeforeADropAreFreedUntakenAndLaterOnesRun) {
+  g_executed.clear();
+  auto state = std::make_unique<CrewState>();
+  state->ValueCommands.execute = &recordCommand;
+  post(*state, 66037, "one two zero");
+  post(*state, 66124, "one zero thousand");
+  state->ValueCommandMessages.dropPosted();
+  post(*state, 66042, "two seven zero");
+  voice::voiceCommandPass(*state);
+  EXPECT_EQ(g_executed, (std::vector<Executed>{{66042, "two seven zero"}}));
+}
+
 TEST(VoiceWorkersTest, AFullQueueDropsTheNewCommand) {
   auto state = std::make_unique<CrewState>();
   int posted = 0;

@@ -329,6 +329,19 @@ TEST(FlightFlowMinimums, FollowTheAircraftsMinimumsSelector) {
   }
 }
 
+// "NPR" and "CIR" fly to the minimums the captain set on the flight data panel.
+TEST(FlightFlowMinimums, TheCaptainsOwnMinimumsStandForNonPrecisionAndCircling) {
+  for (int kind : {0, 1, 2, 3}) {
+    FlowFixture run;
+    run.state.ApproachKind = kind;
+    run.state.MinimumsAltitude = 480;
+    testing_support::put(run.state.Aircraft, sdk::MinimumsMode, 0);
+    testing_support::put(run.state.Aircraft, sdk::MinimumsValue1, 200);
+    crew::foFlowPass(run.state);
+    EXPECT_EQ(run.state.MinimumsAltitude, kind < 2 ? 200 : 480) << "approach kind " << kind;
+  }
+}
+
 }  // namespace
 
 // A block that ends on a command and the next due block of the same pass that

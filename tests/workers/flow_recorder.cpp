@@ -1,6 +1,7 @@
 #include "tests/workers/flow_recorder.h"
 
 #include <cstring>
+#include <utility>
 
 namespace workers_test {
 
@@ -8,6 +9,7 @@ void RecordingClock::sleepMs(uint32_t ms) {
   collect();
   now_ += ms;
   if (now_ >= stopAt_) state_.WorkerStop = 1;
+  if (now_ >= actAt_ && action_) std::exchange(action_, nullptr)();
 }
 
 std::string RecordingClock::streamName(void* stream) const {

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/crew_state.h"
@@ -29,6 +31,11 @@ class RecordingClock final : public platform::Clock {
 
   // `WorkerStop` becomes 1 once virtual time reaches `ms`.
   void stopAt(uint64_t ms) { stopAt_ = ms; }
+  // Runs `action` once, as the gauge thread would, when virtual time reaches `ms`.
+  void actAt(uint64_t ms, std::function<void()> action) {
+    actAt_ = ms;
+    action_ = std::move(action);
+  }
   void collect();
 
   // Lines "<ms> <event>": "sdk 25", "msg 1199 0", "key 66079 0", "queue crew us_fo_gear_up".
@@ -57,6 +64,8 @@ class RecordingClock final : public platform::Clock {
   unsigned char* slot_;
   uint64_t now_ = 0;
   uint64_t stopAt_ = UINT64_MAX;
+  uint64_t actAt_ = UINT64_MAX;
+  std::function<void()> action_;
   std::size_t audioSeen_ = 0;
   std::size_t keysSeen_ = 0;
   std::size_t postedSeen_ = 0;

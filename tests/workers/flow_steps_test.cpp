@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include "crew/workers/flow_steps.h"
 #include "tests/workers/flow_recorder.h"
 
@@ -64,6 +70,42 @@ TEST_F(FlowSteps, CommandsWithoutAPauseBetweenThemAreSpacedSoNoneIsOverwritten) 
   static constexpr Step kSteps[] = {cmd(1), cmd(2), fo("_fo_flaps"), cmd(3, 1000), cmd(4)};
   EXPECT_TRUE(runSteps(state, kSteps));
   EXPECT_EQ(clock.lines(), (Lines{"0 sdk 1", "100 sdk 2", "100 queue crew us_fo_flaps", "200 sdk 3", "1200 sdk 4"}));
+}
+
+// Time stands still at 1 s; any wait raises `WorkerStop`, ending the waiter's attempt.
+class StillClock final : public platform::Clock {
+ public:
+  explicit StillClock(CrewState& state) : state_(state) {}
+  uint64_t nowMs() override {
+    ++reads;
+    return 1000;
+  }
+  void sleepMs(uint32_t) override { state_.WorkerStop = 1; }
+  bool startThread(void (*)(void*), void*) override { return false; }
+  std::atomic<int> reads{0};
+
+ private:
+  CrewState& state_;
+};
+
+// Two workers sending in the same instant: both test the spacing while a
+// third sender holds the slot; only the first may write, the other waits.
+TEST_F(FlowSteps, TwoWorkersSendingInOneInstantDoNotBothWriteTheSlot) {
+  StillClock still(state);
+  state.CrewClock = &still;
+  std::atomic<int> written{0};
+  std::vector<std::thread> workers;
+  {
+    std::lock_guard<std::mutex> slotHeld(state.CommandSlotLock);
+    for (int32_t command : {11, 12})
+      workers.emplace_back([&, command] { written += sendSpacedCommand(state, command) ? 1 : 0; });
+    while (still.reads < 2) std::this_thread::yield();
+    // Each worker has read the clock; give both time to reach the slot.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  for (std::thread& worker : workers) worker.join();
+  EXPECT_EQ(written, 1);
+  EXPECT_EQ(state.WorkerStop, 1) << "the other waited for the spacing";
 }
 
 TEST_F(FlowSteps, BlocksRunInOrderAndAnAbandonedBlockEndsThePass) {
