@@ -167,7 +167,7 @@ void Host::apply(const Action& action, const std::string& scenarioPath) {
     case Kind::Say: hearPhrase(action.text); return;
     case Kind::Speak:
     case Kind::Listen:
-      if (speak(action, scenarioPath, problem)) return;
+      if (speak(action, problem)) return;
       break;
     case Kind::Recogniser: setRecogniserLanguage(action.id); return;
     case Kind::Ctrl: holdCtrl(action.id != 0); return;

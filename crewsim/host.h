@@ -108,7 +108,7 @@ class Host final : public TimeObserver {
   // Spoken audio for the recogniser (crewsim/speech_hooks.cpp).
   void attachSpeechHooks(CrewHostApi& api);
   // `speak` and `listen`: queues the audio after what is already being spoken.
-  bool speak(const Action& action, const std::string& scenarioPath, std::string& problem);
+  bool speak(const Action& action, std::string& problem);
   // Hands the audio input what is due by `nowUs`, as a microphone would.
   void feedAudio(uint64_t nowUs);
   void setAudioInput(void (*sink)(void*, const int16_t*, int), void* context);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 #include <string_view>
@@ -291,7 +292,7 @@ class Parser {
     } else if (command == "listen") {
       needWords(words, 2, 2, "listen FILE.wav");
       action.kind = Kind::Listen;
-      action.text = unquote(words[1]);
+      action.text = besideScenario(unquote(words[1]));
     } else if (command == "recogniser") {
       needWords(words, 2, 2, "recogniser US|UK|CA|AU|IN|LANGUAGE_ID");
       action.kind = Kind::Recogniser;
@@ -330,6 +331,18 @@ class Parser {
     } else {
       throw Failure{"unknown command \"" + command + "\""};
     }
+  }
+
+  // A recording named relative to the scenario lies beside it; crewsim runs in
+  // the simulator folder, so the path is made whole while the working folder
+  // is still the one the scenario was named from.
+  std::string besideScenario(const std::string& file) const {
+    namespace fs = std::filesystem;
+    fs::path path(file);
+    if (path.is_absolute()) return file;
+    std::error_code error;
+    fs::path whole = fs::absolute(fs::path(s_.path).parent_path() / path, error);
+    return error ? file : whole.lexically_normal().string();
   }
 
   // "speak "PHRASE" [voice V] [rate R]".
