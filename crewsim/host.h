@@ -100,7 +100,7 @@ class Host final : public TimeObserver {
   void attachVoiceHooks(CrewHostApi& api);
   void hearPhrase(const std::string& phrase);
   void setRecogniserLanguage(uint32_t language);
-  void holdCtrl(bool held);
+  void holdKey(int virtualKey, bool held);
   int recogniserLanguage() const;
   void setRecognitionNotify(void (*notify)(void*), void* context);
   int keyState(int virtualKey) const;
@@ -198,7 +198,7 @@ class Host final : public TimeObserver {
   uint32_t recogniserLanguage_ = 0x0409;
   void (*recognitionNotify_)(void*) = nullptr;
   void* recognitionContext_ = nullptr;
-  bool ctrlHeld_ = false;
+  std::set<int> heldKeys_;
   struct Speech {
     std::vector<int16_t> samples;
     uint64_t startUs = 0;
