@@ -12,6 +12,7 @@
 #include "voice/dispatcher.h"
 #include "voice/grammar.h"
 #include "voice/listening.h"
+#include "voice/own_voice.h"
 #include "voice/voice_logs.h"
 #include "voice/voice_strip.h"
 #include "voice/voice_workers.h"
@@ -163,6 +164,7 @@ void hearPhrase(CrewState& state, std::string_view heard) {
   phrase[length] = '\0';
   std::string_view text(phrase, length);
   Hearing hearing = microphoneOpen(state) ? Hearing::Obeyed : Hearing::KeyUp;
+  if (hearing == Hearing::Obeyed && ownVoice(state, text, state.CrewClock->nowMs())) hearing = Hearing::OwnVoice;
   std::string_view mark = hearingMark(hearing);
   char heardLine[kStatusLineBytes];
   std::size_t heardLength = cutOnCharacter(text, kStatusLineBytes - 1 - mark.size());

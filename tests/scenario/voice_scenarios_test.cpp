@@ -158,6 +158,18 @@ TEST_F(VoiceScenario, PushToTalkObeysOnlyWhatIsSaidWithTheKeyHeldOrOneTalkEventP
       << recorder;
 }
 
+TEST_F(VoiceScenario, TheCrewsOwnLineHeardBackIsNotObeyed) {
+  Flight flight = fly(fs::path(SCENARIO_DIR) / "voice_own_voice.scn");
+  ASSERT_EQ(flight.status, 0);
+  auto replies = flight.all(kCrewQueue);
+  EXPECT_EQ(transcript::names(replies), (Names{"us_fo_gear_up", "us_fo_gear_up"}));
+  EXPECT_EQ(field(replies, "t"), (Names{"2.000", "5.833"}));
+  EXPECT_EQ(field(flight.all({{"ev", "screen"}}), "text"),
+            (Names{"Pelkin Voice Recognition Activated - US Setting", "Captain: gear up",
+                   "Captain: gear up [own voice]", "Captain: gear up [own voice]", "Captain: gear up"}));
+  EXPECT_EQ(flight.all({{"ev", "key"}, {"id", "66079"}}).size(), 2u) << "the gear lever moved once per call obeyed";
+}
+
 TEST_F(VoiceScenario, SwitchingTheVoiceCrewOffAndOnStartsAfreshWithEmptyLogs) {
   Flight flight = fly(fs::path(SCENARIO_DIR) / "voice_switch_off_on.scn");
   ASSERT_EQ(flight.status, 0);
