@@ -4,35 +4,15 @@
 #include <chrono>
 #include <cstring>
 
+#include "audio/cue_words.h"
+
 namespace standin {
 namespace {
 
 constexpr const char* kDeviceNames[kDeviceCount] = {"Stand-in Speakers", "Stand-in Headset"};
 constexpr const char* kNoDevice = "";
 
-bool isVoicePart(std::string_view word, bool first) {
-  if (word == "fo" || word == "capt") return true;
-  return first && (word == "us" || word == "uk" || word == "eu" || word == "de");
-}
-
 }  // namespace
-
-uint64_t cueDurationMs(std::string_view name) {
-  uint64_t words = 0;
-  bool first = true;
-  std::size_t pos = 0;
-  while (pos <= name.size()) {
-    std::size_t end = name.find_first_of("_,", pos);
-    if (end == std::string_view::npos) end = name.size();
-    std::string_view word = name.substr(pos, end - pos);
-    if (!word.empty()) {
-      if (!isVoicePart(word, first)) ++words;
-      first = false;
-    }
-    pos = end + 1;
-  }
-  return std::max(kShortestCueMs, words * kMsPerWord);
-}
 
 void Engine::attach(const StandinHost* host) {
   std::lock_guard<std::mutex> guard(lock_);
@@ -139,7 +119,7 @@ uintptr_t Engine::playSound(uintptr_t stream, const char* cue, Placement at) {
   if (!cue || !streams_.count(stream)) return 0;
   uint64_t start = now();
   uintptr_t handle = nextHandle();
-  sounds_.push_back({handle, stream, played.name, start, start + cueDurationMs(played.name), false, at});
+  sounds_.push_back({handle, stream, played.name, start, start + audio::cueSpokenMs(played.name), false, at});
   return handle;
 }
 
@@ -227,7 +207,7 @@ std::vector<Engine::Unmade> Engine::unmadeSounds() const {
     if (!cueSounds_.isMade(name, who)) unmade.push_back({name, who, durationMs});
   };
   for (const auto& [id, stream] : streams_)
-    for (const Waiting& waiting : stream.queue) want(waiting.cue.name, stream.role, cueDurationMs(waiting.cue.name));
+    for (const Waiting& waiting : stream.queue) want(waiting.cue.name, stream.role, audio::cueSpokenMs(waiting.cue.name));
   for (const Sound& sound : sounds_) {
     auto stream = streams_.find(sound.stream);
     if (!sound.started && stream != streams_.end()) want(sound.name, stream->second.role, sound.end - sound.start);
@@ -274,7 +254,7 @@ void Engine::advance(uint64_t now_ms) {
     if (bestStream && !bestSound) {
       Waiting next = std::move(bestStream->queue.front());
       bestStream->queue.pop_front();
-      uint64_t end = bestAt + cueDurationMs(next.cue.name);
+      uint64_t end = bestAt + audio::cueSpokenMs(next.cue.name);
       bestStream->playing.push_back({0, next.cue.stream, std::move(next.cue.name), bestAt, end, true, next.cue.at});
       startSound(bestAt, bestStream->playing.front());
     } else if (bestStream) {

@@ -29,12 +29,7 @@ struct Placement {
   float x = 0, y = 0, z = 0, volume = 0;
 };
 
-constexpr uint64_t kMsPerWord = 400;
-constexpr uint64_t kShortestCueMs = 500;
 constexpr int kDeviceCount = 2;
-
-// How long the cue `name` plays: its words without accent and speaker parts.
-uint64_t cueDurationMs(std::string_view name);
 
 class Engine {
  public:

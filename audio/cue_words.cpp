@@ -1,5 +1,6 @@
 #include "audio/cue_words.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -110,6 +111,11 @@ void appendToken(std::string& words, std::string_view token) {
   append(words, token);
 }
 
+bool isVoicePart(std::string_view word, bool first) {
+  if (word == "fo" || word == "capt") return true;
+  return first && (word == "us" || word == "uk" || word == "eu" || word == "de");
+}
+
 }  // namespace
 
 std::string_view cuePrefix(std::string_view name) {
@@ -151,6 +157,23 @@ std::string cueWords(std::string_view name) {
   for (std::size_t i = first; i < tokens.size(); ++i) appendToken(words, tokens[i]);
   if (words.empty() && !tokens.empty()) appendToken(words, tokens.back());
   return words;
+}
+
+uint64_t cueSpokenMs(std::string_view name) {
+  uint64_t words = 0;
+  bool first = true;
+  std::size_t pos = 0;
+  while (pos <= name.size()) {
+    std::size_t end = name.find_first_of("_,", pos);
+    if (end == std::string_view::npos) end = name.size();
+    std::string_view word = name.substr(pos, end - pos);
+    if (!word.empty()) {
+      if (!isVoicePart(word, first)) ++words;
+      first = false;
+    }
+    pos = end + 1;
+  }
+  return std::max(kShortestCueMs, words * kMsPerWord);
 }
 
 }  // namespace audio

@@ -6,6 +6,7 @@
 // stand-in engine's speech and crewsim's subtitles. Free of crew state.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,11 @@ std::string numberWords(unsigned long value);
 // The words of a whole cue name or of a suffix; never empty for a name that
 // has any letter or digit.
 std::string cueWords(std::string_view name);
+
+// How long a cue is taken to play where its recording's length is unknown:
+// 0.4 s for each word of its name without accent and speaker parts, at least 0.5 s.
+constexpr uint64_t kMsPerWord = 400;
+constexpr uint64_t kShortestCueMs = 500;
+uint64_t cueSpokenMs(std::string_view name);
 
 }  // namespace audio

@@ -18,6 +18,10 @@ void appendText(CueName& name, std::size_t& length, std::string_view text) {
 
 const AudioEngine& engineOf(const CrewState& state) { return state.Audio.engine(); }
 
+void remember(const CrewState& state, Stream stream, const CueName& name, bool queued) {
+  state.CrewLines.record(name.text, static_cast<int>(stream), queued, state.CrewClock->nowMs());
+}
+
 const char* const kGroundPrefixes[] = {"us", "eu", "uk"};  // by GroundRegion
 
 }  // namespace
@@ -74,11 +78,13 @@ void* streamHandle(const CrewState& state, Stream stream) {
 
 void queueCue(const CrewState& state, Stream stream, const CueName& name, Voice voice) {
   if (name.empty()) return;
+  remember(state, stream, name, true);
   engineOf(state).addToQueue(streamHandle(state, stream), name.text, voice.at.x, voice.at.y, voice.at.z, voice.volume);
 }
 
 void playNow(const CrewState& state, Stream stream, const CueName& name, Voice voice) {
   if (name.empty()) return;
+  remember(state, stream, name, false);
   engineOf(state).playSound(streamHandle(state, stream), name.text, voice.at.x, voice.at.y, voice.at.z, voice.volume);
 }
 
@@ -89,6 +95,7 @@ void queueList(const CrewState& state, Stream stream, const ListEntry* entries, 
   void* handle = streamHandle(state, stream);
   for (std::size_t i = 0; i < count; ++i) {
     const ListEntry& entry = entries[i];
+    remember(state, stream, entry.name, true);
     engine.appendList(list, handle, entry.name.text, entry.voice.at.x, entry.voice.at.y, entry.voice.at.z,
                       entry.voice.volume);
   }

@@ -1,7 +1,8 @@
 // Cue naming and playback: how a cue's name is formed from the accent or
 // ground-region prefix, where each kind of speaker is placed and how loud,
 // and the three ways of playing (queue one cue, queue a list, play at once).
-// None of these waits for the sound. Safe from any thread.
+// None of these waits for the sound. Safe from any thread. Every cue queued or
+// played is kept among the crew's recent lines.
 #pragma once
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "audio/audio_engine.h"
+#include "audio/recent_lines.h"
 #include "core/relaxed.h"
 
 struct CrewState;
@@ -114,6 +116,8 @@ struct AudioState {
   // 1 once shutdown has destroyed the streams: a worker's last pass must not
   // create a crew stream that nothing would destroy.
   Relaxed<int> StreamsDestroyed{0};
+  // What the crew said lately, recorded by the playing calls of a const state.
+  mutable RecentLines CrewLines;
 };
 
 }  // namespace audio

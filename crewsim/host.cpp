@@ -167,10 +167,10 @@ void Host::apply(const Action& action, const std::string& scenarioPath) {
     case Kind::Say: hearPhrase(action.text); return;
     case Kind::Speak:
     case Kind::Listen:
-      if (speak(action, scenarioPath, problem)) return;
+      if (speak(action, problem)) return;
       break;
     case Kind::Recogniser: setRecogniserLanguage(action.id); return;
-    case Kind::Ctrl: holdCtrl(action.id != 0); return;
+    case Kind::HoldKey: holdKey(static_cast<int>(action.id), action.param != 0); return;
     case Kind::HostOpen: setWindow(action.id, true); return;
     case Kind::HostClose: setWindow(action.id, false); return;
     case Kind::Snapshot:

@@ -100,7 +100,7 @@ class Host final : public TimeObserver {
   void attachVoiceHooks(CrewHostApi& api);
   void hearPhrase(const std::string& phrase);
   void setRecogniserLanguage(uint32_t language);
-  void holdCtrl(bool held);
+  void holdKey(int virtualKey, bool held);
   int recogniserLanguage() const;
   void setRecognitionNotify(void (*notify)(void*), void* context);
   int keyState(int virtualKey) const;
@@ -108,7 +108,7 @@ class Host final : public TimeObserver {
   // Spoken audio for the recogniser (crewsim/speech_hooks.cpp).
   void attachSpeechHooks(CrewHostApi& api);
   // `speak` and `listen`: queues the audio after what is already being spoken.
-  bool speak(const Action& action, const std::string& scenarioPath, std::string& problem);
+  bool speak(const Action& action, std::string& problem);
   // Hands the audio input what is due by `nowUs`, as a microphone would.
   void feedAudio(uint64_t nowUs);
   void setAudioInput(void (*sink)(void*, const int16_t*, int), void* context);
@@ -198,7 +198,7 @@ class Host final : public TimeObserver {
   uint32_t recogniserLanguage_ = 0x0409;
   void (*recognitionNotify_)(void*) = nullptr;
   void* recognitionContext_ = nullptr;
-  bool ctrlHeld_ = false;
+  std::set<int> heldKeys_;
   struct Speech {
     std::vector<int16_t> samples;
     uint64_t startUs = 0;

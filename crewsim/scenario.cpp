@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 #include <string_view>
@@ -10,13 +11,17 @@
 #include "crewsim/scenario_names.h"
 #include "crewsim/speech_input.h"
 #include "platform/gauge_abi.h"
+#include "platform/voice_host.h"
 
 namespace crewsim {
 namespace {
 
 constexpr double kMaxSeconds = 1e7;  // about 115 days of flight
 
-constexpr const char* kIniKeys[] = {"Accent", "Volume", "USBDevice", "AES", "Doors", "GateDep", "GateArr"};
+constexpr const char* kIniKeys[] = {"Accent",  "Volume",  "USBDevice",  "AES",      "Doors",
+                                    "GateDep", "GateArr", "ListenMode", "TalkKey", "TalkEvent"};
+constexpr const char* kTalkKeyKey = "TalkKey";
+constexpr uint32_t kCtrlKey = 0x11;
 constexpr const char* kIniTextKey = "TrackerHost";  // the tracking service: text, not a number
 
 struct MouseKind {
@@ -221,7 +226,7 @@ class Parser {
     for (const char* name : kIniKeys) known = known || key == name;
     if (!known)
       throw Failure{"unknown settings key \"" + key +
-                    "\" (Accent Volume USBDevice AES Doors GateDep GateArr TrackerHost)"};
+                    "\" (Accent Volume USBDevice AES Doors GateDep GateArr ListenMode TalkKey TalkEvent TrackerHost)"};
     std::string value =
         key == kIniTextKey
             ? unquote(word.substr(split + 1))
@@ -291,16 +296,17 @@ class Parser {
     } else if (command == "listen") {
       needWords(words, 2, 2, "listen FILE.wav");
       action.kind = Kind::Listen;
-      action.text = unquote(words[1]);
+      action.text = besideScenario(unquote(words[1]));
     } else if (command == "recogniser") {
       needWords(words, 2, 2, "recogniser US|UK|CA|AU|IN|LANGUAGE_ID");
       action.kind = Kind::Recogniser;
       action.id = recogniserLanguage(words[1]);
-    } else if (command == "ctrl") {
-      needWords(words, 2, 2, "ctrl down|up");
-      if (words[1] != "down" && words[1] != "up") throw Failure{"usage: ctrl down|up"};
-      action.kind = Kind::Ctrl;
-      action.id = words[1] == "down" ? 1 : 0;
+    } else if (command == "ctrl" || command == "ptt") {
+      std::string usage = "usage: " + command + " down|up";
+      if (words.size() != 2 || (words[1] != "down" && words[1] != "up")) throw Failure{usage};
+      action.kind = Kind::HoldKey;
+      action.id = command == "ctrl" ? kCtrlKey : talkKey();
+      action.param = words[1] == "down" ? 1 : 0;
     } else if (command == "hostclose" || command == "hostopen") {
       needWords(words, 2, 2, "hostopen|hostclose WINDOW");
       action.kind = command == "hostopen" ? Kind::HostOpen : Kind::HostClose;
@@ -330,6 +336,18 @@ class Parser {
     } else {
       throw Failure{"unknown command \"" + command + "\""};
     }
+  }
+
+  // A recording named relative to the scenario lies beside it; crewsim runs in
+  // the simulator folder, so the path is made whole while the working folder
+  // is still the one the scenario was named from.
+  std::string besideScenario(const std::string& file) const {
+    namespace fs = std::filesystem;
+    fs::path path(file);
+    if (path.is_absolute()) return file;
+    std::error_code error;
+    fs::path whole = fs::absolute(fs::path(s_.path).parent_path() / path, error);
+    return error ? file : whole.lexically_normal().string();
   }
 
   // "speak "PHRASE" [voice V] [rate R]".
@@ -382,6 +400,13 @@ class Parser {
     for (const MouseKind& kind : kMouseKinds)
       if (word == kind.word) return kind.flags;
     throw Failure{"unknown mouse event \"" + word + "\""};
+  }
+
+  // The module's push-to-talk key as the settings file gives it.
+  uint32_t talkKey() const {
+    for (const IniEntry& entry : s_.ini)
+      if (entry.key == kTalkKeyKey) return static_cast<uint32_t>(std::stoi(entry.value));
+    return platform::kDefaultTalkKey;
   }
 
   // A region the grammars know, or a language id ("0x0407").

@@ -24,7 +24,8 @@ struct Assignment {
 struct Action {
   // AudioLive: `audiolive`, the stand-in engine's live stream and list counts now.
   // Recogniser: `recogniser LANGUAGE`, the language of the voice edition's recogniser from now on.
-  // Ctrl: `ctrl down|up`, the Ctrl key held or released.
+  // HoldKey: `ctrl down|up` or `ptt down|up`, the Ctrl key or the push-to-talk
+  // key (the `TalkKey` of the `ini` lines before it) held (`param` 1) or released.
   // Speak: `speak "PHRASE" [voice V] [rate R]`; Listen: `listen FILE`, audio for the recogniser.
   enum class Kind {
     Set,
@@ -39,7 +40,7 @@ struct Action {
     Registry,
     AudioLive,
     Recogniser,
-    Ctrl,
+    HoldKey,
     Speak,
     Listen
   };
@@ -53,7 +54,7 @@ struct Action {
   std::string gauge;  // Click, Snapshot
   int32_t x = 0, y = 0;
   uint32_t mouseFlags = 0;
-  uint32_t id = 0, param = 0;  // Key; HostOpen and HostClose use `id`
+  uint32_t id = 0, param = 0;  // Key, HoldKey; HostOpen and HostClose use `id`
   std::string text;            // Say phrase, Snapshot file, Window class, Registry path
   bool textOnly = false;       // Snapshot: the text surface alone
   std::string title;           // Window title

@@ -129,6 +129,7 @@ constexpr NamedKey kKeys[] = {
     {"MainPanelToggle", 66297, false},
     {"ChecklistStep", 66317, false},
     {"CommandStep", 66287, false},
+    {"Talk", 66318, false},
     {"OpenWindow", 66507, true},
     {"CloseWindow", 66508, true},
 };

@@ -3,7 +3,6 @@
 // recogniser's sink, at the pace of a microphone. What the recogniser makes
 // of them comes back as a `phrase` event, as for `say`.
 #include <algorithm>
-#include <filesystem>
 
 #include "crewsim/host.h"
 #include "crewsim/speech_input.h"
@@ -26,12 +25,6 @@ void addSilence(Samples& samples, double seconds) {
   samples.insert(samples.end(), static_cast<std::size_t>(seconds * kSpeechSampleRate), 0);
 }
 
-std::string besideScenario(const std::string& file, const std::string& scenarioPath) {
-  std::filesystem::path path(file);
-  if (path.is_absolute()) return file;
-  return (std::filesystem::path(scenarioPath).parent_path() / path).string();
-}
-
 }  // namespace
 
 void Host::attachSpeechHooks(CrewHostApi& api) {
@@ -39,11 +32,11 @@ void Host::attachSpeechHooks(CrewHostApi& api) {
   api.phrase_heard = &hostPhraseHeard;
 }
 
-bool Host::speak(const Action& action, const std::string& scenarioPath, std::string& problem) {
+bool Host::speak(const Action& action, std::string& problem) {
   Samples words;
   bool made = action.kind == Action::Kind::Speak
                   ? synthesise(action.text, action.voice, action.rate, words, problem)
-                  : loadRecording(besideScenario(action.text, scenarioPath), words, problem);
+                  : loadRecording(action.text, words, problem);
   if (!made) return false;
   Speech speech;
   addSilence(speech.samples, kLeadSeconds);

@@ -1,6 +1,6 @@
 // crewsim's side of the voice edition: the recogniser's language, the phrases
 // the captain says (handed over on the gauge thread between frames, as the
-// speech API's notification would), the Ctrl key and the simulator's text.
+// speech API's notification would), the keys held down and the simulator's text.
 #include <mutex>
 
 #include "crewsim/host.h"
@@ -8,7 +8,6 @@
 namespace crewsim {
 namespace {
 
-constexpr int kCtrlKey = 0x11;
 constexpr int kKeyHeld = 0x8000;
 
 Host& self(void* ctx) { return *static_cast<Host*>(ctx); }
@@ -49,9 +48,12 @@ void Host::setRecogniserLanguage(uint32_t language) {
   recogniserLanguage_ = language;
 }
 
-void Host::holdCtrl(bool held) {
+void Host::holdKey(int virtualKey, bool held) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  ctrlHeld_ = held;
+  if (held)
+    heldKeys_.insert(virtualKey);
+  else
+    heldKeys_.erase(virtualKey);
 }
 
 int Host::recogniserLanguage() const {
@@ -68,7 +70,7 @@ void Host::setRecognitionNotify(void (*notify)(void*), void* context) {
 
 int Host::keyState(int virtualKey) const {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  return virtualKey == kCtrlKey && ctrlHeld_ ? kKeyHeld : 0;
+  return heldKeys_.contains(virtualKey) ? kKeyHeld : 0;
 }
 
 void Host::simulatorText(const char* text, float seconds) {

@@ -58,8 +58,8 @@ std::string settingsPath() {
 
 void loadSettings(SettingsState& settings) {
   std::string path = settingsPath();
-  auto read = [&](const char* key) {
-    return path.empty() ? kSettingDefault : platform::iniReadInt(path, kSettingsSection, key, kSettingDefault);
+  auto read = [&](const char* key, int fallback = kSettingDefault) {
+    return path.empty() ? fallback : platform::iniReadInt(path, kSettingsSection, key, fallback);
   };
   settings.*kAccent.value = read(kAccent.key);
   settings.CrewVolume = static_cast<float>(read(kVolumeKey));
@@ -68,6 +68,9 @@ void loadSettings(SettingsState& settings) {
       path.empty() ? std::string() : platform::iniReadString(path, kSettingsSection, kTrackerHostKey, "");
   host.copy(settings.TrackerHost, sizeof settings.TrackerHost - 1);
   settings.TrackerHost[std::min(host.size(), sizeof settings.TrackerHost - 1)] = '\0';
+  settings.ListenMode = read(kListenModeKey, kListenAlways);
+  settings.TalkKey = read(kTalkKeyKey, platform::kDefaultTalkKey);
+  settings.TalkEvent = read(kTalkEventKey, kDefaultTalkEvent);
 }
 
 void saveSettings(const SettingsState& settings) {

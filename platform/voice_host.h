@@ -23,6 +23,9 @@ OsVersion osVersion();
 // "WINDOW.DLL" already loaded in the process.
 int probeSimulatorKind();
 
+// The push-to-talk key unless the settings name another: the right Shift key.
+constexpr int kDefaultTalkKey = 0xA1;
+
 // True while the virtual key is held down: the attached host's keyboard, else the OS's.
 bool keyHeld(int virtual_key);
 

@@ -11,6 +11,8 @@
 #include "platform/voice_host.h"
 #include "voice/dispatcher.h"
 #include "voice/grammar.h"
+#include "voice/listening.h"
+#include "voice/own_voice.h"
 #include "voice/voice_logs.h"
 #include "voice/voice_strip.h"
 #include "voice/voice_workers.h"
@@ -198,14 +200,24 @@ void hearPhrase(CrewState& state, std::string_view heard) {
   }
   phrase[length] = '\0';
   std::string_view text(phrase, length);
-  appendRecorder(state, true, text);
+  Hearing hearing = microphoneOpen(state) ? Hearing::Obeyed : Hearing::KeyUp;
+  if (hearing == Hearing::Obeyed && ownVoice(state, text, state.CrewClock->nowMs())) hearing = Hearing::OwnVoice;
+  std::string_view mark = hearingMark(hearing);
+  char heardLine[kStatusLineBytes];
+  std::size_t heardLength = cutOnCharacter(text, kStatusLineBytes - 1 - mark.size());
+  text.copy(heardLine, heardLength);
+  mark.copy(heardLine + heardLength, mark.size());
+  heardLength += mark.size();
+  std::string_view heardText(heardLine, heardLength);
+  appendRecorder(state, true, heardText);
   char line[kStatusLineBytes];
   std::size_t lineLength = kCaptainPrefix.size();
   kCaptainPrefix.copy(line, lineLength);
-  std::size_t room = cutOnCharacter(text, kStatusLineBytes - 1 - lineLength);
-  text.copy(line + lineLength, room);
+  std::size_t room = cutOnCharacter(heardText, kStatusLineBytes - 1 - lineLength);
+  heardText.copy(line + lineLength, room);
   lineLength += room;
   state.StatusLine.write(std::string_view(line, lineLength));
+  if (hearing != Hearing::Obeyed) return;
   dispatchPhrase(state, text);
   if (state.ValueCommands.valueCommand && !state.CrewPaused && !state.TalkLockout)
     state.ValueCommands.valueCommand(state, text);

@@ -54,6 +54,12 @@ struct VoiceState {
   Relaxed<int> CrewPaused{0};
   Relaxed<int> TalkLockout{0};
   Relaxed<int> TalkLockoutTick{0};  // `TickCount` at the last raise
+  // Push-to-talk (voice/listening.h): when the talk key was last seen held,
+  // and the one phrase the talk event lets through until its time is up.
+  Relaxed<uint64_t> TalkKeySeenMs{0};
+  Relaxed<int> TalkKeySeen{0};
+  Relaxed<uint64_t> OnePhraseUntilMs{0};
+  Relaxed<int> OnePhraseOpen{0};
   // Blink counters of the strip's "M+" and "*" markers.
   Relaxed<int> PausedBlinkCount{0};
   Relaxed<int> ArmedBlinkCount{0};

@@ -12,6 +12,7 @@
 #include "panels/main_panel.h"
 #include "panels/panel_buttons.h"
 #include "platform/voice_host.h"
+#include "voice/listening.h"
 
 namespace voice {
 namespace {
@@ -94,6 +95,7 @@ void advanceMarkerBlinks(CrewState& state) {
 void readTalkKeys(CrewState& state) {
   aircraft::readTickCount(state, state);
   if (platform::keyHeld(kCtrlKey)) raiseTalkLockout(state);
+  sampleTalkKey(state);
 }
 
 void dropTalkLockoutWhenDue(CrewState& state) {
@@ -107,6 +109,8 @@ void onVoiceKeyEvent(CrewState& state, uint32_t event_id, uint32_t) {
     panels::toggleWord(state.CrewPaused);
   else if (event_id == aircraft::key::kCommandStep)
     raiseTalkLockout(state);
+  else if (event_id == static_cast<uint32_t>(state.TalkEvent.get()))
+    openForOnePhrase(state);
 }
 
 void voiceMainPanelUpdate(CrewState& state) {

@@ -28,7 +28,7 @@ const char* phaseName(int phase, bool rejected_takeoff);
 void setVoiceCrew(CrewState& state, bool on);
 // The blink counters of the "M+" and "*" markers, once per voice gauge update.
 void advanceMarkerBlinks(CrewState& state);
-// After every refresh of the simulator variables: the tick counter and the Ctrl key.
+// After every refresh of the simulator variables: the tick counter, the Ctrl key and the talk key.
 void readTalkKeys(CrewState& state);
 // The audio gauge's update: the lockout ends 8 ticks after its last raise.
 void dropTalkLockoutWhenDue(CrewState& state);

@@ -170,6 +170,34 @@ TEST_F(SettingsFolder, TrackerHostWithBlanksOrQuotesAtItsEndsLoadsBackWhole) {
   }
 }
 
+// The listening keys are the user's to write: read with their own defaults,
+// never added to a file that lacks them, kept as written in one that has them.
+TEST_F(SettingsFolder, ListeningKeysAreReadAndLeftAsTheUserWroteThem) {
+  struct ListenCase {
+    std::string lines;
+    int mode, key, event;
+  };
+  const ListenCase cases[] = {
+      {"", 0, 0xA1, 66318},
+      {"ListenMode=1\n", 1, 0xA1, 66318},
+      {"listenmode=1\nTalkKey=192\nTalkEvent=66400\n", 1, 192, 66400},
+      {"ListenMode=x\nTalkKey=\n", 0, 0xA1, 66318},
+  };
+  for (const ListenCase& c : cases) {
+    SCOPED_TRACE(c.lines);
+    std::string file = "[PelkinData]\nAccent=1\nVolume=5\nUSBDevice=0\nAES=0\nDoors=1\nGateDep=0\nGateArr=1\n" + c.lines +
+                       "TrackerHost=\n";
+    write(file);
+    CrewState state;
+    frame::loadSettings(state);
+    EXPECT_EQ(state.ListenMode, c.mode);
+    EXPECT_EQ(state.TalkKey, c.key);
+    EXPECT_EQ(state.TalkEvent, c.event);
+    frame::saveSettings(state);
+    EXPECT_EQ(content(), file);
+  }
+}
+
 TEST_F(SettingsFolder, MissingFolderMeansDefaultsAndNoFile) {
   fs::remove_all(root_ / "Pelkin2010");
   CrewState state;

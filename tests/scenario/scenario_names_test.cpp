@@ -71,6 +71,10 @@ TEST(ScenarioNames, ResolveToGaugePixelsAndKeyEvents) {
       {"key OpenWindow 1002", Action::Kind::Key, "", 0, 0, 0, 66507, 1002},
       {"key CloseWindow 1005", Action::Kind::Key, "", 0, 0, 0, 66508, 1005},
       {"key 66317", Action::Kind::Key, "", 0, 0, 0, 66317, 0},
+      {"key Talk", Action::Kind::Key, "", 0, 0, 0, 66318, 0},
+      {"ctrl down", Action::Kind::HoldKey, "", 0, 0, 0, 0x11, 1},
+      {"ptt down", Action::Kind::HoldKey, "", 0, 0, 0, 0xA1, 1},
+      {"ptt up", Action::Kind::HoldKey, "", 0, 0, 0, 0xA1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -101,7 +105,7 @@ TEST(ScenarioNames, AWrongNameStopsTheScenarioAtItsLineOfferingNearNames) {
       {"click Nowhere.Foo", "gauges with named buttons: Icon MainPanel Preflight"},
       {"click MainPanel.CrewPower doubleclick", "unknown mouse event \"doubleclick\""},
       {"key ChecklistStpe", "unknown key \"ChecklistStpe\"; near names: ChecklistStep"},
-      {"key Gear", "key names: MainPanelToggle ChecklistStep CommandStep OpenWindow CloseWindow"},
+      {"key Gear", "key names: MainPanelToggle ChecklistStep CommandStep Talk OpenWindow CloseWindow"},
       {"key OpenWindow", "usage: key OpenWindow WINDOW"},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -85,6 +86,23 @@ TEST(SpokenVoiceScenario, AMissingVoiceOrRecordingIsReportedWithItsLine) {
       << flight.errors;
   EXPECT_NE(flight.errors.find(":4: at 3.000 s: sox cannot read"), std::string::npos) << flight.errors;
   EXPECT_TRUE(flight.all({{"ev", "phrase"}}).empty());
+}
+
+TEST(SpokenVoiceScenario, ARecordingIsFoundBesideAScenarioNamedFromAnotherFolder) {
+  transcript::ScratchFolder scratch;
+  fs::path flights = scratch.path() / "flights";
+  fs::create_directories(flights);
+  std::string record = "flite -voice slt -t 'gear up' -o '" + (flights / "gear_up.wav").string() + "'";
+  ASSERT_EQ(std::system(record.c_str()), 0) << record;
+  std::ofstream(flights / "listen_beside.scn") << "module orvelle\nini Accent=0\nset token.60=0 token.109=10000\n"
+                                                  "run 1\nat 2 listen gear_up.wav\nrun 8\n";
+  Flight flight =
+      transcript::runCrewsim(CREWSIM_EXE, ORVELLE_MODULE, fs::path("flights") / "listen_beside.scn", scratch.path());
+  ASSERT_EQ(flight.status, 0) << flight.errors;
+  EXPECT_EQ(flight.errors, "");
+  Names dialogue = exchange(flight);
+  std::erase(dialogue, "key 66508");  // the windows closed at unload
+  EXPECT_EQ(dialogue, (Names{"captain: gear up", "crew: us_fo_gear_up", "key 66079"}));
 }
 
 }  // namespace

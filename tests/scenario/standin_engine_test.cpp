@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/cue_words.h"
+
 #include <string>
 #include <vector>
 
@@ -55,7 +57,7 @@ TEST(CueDuration, FollowsTheWordsOfTheName) {
       {"us_ext_air_removed3", 1200},  // a ground cue's region counts as accent
       {"", 500},
   };
-  for (const Case& c : cases) EXPECT_EQ(standin::cueDurationMs(c.name), c.ms) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(audio::cueSpokenMs(c.name), c.ms) << c.name;
 }
 
 TEST_F(StandinEngineTest, QueuedCuesPlayOneAfterAnotherWhileAPlayOverlaps) {

@@ -138,6 +138,38 @@ TEST_F(VoiceScenario, PauseAndTalkLockoutHearButDoNotAct) {
   EXPECT_EQ(textsShown(flight.during(kTalkMarker, 9.0, 9.4)), Names{"M"});
 }
 
+TEST_F(VoiceScenario, PushToTalkObeysOnlyWhatIsSaidWithTheKeyHeldOrOneTalkEventPhrase) {
+  Flight flight = fly(fs::path(SCENARIO_DIR) / "voice_push_to_talk.scn");
+  ASSERT_EQ(flight.status, 0);
+  auto cues = flight.all(kCrewQueue);
+  EXPECT_EQ(transcript::names(cues),
+            (Names{"us_fo_oxygen", "us_fo_instrument_transfer_and_display_switches", "us_fo_window_heat"}));
+  EXPECT_EQ(field(cues, "t"), (Names{"3.500", "9.000", "21.500"}));
+  std::string unheard = " [unheard]";
+  EXPECT_EQ(field(flight.all({{"ev", "screen"}}), "text"),
+            (Names{"Pelkin Voice Recognition Activated - US Setting", "Captain: preflight checklist" + unheard,
+                   "Captain: preflight checklist", "Captain: tested one hundred percent" + unheard,
+                   "Captain: tested one hundred percent", "Captain: normal auto" + unheard,
+                   "Captain: normal auto" + unheard, "Captain: normal auto"}));
+  std::string recorder = logFile("Versions/IFLY737/CVR", "PelkinCVR.log");
+  EXPECT_NE(recorder.find("Captain: preflight checklist [unheard]\r\nSim Clock (00:00:00) - Captain: preflight "
+                          "checklist\r\n"),
+            std::string::npos)
+      << recorder;
+}
+
+TEST_F(VoiceScenario, TheCrewsOwnLineHeardBackIsNotObeyed) {
+  Flight flight = fly(fs::path(SCENARIO_DIR) / "voice_own_voice.scn");
+  ASSERT_EQ(flight.status, 0);
+  auto replies = flight.all(kCrewQueue);
+  EXPECT_EQ(transcript::names(replies), (Names{"us_fo_gear_up", "us_fo_gear_up"}));
+  EXPECT_EQ(field(replies, "t"), (Names{"2.000", "5.833"}));
+  EXPECT_EQ(field(flight.all({{"ev", "screen"}}), "text"),
+            (Names{"Pelkin Voice Recognition Activated - US Setting", "Captain: gear up",
+                   "Captain: gear up [own voice]", "Captain: gear up [own voice]", "Captain: gear up"}));
+  EXPECT_EQ(flight.all({{"ev", "key"}, {"id", "66079"}}).size(), 2u) << "the gear lever moved once per call obeyed";
+}
+
 TEST_F(VoiceScenario, SwitchingTheVoiceCrewOffAndOnStartsAfreshWithEmptyLogs) {
   Flight flight = fly(fs::path(SCENARIO_DIR) / "voice_switch_off_on.scn");
   ASSERT_EQ(flight.status, 0);
