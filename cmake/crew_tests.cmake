@@ -15,6 +15,16 @@ endfunction()
 function(crew_test_build_options target)
   crew_test_compile_options(${target})
   target_precompile_headers(${target} REUSE_FROM crew_test_pch)
+  crew_test_cache_precompiled(${target})
+endfunction()
+
+# ccache compiles a source with a precompiled header but keeps nothing of it
+# unless told to ignore the header's time macros and its own defines.
+function(crew_test_cache_precompiled target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
 endfunction()
 
 # crew_unit_test(<name> SOURCES <files> [LIBRARIES <targets>...]

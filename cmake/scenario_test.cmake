@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/crew_tests.cmake)
+
 # crew_scenario_test(<name> SOURCES <files> MODULES <module targets>
 #                    [DEFINITIONS <NAME=value>...] [LIBRARIES <targets>...] [SLOW])
 # A GoogleTest program that flies scenarios with crewsim: it knows crewsim's
