@@ -21,7 +21,7 @@ inline constexpr int kDecoderSampleRate = 16000;
 inline constexpr const char* kUnrecognizedPhrase = "<Unrecognized>";
 
 inline constexpr double kDefaultMinPhraseFit = -1.75;
-inline constexpr double kDefaultMinLevelAboveEndDb = 5.0;
+inline constexpr double kDefaultMinLevelAboveEndDb = 6.0;
 
 struct DecoderSettings {
   std::string modelFolder;     // the acoustic model and its dictionary

@@ -84,11 +84,12 @@ TEST_F(SpeechRejectionTest, TalkThatIsNoCommandIsNotObeyed) {
         << talk.voice << ": " << talk.sentence;
 }
 
-// A command in steady cockpit noise is obeyed once: the noise after it is no second phrase.
-TEST_F(SpeechRejectionTest, ACommandInNoiseIsObeyedOnceAndTheNoiseAfterItNever) {
-  Samples samples = spoken("gear up", "rms");
+// Commands in steady cockpit noise are obeyed once each: the noise after them is no further phrase.
+TEST_F(SpeechRejectionTest, CommandsInNoiseAreObeyedOnceAndTheNoiseAfterThemNever) {
+  Samples samples = spoken("five point five units", "slt"), second = spoken("one tea please", "slt");
+  samples.insert(samples.end(), second.begin(), second.end());
   crewsim::mixNoise(samples, *noise_, 0, crewsim::speechRms(samples, kSpeechLevel), 15.0);
-  EXPECT_EQ(obeyed(samples), std::vector<std::string>{"gear up"});
+  EXPECT_EQ(obeyed(samples), (std::vector<std::string>{"five point five units", "one tea please"}));
 }
 
 // Noise starting after silence, with nobody speaking, is no phrase.
