@@ -1,20 +1,32 @@
-// Recognition accuracy of the command grammar on synthesised speech: every
-// command phrase and a fixed sample of value phrases, spoken by Flite's four
-// voices at two rates (the main set) and by three espeak-ng voices (the hard
-// set), decoded as the recogniser decodes the audio input. Prints per set the
-// phrase accuracy, phrases heard as a value the crew would dial other than
-// the spoken one (a wrong value obeyed), the real-time factor and the latency
-// from the end of speech to the phrase handed over, all as the recogniser
-// rejects; then what each floor on
-// the number words' fit against a free phone loop, with and without the check
-// search's agreement on the number words, would reject and cost, and the most
-// frequent confusions. The misses go to a file.
+// Recognition of the command grammar on synthesised speech, decoded as the
+// recogniser decodes the audio input. Each condition is a row: the main set
+// (every command phrase and a fixed sample of value phrases, Flite's four
+// voices at two rates) and the espeak-ng set, both clean; the tuned Flite
+// voices in steady cockpit noise at 15 and 5 dB SNR, through a headset's
+// 300-3400 Hz band and through 8 kHz; held-out espeak-ng voices never used
+// for tuning; ordinary talk that is no command; and noise starting after
+// silence with no speech. Per row: accuracy, phrases rejected, heard wrongly,
+// wrong values obeyed (a value the crew would dial other than the spoken
+// one), false accepts (talk or noise obeyed as a phrase), spurious phrases
+// obeyed after a command, the real-time factor and the latency from the end
+// of speech to the phrase handed over. With --floors the decoder rejects
+// nothing and a table gives what each floor on the number words' fit, with
+// and without the check search's agreement, would reject and cost. The
+// misses go to a file.
 //
-//   recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets main,espeak]
-//               [--silence FRAMES] [--finished FRAMES] [--noise-floor RMS]
+//   recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE]
+//               [--sets main,espeak,clean,noise15,noise5,band,tel8k,heldout,chatter,onset]
+//               [--silence FRAMES] [--finished FRAMES] [--noise-floor RMS] [--floors 1] [--confidence FIT]
+//               [--word-floor FIT] [--level-floor DB]
 //
-// Goals: accuracy >= 98% (main) and >= 85% (espeak-ng), no wrong value obeyed,
-// real-time factor < 0.2, end of speech to reply < 300 ms.
+// clean is the tuned Flite voices on the sample the other conditions speak:
+// the conditions beyond main and espeak speak every `condition-sample`-th
+// phrase (--condition-sample N, 40 by default); main and espeak, every phrase, run when named.
+//
+// Goals: accuracy >= 98% (main), >= 85% (espeak-ng), >= 90% (band, held
+// out), within 3 points of clean at 15 dB and >= 85% at 5 dB; no wrong value
+// obeyed; at most 1 false accept in 20 phrases of talk, none from noise and
+// no spurious phrase; real-time factor < 0.2, end of speech to reply < 300 ms.
 #include <time.h>
 #include <algorithm>
 #include <atomic>
@@ -31,6 +43,7 @@
 #include <thread>
 #include <vector>
 
+#include "crewsim/speech_effects.h"
 #include "crewsim/speech_input.h"
 #include "platform/grammar_jsgf.h"
 #include "platform/posix/pocketsphinx_decoder.h"
@@ -39,6 +52,7 @@
 #include "voice/grammar.h"
 #include "voice/radio_frequencies.h"
 #include "voice/spoken_values.h"
+#include "bench/recognition_sets.h"
 
 namespace {
 
@@ -56,15 +70,30 @@ constexpr double kNoFloor = -std::numeric_limits<double>::infinity();
 // speaker's phrases before them that it hears unscored.
 constexpr std::size_t kRunLength = 30;
 constexpr std::size_t kWarmUp = 3;
+constexpr double kNoiseSeconds = 120.0;
+// Noise onsets: after this much silence, this much noise at the level it has
+// under a phrase of this speech RMS (a Flite voice's) at the set's SNR.
+constexpr double kOnsetSilenceSeconds = 1.0;
+constexpr double kOnsetNoiseSeconds = 3.0;
+constexpr double kOnsetSpeechRms = 3000.0;
+constexpr std::size_t kOnsetTrials = 10;
+const std::vector<std::string> kHeadsetBand = {"sinc", "300-3400"};
+const std::vector<std::string> kTelephoneLine = {"rate", "8000", "rate", "16000"};
 constexpr double kFloors[] = {kNoFloor, -4.0, -3.0, -2.5, -2.0, -1.5, -1.0};
 
 struct Speaker {
   std::string voice;
   double rate;
 };
+// What is done to the spoken audio before the decoder hears it.
+enum class Condition { Clean, Noise, Band, Telephone, Onset };
 struct Set {
   std::string name;
   std::vector<Speaker> speakers;
+  Condition condition = Condition::Clean;
+  double snrDb = 0.0;      // Noise and Onset
+  bool command = true;     // false: nothing spoken is a command
+  bool sampled = false;    // speaks the condition sample, not every phrase
 };
 
 struct Trial {
@@ -72,6 +101,10 @@ struct Trial {
   Speaker speaker;
   std::string spoken;
   std::string heard;
+  std::vector<std::string> utterances;
+  // Each utterance's hypothesis before any rejection, with its phrase and
+  // worst word fits and its loudest level over the level that ended it.
+  std::string searchHeard;
   double fit = 0.0;
   double wordsFit = 0.0;
   double audioSeconds = 0.0;
@@ -100,13 +133,6 @@ struct Rejection {
   bool check;    // the check search must hear the same number words
 };
 bool rejected(const Trial& trial, Rejection rule) { return trial.fit < rule.floor || (rule.check && trial.disagreed); }
-
-bool isValuePhrase(const std::string& text) {
-  for (const char* prefix : {"set speed ", "set v ref plus ", "set vertical speed ", "set altitude ",
-                             "set flight level ", "set course on ", "set heading "})
-    if (text.starts_with(prefix)) return true;
-  return text.starts_with("set one ") && text.find(" on ") != std::string::npos;
-}
 
 // A landing V ref, knots: every offset the phrases speak is one the first officer takes from it.
 constexpr int64_t kVref = 140;
@@ -140,20 +166,76 @@ bool wrongValueObeyed(const Trial& trial, Rejection rule) {
 }
 bool correct(const Trial& trial, Rejection rule) { return trial.heard == trial.spoken && !rejected(trial, rule); }
 
-void decode(platform::PocketSphinxDecoder& decoder, Trial& trial) {
+// Steady cockpit noise, long enough that a run of phrases does not hear it repeat.
+const crewsim::Samples& cockpitNoise() {
+  static const crewsim::Samples noise = [] {
+    crewsim::Samples made;
+    std::string error;
+    if (!crewsim::cockpitNoise(kNoiseSeconds, made, error)) std::fprintf(stderr, "recognition: %s\n", error.c_str());
+    return made;
+  }();
+  return noise;
+}
+
+// The audio of a trial as its condition gives it; `noiseAt` is where the
+// run's continuous noise has got to.
+bool trialAudio(Trial& trial, crewsim::Samples& audio, std::size_t& speechEnd, std::size_t& noiseAt) {
+  const Set& set = *trial.set;
+  std::size_t lead = static_cast<std::size_t>(kLeadSeconds * crewsim::kSpeechSampleRate);
   crewsim::Samples speech;
   std::string error;
+  if (set.condition == Condition::Onset) {
+    // Silence, then noise as loud as it is under a phrase at the set's SNR, then silence.
+    audio.assign(lead + static_cast<std::size_t>(kOnsetSilenceSeconds * crewsim::kSpeechSampleRate), 0);
+    crewsim::Samples noise(static_cast<std::size_t>(kOnsetNoiseSeconds * crewsim::kSpeechSampleRate), 0);
+    crewsim::mixNoise(noise, cockpitNoise(), noiseAt, kOnsetSpeechRms, set.snrDb);
+    noiseAt += noise.size();
+    audio.insert(audio.end(), noise.begin(), noise.end());
+    audio.insert(audio.end(), static_cast<std::size_t>(kTailSeconds * crewsim::kSpeechSampleRate), 0);
+    speechEnd = 0;
+    return true;
+  }
   if (!crewsim::synthesise(trial.spoken, trial.speaker.voice, trial.speaker.rate, speech, error)) {
     std::fprintf(stderr, "recognition: %s\n", error.c_str());
-    return;
+    return false;
   }
-  trial.synthesised = true;
-  std::size_t lead = static_cast<std::size_t>(kLeadSeconds * crewsim::kSpeechSampleRate);
-  std::size_t speechEnd = speech.size();
+  speechEnd = speech.size();
   while (speechEnd > 0 && std::abs(speech[speechEnd - 1]) < kSpeechLevel) --speechEnd;
-  crewsim::Samples audio(lead, 0);
+  audio.assign(lead, 0);
   audio.insert(audio.end(), speech.begin(), speech.end());
   audio.insert(audio.end(), static_cast<std::size_t>(kTailSeconds * crewsim::kSpeechSampleRate), 0);
+  switch (set.condition) {
+    case Condition::Noise:
+      crewsim::mixNoise(audio, cockpitNoise(), noiseAt, crewsim::speechRms(speech, kSpeechLevel), set.snrDb);
+      noiseAt += audio.size();
+      return true;
+    case Condition::Band:
+    case Condition::Telephone: {
+      crewsim::Samples filtered;
+      bool done = crewsim::applyEffects(audio, set.condition == Condition::Band ? kHeadsetBand : kTelephoneLine,
+                                        filtered, error);
+      if (!done) std::fprintf(stderr, "recognition: %s\n", error.c_str());
+      audio = std::move(filtered);
+      return done;
+    }
+    default:
+      return true;
+  }
+}
+
+void noteSearch(Trial& trial, const platform::Utterance& utterance) {
+  char fit[64];
+  std::snprintf(fit, sizeof fit, " (%.2f %.2f %.1f)", utterance.phraseFit, utterance.worstFit,
+                utterance.levelAboveEndDb);
+  trial.searchHeard += (trial.searchHeard.empty() ? "" : " | ") + utterance.hypothesis + fit;
+}
+
+void decode(platform::PocketSphinxDecoder& decoder, Trial& trial, std::size_t& noiseAt) {
+  crewsim::Samples audio;
+  std::size_t speechEnd = 0;
+  if (!trialAudio(trial, audio, speechEnd, noiseAt)) return;
+  trial.synthesised = true;
+  std::size_t lead = static_cast<std::size_t>(kLeadSeconds * crewsim::kSpeechSampleRate);
   trial.audioSeconds = static_cast<double>(audio.size()) / crewsim::kSpeechSampleRate;
 
   std::vector<std::string> heard;
@@ -175,12 +257,17 @@ void decode(platform::PocketSphinxDecoder& decoder, Trial& trial) {
       trial.latencySeconds = waited / crewsim::kSpeechSampleRate + took + kHandOverSeconds;
     }
     heard.push_back(utterance.text);
+    noteSearch(trial, utterance);
   }
   auto started = Clock::now();
-  if (decoder.finish(utterance)) heard.push_back(utterance.text);
+  if (decoder.finish(utterance)) {
+    heard.push_back(utterance.text);
+    noteSearch(trial, utterance);
+  }
   trial.decodeSeconds += std::chrono::duration<double>(Clock::now() - started).count();
   trial.decodeCpuSeconds = threadSeconds() - cpuStarted;
   for (const std::string& text : heard) trial.heard += (trial.heard.empty() ? "" : " | ") + text;
+  trial.utterances = std::move(heard);
 }
 
 double percentile(std::vector<double> values, double fraction) {
@@ -192,13 +279,18 @@ double percentile(std::vector<double> values, double fraction) {
 struct Options {
   std::size_t values = 320;
   std::size_t sample = 0;  // 0: every phrase
+  std::size_t conditionSample = 40;
   unsigned jobs = 2;
   std::string misses = "recognition-misses.txt";
   std::string trials;  // every trial, when named
-  std::string sets = "main,espeak";
+  std::string sets = "clean,noise15,noise5,band,tel8k,heldout,chatter,onset";
   int silenceFrames = platform::defaultDecoderSettings().silenceFrames;
   int finishedPhraseFrames = platform::defaultDecoderSettings().finishedPhraseFrames;
   double noiseFloor = platform::defaultDecoderSettings().noiseFloor;
+  bool floors = false;
+  double confidence = platform::kDefaultMinPhraseFit;
+  double wordFloor = platform::DecoderSettings{}.minWordFit;
+  double levelFloor = platform::kDefaultMinLevelAboveEndDb;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -208,6 +300,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.values = std::strtoul(value.c_str(), nullptr, 10);
     else if (option == "--sample")
       options.sample = std::strtoul(value.c_str(), nullptr, 10);
+    else if (option == "--condition-sample")
+      options.conditionSample = std::strtoul(value.c_str(), nullptr, 10);
     else if (option == "--jobs")
       options.jobs = std::max(1u, static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10)));
     else if (option == "--misses")
@@ -222,6 +316,14 @@ bool parse(int argc, char** argv, Options& options) {
       options.noiseFloor = std::atof(value.c_str());
     else if (option == "--finished")
       options.finishedPhraseFrames = std::atoi(value.c_str());
+    else if (option == "--confidence")
+      options.confidence = std::atof(value.c_str());
+    else if (option == "--word-floor")
+      options.wordFloor = std::atof(value.c_str());
+    else if (option == "--level-floor")
+      options.levelFloor = std::atof(value.c_str());
+    else if (option == "--floors")
+      options.floors = value != "0";
     else
       return false;
   }
@@ -229,41 +331,63 @@ bool parse(int argc, char** argv, Options& options) {
 }
 
 // Every `step`-th phrase, so a sample still spans commands and values.
-std::vector<std::string> phrases(const Options& options) {
+std::vector<std::string> phrases(const Options& options, std::size_t sample) {
   std::vector<std::string> all = testing_support::commandPhrases();
   for (const std::string& phrase : testing_support::valuePhrases(options.values)) all.push_back(phrase);
-  if (options.sample == 0 || options.sample >= all.size()) return all;
+  if (sample == 0 || sample >= all.size()) return all;
   std::vector<std::string> some;
-  for (std::size_t i = 0; i < options.sample; ++i) some.push_back(all[i * all.size() / options.sample]);
+  for (std::size_t i = 0; i < sample; ++i) some.push_back(all[i * all.size() / sample]);
   return some;
 }
 
-void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, const Options& options) {
-  const platform::DecoderSettings recogniser = platform::defaultDecoderSettings();
-  const Rejection recognisers{recogniser.minNumberFit, recogniser.checkNumbers};
-  std::printf("\n%-8s %7s %9s %11s %10s %9s %9s %9s %9s\n", "set", "phrases", "accuracy", "wrong value", "values",
-              "RTF", "CPU RTF", "lat p50", "lat p95");
+bool accepted(const std::string& text) { return text != platform::kUnrecognizedPhrase; }
+
+// The per-condition table, as the recogniser hands the phrases over: a
+// phrase is right when it is the only one obeyed.
+void conditionTable(const std::vector<Trial>& trials, const std::vector<Set>& sets) {
+  std::printf("\n%-8s %6s %8s %8s %6s %11s %6s %8s %7s %7s %8s %8s\n", "set", "trials", "accuracy", "rejected",
+              "wrong", "wrong value", "false", "spurious", "RTF", "CPU RTF", "lat p50", "lat p95");
   for (const Set& set : sets) {
-    std::size_t count = 0, right = 0, wrong = 0, values = 0;
+    std::size_t count = 0, right = 0, rejections = 0, wrong = 0, wrongValues = 0, falseAccepts = 0, spurious = 0;
     double audio = 0, decoding = 0, processor = 0;
     std::vector<double> latencies;
     for (const Trial& trial : trials) {
       if (trial.set != &set || !trial.synthesised) continue;
       ++count;
-      right += correct(trial, recognisers);
-      wrong += wrongValueObeyed(trial, recognisers);
-      values += isValuePhrase(trial.spoken);
+      std::vector<std::string> obeyed;
+      for (const std::string& text : trial.utterances)
+        if (accepted(text)) obeyed.push_back(text);
       audio += trial.audioSeconds;
       decoding += trial.decodeSeconds;
       processor += trial.decodeCpuSeconds;
+      if (!set.command) {
+        falseAccepts += !obeyed.empty();
+        continue;
+      }
+      right += obeyed.size() == 1 && obeyed[0] == trial.spoken;
+      rejections += obeyed.empty();
+      wrong += !obeyed.empty() && obeyed[0] != trial.spoken;
+      spurious += obeyed.size() > 1 ? obeyed.size() - 1 : 0;
+      std::optional<std::string> meant = dialled(trial.spoken);
+      bool wrongValue = false;
+      for (const std::string& text : obeyed)
+        if (std::optional<std::string> set = dialled(text); set && set != meant) wrongValue = true;
+      wrongValues += wrongValue;
       if (trial.latencySeconds >= 0) latencies.push_back(trial.latencySeconds);
     }
-    std::printf("%-8s %7zu %8.2f%% %11zu %10zu %9.3f %9.3f %7.0fms %7.0fms\n", set.name.c_str(), count,
-                count ? 100.0 * static_cast<double>(right) / static_cast<double>(count) : 0.0, wrong, values,
+    auto share = [count](std::size_t n) { return count ? 100.0 * static_cast<double>(n) / static_cast<double>(count) : 0.0; };
+    std::printf("%-8s %6zu %7.1f%% %8zu %6zu %11zu %6zu %8zu %7.3f %7.3f %6.0fms %6.0fms\n", set.name.c_str(), count,
+                set.command ? share(right) : 0.0, rejections, wrong, wrongValues, falseAccepts, spurious,
                 audio > 0 ? decoding / audio : 0.0, audio > 0 ? processor / audio : 0.0,
                 1000 * percentile(latencies, 0.5), 1000 * percentile(latencies, 0.95));
   }
+}
 
+// What each floor on the number words' fit, with and without the check
+// search, would reject and cost (the decoder itself rejected nothing).
+void floorTable(const std::vector<Trial>& trials, const std::vector<Set>& sets) {
+  const platform::DecoderSettings recogniser = platform::defaultDecoderSettings();
+  const Rejection recognisers{recogniser.minNumberFit, recogniser.checkNumbers};
   std::printf(
       "\nnumber-word fit floor, without and with the check search (* the recogniser's; rejected become "
       "<Unrecognized>): accuracy, wrong values obeyed\n%-7s",
@@ -290,13 +414,18 @@ void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, cons
     std::printf("\n");
   }
 
+}
+
+void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, const Options& options) {
+  conditionTable(trials, sets);
+  if (options.floors) floorTable(trials, sets);
   if (!options.trials.empty()) {
     std::ofstream all(options.trials);
-    all << "set\tvoice\trate\tspoken\theard\tnumber fit\tworst fit\tlatency\tcheck heard\tdisagreed\n";
+    all << "set\tvoice\trate\tspoken\theard\tnumber fit\tworst fit\tlatency\tcheck heard\tdisagreed\tsearch heard (phrase fit, worst word fit, dB above end)\n";
     for (const Trial& trial : trials)
       all << trial.set->name << '\t' << trial.speaker.voice << '\t' << trial.speaker.rate << '\t' << trial.spoken
           << '\t' << trial.heard << '\t' << trial.fit << '\t' << trial.wordsFit << '\t' << trial.latencySeconds << '\t'
-          << trial.checkHeard << '\t' << trial.disagreed << '\n';
+          << trial.checkHeard << '\t' << trial.disagreed << '\t' << trial.searchHeard << '\n';
   }
 
   std::map<std::pair<std::string, std::string>, int> confusions;
@@ -320,31 +449,55 @@ void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, cons
 
 }  // namespace
 
+bool wanted(const Options& options, const std::string& name) {
+  std::string list = "," + options.sets + ",";
+  return list.find("," + name + ",") != std::string::npos;
+}
+
+std::vector<Set> conditions(const Options& options) {
+  std::vector<Speaker> tuned, heldOut, chatter;
+  for (const char* voice : recognition_sets::kTunedVoices) tuned.push_back({voice, 1.0});
+  for (const char* voice : recognition_sets::kHeldOutVoices) heldOut.push_back({voice, 1.0});
+  for (const char* voice : recognition_sets::kChatterVoices) chatter.push_back({voice, 1.0});
+  std::vector<Set> all = {
+      {"main",
+       {{"slt", 1.0}, {"slt", 1.2}, {"rms", 1.0}, {"rms", 1.2}, {"awb", 1.0}, {"awb", 1.2}, {"kal16", 1.0}, {"kal16", 1.2}}},
+      {"espeak", {{"en-us", 1.0}, {"en-gb", 1.0}, {"en-us+f3", 1.0}}},
+      {"clean", tuned, Condition::Clean, 0.0, true, true},
+      {"noise15", tuned, Condition::Noise, 15.0, true, true},
+      {"noise5", tuned, Condition::Noise, 5.0, true, true},
+      {"band", tuned, Condition::Band, 0.0, true, true},
+      {"tel8k", tuned, Condition::Telephone, 0.0, true, true},
+      {"heldout", heldOut, Condition::Clean, 0.0, true, true},
+      {"chatter", chatter, Condition::Clean, 0.0, false, false},
+      {"onset15", {{"", 1.0}}, Condition::Onset, 15.0, false, false},
+      {"onset5", {{"", 1.0}}, Condition::Onset, 5.0, false, false},
+  };
+  std::vector<Set> chosen;
+  for (const Set& set : all)
+    if (wanted(options, set.name) || (set.condition == Condition::Onset && wanted(options, "onset")))
+      chosen.push_back(set);
+  return chosen;
+}
+
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE] [--sets "
-                 "main,espeak] [--silence FRAMES] [--finished FRAMES] [--noise-floor RMS]\n");
+                 "usage: recognition [--values N] [--sample N] [--condition-sample N] [--jobs N] [--misses FILE] "
+                 "[--trials FILE] [--sets main,espeak,clean,noise15,noise5,band,tel8k,heldout,chatter,onset] "
+                 "[--silence FRAMES] [--finished FRAMES] [--noise-floor RMS] [--floors 1] [--confidence FIT] [--word-floor FIT] [--level-floor DB]\n");
     return 2;
   }
-  std::vector<Set> sets;
-  if (options.sets.find("main") != std::string::npos)
-    sets.push_back({"main",
-                    {{"slt", 1.0},
-                     {"slt", 1.2},
-                     {"rms", 1.0},
-                     {"rms", 1.2},
-                     {"awb", 1.0},
-                     {"awb", 1.2},
-                     {"kal16", 1.0},
-                     {"kal16", 1.2}}});
-  if (options.sets.find("espeak") != std::string::npos)
-    sets.push_back({"espeak", {{"en-us", 1.0}, {"en-gb", 1.0}, {"en-us+f3", 1.0}}});
-
+  const std::vector<Set> sets = conditions(options);
   std::vector<Trial> trials;
-  std::vector<std::string> spoken = phrases(options);
-  for (const Set& set : sets)
+  std::vector<std::string> every = phrases(options, options.sample);
+  std::vector<std::string> sampled = phrases(options, options.conditionSample);
+  std::vector<std::string> chatter(recognition_sets::kChatter.begin(), recognition_sets::kChatter.end());
+  std::vector<std::string> onsets(kOnsetTrials, "");
+  for (const Set& set : sets) {
+    const std::vector<std::string>& spoken =
+        set.condition == Condition::Onset ? onsets : !set.command ? chatter : set.sampled ? sampled : every;
     for (const Speaker& speaker : set.speakers)
       for (const std::string& phrase : spoken) {
         Trial trial;
@@ -353,7 +506,10 @@ int main(int argc, char** argv) {
         trial.spoken = phrase;
         trials.push_back(std::move(trial));
       }
-  std::printf("%zu phrases, %zu trials, %u jobs\n", spoken.size(), trials.size(), options.jobs);
+  }
+  std::printf("%zu phrases (%zu in the condition sample), %zu trials, %u jobs\n", every.size(), sampled.size(),
+              trials.size(), options.jobs);
+  cockpitNoise();
 
   // Each speaker's phrases in runs of kRunLength, each run on a decoder of its
   // own that adapts to the voice as a session's does: the figures do not
@@ -376,10 +532,15 @@ int main(int argc, char** argv) {
       settings.finishedPhraseFrames = options.finishedPhraseFrames;
       settings.noiseFloor = options.noiseFloor;
       settings.isWhole = voice::commandGrammar().isWhole;
-      // Every hypothesis comes back with its fit and the check search's
-      // verdict; the rejections are applied in the report.
-      settings.minNumberFit = kNoFloor;
-      settings.checkNumbers = false;
+      settings.minPhraseFit = options.confidence;
+      settings.minWordFit = options.wordFloor;
+      settings.minLevelAboveEndDb = options.levelFloor;
+      // With the floor table every hypothesis comes back with its fit and
+      // the check search's verdict; the rejections are applied in the report.
+      if (options.floors) {
+        settings.minNumberFit = kNoFloor;
+        settings.checkNumbers = false;
+      }
       for (std::size_t r = next++; r < runs.size() && !failed; r = next++) {
         std::string error;
         auto decoder = platform::PocketSphinxDecoder::create(jsgf, settings, error);
@@ -391,12 +552,13 @@ int main(int argc, char** argv) {
         // The phrases before the run, unscored, adapt the decoder to the voice
         // as the session so far would have.
         auto [first, end] = runs[r];
+        std::size_t noiseAt = 0;
         for (std::size_t i = first - std::min(first, kWarmUp); i < first; ++i)
           if (sameSpeaker(trials[i], trials[first])) {
             Trial warmUp = trials[i];
-            decode(*decoder, warmUp);
+            decode(*decoder, warmUp, noiseAt);
           }
-        for (std::size_t i = first; i < end; ++i) decode(*decoder, trials[i]);
+        for (std::size_t i = first; i < end; ++i) decode(*decoder, trials[i], noiseAt);
       }
     });
   for (std::thread& job : jobs) job.join();

@@ -64,6 +64,7 @@ void loadSettings(SettingsState& settings) {
   settings.*kAccent.value = read(kAccent.key);
   settings.CrewVolume = static_cast<float>(read(kVolumeKey));
   for (const IntSetting& setting : kAfterVolume) settings.*setting.value = read(setting.key);
+  settings.VoiceConfidence = read(kVoiceConfidenceKey);
   std::string host =
       path.empty() ? std::string() : platform::iniReadString(path, kSettingsSection, kTrackerHostKey, "");
   host.copy(settings.TrackerHost, sizeof settings.TrackerHost - 1);

@@ -16,6 +16,9 @@ inline constexpr const char* kSettingsSuffix = "\\Pelkin2010\\Versions\\IFLY737\
 inline constexpr const char* kSettingsSection = "PelkinData";
 constexpr std::size_t kMaxSettingsPath = 260;
 inline constexpr const char* kTrackerHostKey = "TrackerHost";
+// Read only: a user who wants the voice crew to obey more readily (lower) or
+// more warily (higher) adds it by hand; the file is written without it.
+inline constexpr const char* kVoiceConfidenceKey = "VoiceConfidence";
 constexpr std::size_t kTrackerHostBytes = 260;
 inline constexpr const char* kListenModeKey = "ListenMode";
 inline constexpr const char* kTalkKeyKey = "TalkKey";
@@ -34,6 +37,7 @@ struct SettingsState {
   Relaxed<int> DoorsOption{kSettingDefault};
   Relaxed<int> GateDep{kSettingDefault};
   Relaxed<int> GateArr{kSettingDefault};
+  Relaxed<int> VoiceConfidence{kSettingDefault};
   // The web tracker's service, "name" or "name:port"; empty sends no reports.
   // Written by the load, before any worker starts; read by the tracker worker.
   char TrackerHost[kTrackerHostBytes] = {};

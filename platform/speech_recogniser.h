@@ -69,6 +69,10 @@ class SpeechRecogniser {
   // Loads `grammar` for the language `language_id` (0x0409 US, ...).
   virtual int32_t loadGrammar(const Grammar& grammar, uint16_t language_id) = 0;
   virtual int32_t activateRule(uint32_t rule_id) = 0;
+  // How sure the recogniser must be of a phrase before it hands it over, as
+  // the settings' VoiceConfidence (100 its own floor, higher warier), for
+  // grammars loaded afterwards; a recogniser that weighs nothing ignores it.
+  virtual void setConfidence(int /*setting*/) {}
   // The next recognised phrase: true with `phrase` set (with its text
   // replacements applied, or "<Unrecognized>" when no text could be had);
   // false when no event is queued.

@@ -33,6 +33,7 @@ void notifyRecognition(void* context) noexcept {
 
 int32_t loadGrammar(CrewState& state, platform::SpeechRecogniser& recogniser) {
   int32_t result = platform::kFailed;
+  recogniser.setConfidence(state.VoiceConfidence);
   for (const GrammarLanguage& language : kGrammarLanguages) {
     result = recogniser.loadGrammar(commandGrammar(), language.languageId);
     state.LoadedGrammar = language.loadedValue;

@@ -39,6 +39,8 @@ constexpr double kQuietRms = 150.0;
 // Frames of the noise floor the searches hear after a phrase ended at a short pause.
 constexpr int kPaddingFrames = 15;
 constexpr int kSettlingSeconds = 2;
+// Frames of 10 ms over which the level is measured.
+constexpr std::size_t kLevelFrames = 10;
 // The noise floor's low pass: its corner near 900 Hz at 16 kHz, and the gain
 // that keeps the filtered noise at the floor's RMS.
 constexpr double kNoisePole = 0.7;
@@ -137,6 +139,8 @@ std::string numberWords(const std::string& text) {
 // that straddle its edges count by their share), per frame.
 void rateWords(const std::vector<Segment>& words, const std::vector<Segment>& phones, Utterance& heard) {
   bool any = false, anyNumber = false;
+  double scoreGap = 0.0;
+  int frames = 0;
   for (const Segment& word : words) {
     if (isFiller(word.word) || word.last < word.first) continue;
     double free = 0.0;
@@ -146,12 +150,15 @@ void rateWords(const std::vector<Segment>& words, const std::vector<Segment>& ph
       free += phone.acoustic * (to - from + 1) / (phone.last - phone.first + 1);
     }
     double fit = (word.acoustic - free) / (word.last - word.first + 1);
+    scoreGap += word.acoustic - free;
+    frames += word.last - word.first + 1;
     heard.worstFit = any ? std::min(heard.worstFit, fit) : fit;
     any = true;
     if (!isNumberWord(word.word)) continue;
     heard.worstNumberFit = anyNumber ? std::min(heard.worstNumberFit, fit) : fit;
     anyNumber = true;
   }
+  heard.phraseFit = frames > 0 ? scoreGap / frames : 0.0;
 }
 
 // Where the grammar stands after `words`: whether they are a whole phrase,
@@ -216,6 +223,7 @@ class Decoder final : public PocketSphinxDecoder {
     if (restartDue_ && !start()) return false;
     const int16_t* samples = withNoiseFloor(input, count);
     countQuiet(samples, count);
+    measureLevel(samples, count);
     if (ps_process_raw(words_, samples, count, FALSE, FALSE) < 0) return false;
     ps_process_raw(check_, samples, count, FALSE, FALSE);
     ps_process_raw(phones_, samples, count, FALSE, FALSE);
@@ -282,6 +290,22 @@ class Decoder final : public PocketSphinxDecoder {
     return heardWithNoise_.data();
   }
 
+  // The audio's level a tenth of a second at a time: the loudest since the
+  // last utterance ended, and the latest.
+  void measureLevel(const int16_t* samples, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      frameEnergy_ += static_cast<double>(samples[i]) * samples[i];
+      if (++frameSamples_ < kSamplesPerFrame) continue;
+      recentEnergy_[recentAt_++ % recentEnergy_.size()] = frameEnergy_ / kSamplesPerFrame;
+      frameEnergy_ = 0;
+      frameSamples_ = 0;
+      double latest = 0;
+      for (double energy : recentEnergy_) latest += energy;
+      latestLevel_ = latest / recentEnergy_.size();
+      if (recentAt_ >= recentEnergy_.size()) loudestLevel_ = std::max(loudestLevel_, latestLevel_);
+    }
+  }
+
   // How long the audio has been quiet: the search stretches a phrase's last
   // word over the silence after it, so its segments do not show the pause.
   void countQuiet(const int16_t* samples, std::size_t count) {
@@ -327,7 +351,12 @@ class Decoder final : public PocketSphinxDecoder {
     heard.text = hypothesisText(words_);
     heard.checkText = hypothesisText(check_);
     rateWords(segments(words_), segments(phones_), heard);
-    heard.rejected = !heard.text.empty() && heard.worstNumberFit < settings_.minNumberFit;
+    heard.hypothesis = heard.text;
+    heard.levelAboveEndDb = 10 * std::log10(std::max(loudestLevel_, 1.0) / std::max(latestLevel_, 1.0));
+    loudestLevel_ = latestLevel_;
+    heard.rejected = !heard.text.empty() &&
+                     (heard.worstNumberFit < settings_.minNumberFit || heard.phraseFit < settings_.minPhraseFit ||
+                      heard.worstFit < settings_.minWordFit || heard.levelAboveEndDb < settings_.minLevelAboveEndDb);
     heard.disagreed = numberWordsDisagree(heard.text, heard.checkText);
     if (heard.text.empty() || heard.rejected || (settings_.checkNumbers && heard.disagreed))
       heard.text = kUnrecognizedPhrase;
@@ -354,6 +383,12 @@ class Decoder final : public PocketSphinxDecoder {
   std::normal_distribution<double> noise_{0.0, 1.0};
   double lowPassed_ = 0.0;
   std::vector<int16_t> heardWithNoise_;
+  std::array<double, kLevelFrames> recentEnergy_{};
+  std::size_t recentAt_ = 0;
+  double frameEnergy_ = 0.0;
+  std::size_t frameSamples_ = 0;
+  double latestLevel_ = 0.0;   // mean square of the last kLevelFrames
+  double loudestLevel_ = 0.0;  // since the last utterance ended
 };
 
 // Our dictionary: "word PHONE PHONE ..." a line, "#" comments.

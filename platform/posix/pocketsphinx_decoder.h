@@ -20,6 +20,9 @@ inline constexpr int kDecoderSampleRate = 16000;
 // What the recogniser hands over for speech that matches no phrase.
 inline constexpr const char* kUnrecognizedPhrase = "<Unrecognized>";
 
+inline constexpr double kDefaultMinPhraseFit = -1.75;
+inline constexpr double kDefaultMinLevelAboveEndDb = 6.0;
+
 struct DecoderSettings {
   std::string modelFolder;     // the acoustic model and its dictionary
   std::string crewDictionary;  // our pronunciations of the words the model's dictionary lacks
@@ -37,6 +40,18 @@ struct DecoderSettings {
   double minNumberFit = -2.5;
   // A value whose number words the check search hears otherwise becomes unrecognised.
   bool checkNumbers = true;
+  // A phrase whose words together score further below the free phone loop
+  // than this (natural log per 10 ms frame) becomes unrecognised: talk that
+  // is no command, noise and clicks fit some phones far better than any
+  // phrase. The user's confidence setting moves it.
+  double minPhraseFit = kDefaultMinPhraseFit;
+  // A phrase with a word scoring further below the phone loop than this is
+  // unrecognised: talk that shares a command's first words.
+  double minWordFit = -4.0;
+  // An utterance whose loudest tenth of a second stands less than this (dB)
+  // above the audio that ended it is unrecognised: steady noise starting, or
+  // a noise's swell after a phrase, is as loud after the "word" as in it.
+  double minLevelAboveEndDb = kDefaultMinLevelAboveEndDb;
   // The acoustic model learnt from recorded speech, which always has a noise
   // floor; spotless input (digital silence, synthesised voices) has none, and
   // its silences and the gaps in its spectrum fit no sound the model knows.
@@ -55,7 +70,10 @@ struct Utterance {
   // the word fits as well as any sounds do.
   double worstFit = 0.0;
   double worstNumberFit = 0.0;  // among the number words; 0 when there are none
-  bool rejected = false;        // heard, but a number word fits worse than `minNumberFit`
+  double phraseFit = 0.0;       // all the words together, per frame
+  double levelAboveEndDb = 0.0;  // the loudest tenth of a second over the last one
+  std::string hypothesis;       // what the search heard, before any rejection
+  bool rejected = false;        // heard, but a floor above refused it
   std::string checkText;        // what the check search heard, or empty
   bool disagreed = false;       // the check search heard other number words than the search
 };

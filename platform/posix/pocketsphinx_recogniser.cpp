@@ -112,12 +112,15 @@ void decodeAudio(void* arg) {
 
 }  // namespace
 
-std::unique_ptr<AudioListener> AudioListener::listen(const CrewHostApi& host, const Grammar& grammar) {
+std::unique_ptr<AudioListener> AudioListener::listen(const CrewHostApi& host, const Grammar& grammar,
+                                                     int confidence) {
   if (!host.set_audio_input) return nullptr;
   auto listening = std::make_shared<Listening>(host);
   listening->jsgf = jsgfGrammar(grammar);
   listening->settings = defaultDecoderSettings();
   listening->settings.isWhole = grammar.isWhole;
+  // Each 10 points above the default ask a tenth of a nat a frame more of the phrase's fit.
+  listening->settings.minPhraseFit += (confidence - kDefaultConfidence) / 100.0;
   auto* owner = new std::shared_ptr<Listening>(listening);
   if (!listening->clock.startThread(&decodeAudio, owner)) {
     delete owner;

@@ -17,11 +17,15 @@ struct Listening;
 // The decoding thread takes the audio in pieces this long and, while audio
 // flows, looks for the next one as often: a phrase's end is noticed within it.
 inline constexpr int kListeningPieceMs = 10;
+// The confidence setting that keeps the decoder's own phrase-fit floor.
+inline constexpr int kDefaultConfidence = 100;
 
 class AudioListener {
  public:
-  // Listens to the host's audio input with `grammar`; null when the host has none.
-  static std::unique_ptr<AudioListener> listen(const CrewHostApi& host, const Grammar& grammar);
+  // Listens to the host's audio input with `grammar`, as sure of a phrase as
+  // the `confidence` setting asks; null when the host has none.
+  static std::unique_ptr<AudioListener> listen(const CrewHostApi& host, const Grammar& grammar,
+                                               int confidence = kDefaultConfidence);
   explicit AudioListener(std::shared_ptr<Listening> listening) : listening_(std::move(listening)) {}
   // Detaches from the host and stops the decoding thread, waiting for it through the clock.
   ~AudioListener();

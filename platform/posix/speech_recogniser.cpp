@@ -43,7 +43,7 @@ class PhraseFeed final : public SpeechRecogniser {
         host_->recogniser_language ? static_cast<uint16_t>(host_->recogniser_language(host_->ctx)) : kDefaultLanguage;
     if (language != language_id) return kFailed;
     loaded_ = &grammar;
-    listener_ = AudioListener::listen(*host_, grammar);
+    listener_ = AudioListener::listen(*host_, grammar, confidence_);
     return kSucceeded;
   }
 
@@ -53,6 +53,8 @@ class PhraseFeed final : public SpeechRecogniser {
                              [&](const GrammarRule& rule) { return rule.topLevel && rule.id == rule_id; });
     return known ? kSucceeded : kInvalidArgument;
   }
+
+  void setConfidence(int setting) override { confidence_ = setting; }
 
   bool nextPhrase(std::string& phrase) override {
     if (!host_) return false;
@@ -92,6 +94,7 @@ class PhraseFeed final : public SpeechRecogniser {
   RecognitionNotify notify_ = nullptr;
   void* notifyContext_ = nullptr;
   std::unique_ptr<AudioListener> listener_;
+  int confidence_ = kDefaultConfidence;
 };
 
 }  // namespace

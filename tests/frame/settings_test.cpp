@@ -64,6 +64,23 @@ TEST_F(SettingsFolder, MissingFileGivesDefaultsAndIsWrittenBackInKeyOrder) {
             "TrackerHost=\n");
 }
 
+// The voice crew's confidence is the user's to add by hand: read, defaulting
+// to 100, and never written into the file.
+TEST_F(SettingsFolder, VoiceConfidenceIsReadButNeverWritten) {
+  CrewState missing;
+  frame::loadSettings(missing);
+  EXPECT_EQ(missing.VoiceConfidence, 100);
+
+  write("[PelkinData]\nAccent=1\nVoiceConfidence=130\n");
+  CrewState state;
+  frame::loadSettings(state);
+  EXPECT_EQ(state.VoiceConfidence, 130);
+  frame::saveSettings(state);
+  EXPECT_EQ(content(),
+            "[PelkinData]\nAccent=1\nVoiceConfidence=130\nVolume=100\nUSBDevice=100\nAES=100\nDoors=100\n"
+            "GateDep=100\nGateArr=100\nTrackerHost=\n");
+}
+
 TEST_F(SettingsFolder, VolumeIsTruncatedAndValuesRoundTrip) {
   CrewState state;
   frame::loadSettings(state);
