@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -62,9 +63,11 @@ TEST(ReleaseFiles, PanelEntriesPlaceEveryGaugeOnceAtItsBackgroundSize) {
   const std::regex gaugeLine(R"(^gauge\d\d=(\w+)!(\w+), (\d+),(\d+),(\d+),(\d+)$)");
   for (const ModuleFile& module : kModules) {
     SCOPED_TRACE(module.name);
-    void* library = dlopen(module.file, RTLD_NOW | RTLD_LOCAL);
+    // Closed again before the process ends: the sanitizers' leak check trips
+    // over the thread-local storage of a module still loaded at exit.
+    std::unique_ptr<void, int (*)(void*)> library(dlopen(module.file, RTLD_NOW | RTLD_LOCAL), &dlclose);
     ASSERT_NE(library, nullptr) << dlerror();
-    const auto* linkage = static_cast<const gauge::Linkage*>(dlsym(library, "Linkage"));
+    const auto* linkage = static_cast<const gauge::Linkage*>(dlsym(library.get(), "Linkage"));
     ASSERT_NE(linkage, nullptr);
 
     std::map<std::string, std::pair<int, int>> placed;
