@@ -12,6 +12,7 @@
 #include "crewsim/speech_input.h"
 #include "platform/grammar_jsgf.h"
 #include "platform/posix/pocketsphinx_decoder.h"
+#include "tests/voice/command_decoder.h"
 #include "voice/grammar.h"
 
 namespace voice_tests {
@@ -27,10 +28,7 @@ class SpeechDecoderTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string error;
-    platform::DecoderSettings settings = platform::defaultDecoderSettings();
-    settings.isWhole = voice::commandGrammar().isWhole;
-    decoder_ = platform::PocketSphinxDecoder::create(platform::jsgfGrammar(voice::commandGrammar()), settings, error)
-                   .release();
+    decoder_ = commandDecoder(error).release();
     ASSERT_NE(decoder_, nullptr) << error;
   }
   static void TearDownTestSuite() {

@@ -10,9 +10,8 @@
 
 #include "crewsim/speech_effects.h"
 #include "crewsim/speech_input.h"
-#include "platform/grammar_jsgf.h"
 #include "platform/posix/pocketsphinx_decoder.h"
-#include "voice/grammar.h"
+#include "tests/voice/command_decoder.h"
 
 namespace voice_tests {
 namespace {
@@ -25,10 +24,7 @@ class SpeechRejectionTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string error;
-    platform::DecoderSettings settings = platform::defaultDecoderSettings();
-    settings.isWhole = voice::commandGrammar().isWhole;
-    decoder_ = platform::PocketSphinxDecoder::create(platform::jsgfGrammar(voice::commandGrammar()), settings, error)
-                   .release();
+    decoder_ = commandDecoder(error).release();
     ASSERT_NE(decoder_, nullptr) << error;
     noise_ = new Samples;
     ASSERT_TRUE(crewsim::cockpitNoise(10.0, *noise_, error)) << error;
