@@ -8,6 +8,7 @@
 #include "crew/monitor/flight_event_monitor.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
+#include "platform/fault_log.h"
 #include "platform/voice_host.h"
 #include "voice/dispatcher.h"
 #include "voice/grammar.h"
@@ -28,6 +29,7 @@ void notifyRecognition(void* context) noexcept {
   try {
     recognitionCallback(*static_cast<CrewState*>(context));
   } catch (...) {
+    platform::logCaughtFault("recognition callback");
   }
 }
 

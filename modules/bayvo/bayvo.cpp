@@ -1,6 +1,7 @@
 // `Bayvo`, the marshaller gauge module: the exported linkage and import
 // table, the two gauge headers with their mouse areas and button lights, and
-// the host's entry points. No exception crosses into the host.
+// the host's entry points. No exception crosses into the host: each one
+// caught goes to the fault log.
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "marshaller/marshaller_state.h"
 #include "modules/common/export.h"
 #include "modules/common/gauge_records.h"
+#include "platform/fault_log.h"
 #include "platform/gauge_abi.h"
 #include "platform/host.h"
 
@@ -28,6 +30,7 @@ void CREW_FSAPI gaugeCallback(gauge::GaugeHeader*, int32_t service, uintptr_t) n
   try {
     Service(moduleState(), service);
   } catch (...) {
+    platform::logCaughtFault("gauge service");
   }
 }
 
@@ -36,6 +39,7 @@ int CREW_FSAPI areaThunk(const gauge::PixPoint*, uint32_t mouse_flags) noexcept 
   try {
     marshaller::clickArea(moduleState(), Area, mouse_flags);
   } catch (...) {
+    platform::logCaughtFault("mouse area");
   }
   return 0;
 }
@@ -59,11 +63,12 @@ double CREW_FSAPI lightUpdate(gauge::Element* element) noexcept {
   try {
     return modules::showIcon(element, marshaller::lightFrame(moduleState(), kLights[I].which, kLights[I].imageState));
   } catch (...) {
+    platform::logCaughtFault("light update");
     return modules::showIcon(element, -1);
   }
 }
 
-void CREW_FSAPI moduleInit() noexcept {}
+void CREW_FSAPI moduleInit() noexcept { platform::nameFaultLogModule("Bayvo"); }
 void CREW_FSAPI moduleDeinit() noexcept {}
 
 constexpr gauge::PixPoint kIconSize{64, 64};

@@ -2,7 +2,8 @@
 // it first (the panels draw there), then the icon and needle records built
 // from the panels' element tables, each with a thunk that answers the host's
 // update from the module's `CrewState`, and each followed by the crew's notes
-// (its name and sizes). No exception crosses into the host.
+// (its name and sizes). No exception crosses into the host: each one caught
+// goes to the fault log.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "modules/common/gauge_glue.h"
 #include "panels/panel_elements.h"
+#include "platform/fault_log.h"
 #include "platform/gauge_abi.h"
 
 namespace modules {
@@ -23,6 +25,7 @@ double CREW_FSAPI iconThunk(gauge::Element* element) noexcept {
   try {
     return showIcon(element, Icons[I].image(moduleState()));
   } catch (...) {
+    platform::logCaughtFault("icon update");
     return showIcon(element, -1);
   }
 }
@@ -37,6 +40,7 @@ double CREW_FSAPI needleThunk(gauge::Element* element) noexcept {
       element->image_flags |= gauge::kImageHidden;
     return Needles[I].value(state);
   } catch (...) {
+    platform::logCaughtFault("needle update");
     return 0.0;
   }
 }

@@ -1,6 +1,7 @@
 // Glue between the host's C gauge interface and the crew: thunks that find the
 // module's `CrewState` and forward each call, and the mouse rectangles built
-// from the panels' tables. No exception crosses into the host.
+// from the panels' tables. No exception crosses into the host: each one caught
+// goes to the fault log.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "frame/gauge_table.h"
 #include "modules/common/gauge_records.h"
+#include "platform/fault_log.h"
 #include "platform/gauge_abi.h"
 
 struct CrewState;
@@ -25,6 +27,7 @@ int CREW_FSAPI areaThunk(const gauge::PixPoint*, uint32_t mouse_flags) noexcept 
   try {
     Areas[I].handler(moduleState(), mouse_flags);
   } catch (...) {
+    platform::logCaughtFault("mouse area");
   }
   return 0;
 }
@@ -34,6 +37,7 @@ void CREW_FSAPI callbackThunk(gauge::GaugeHeader* gauge, int32_t service, uintpt
   try {
     Handler(moduleState(), gauge, service);
   } catch (...) {
+    platform::logCaughtFault("gauge service");
   }
 }
 

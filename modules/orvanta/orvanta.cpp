@@ -7,6 +7,7 @@
 #include "modules/common/host_attach.h"
 #include "modules/common/module_lifecycle.h"
 #include "modules/orvanta/orvanta_gauges.h"
+#include "platform/fault_log.h"
 
 namespace modules {
 
@@ -23,6 +24,7 @@ void keyEventHandler(uint32_t event_id, uint32_t param, void*) noexcept {
   try {
     frame::onKeyEvent(modules::moduleState(), event_id, param);
   } catch (...) {
+    platform::logCaughtFault("key event");
   }
 }
 
@@ -48,10 +50,12 @@ namespace {
 
 void CREW_FSAPI moduleInit() noexcept {
   try {
+    platform::nameFaultLogModule("Orvanta");
     CrewState& state = modules::moduleState();
     state.GaugeApi = static_cast<const gauge::GaugeApi*>(ImportTable.panels.function_table);
     modules::initializeModule(state, &keyEventHandler);
   } catch (...) {
+    platform::logCaughtFault("module init");
   }
 }
 
@@ -59,6 +63,7 @@ void CREW_FSAPI moduleDeinit() noexcept {
   try {
     modules::deinitializeModule(modules::moduleState(), &keyEventHandler);
   } catch (...) {
+    platform::logCaughtFault("module deinit");
   }
 }
 

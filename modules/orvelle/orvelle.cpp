@@ -7,6 +7,7 @@
 #include "modules/common/host_attach.h"
 #include "modules/common/module_lifecycle.h"
 #include "modules/orvelle/orvelle_gauges.h"
+#include "platform/fault_log.h"
 #include "voice/speech_engine.h"
 #include "voice/spoken_values.h"
 #include "voice/voice_strip.h"
@@ -35,6 +36,7 @@ void keyEventHandler(uint32_t event_id, uint32_t param, void*) noexcept {
   try {
     voice::onVoiceKeyEvent(modules::moduleState(), event_id, param);
   } catch (...) {
+    platform::logCaughtFault("key event");
   }
 }
 
@@ -60,6 +62,7 @@ namespace {
 
 void CREW_FSAPI moduleInit() noexcept {
   try {
+    platform::nameFaultLogModule("Orvelle");
     CrewState& state = modules::moduleState();
     state.SimConnect = platform::makeSimConnectText();
     state.SimConnect->open(kSimConnectClientName);
@@ -69,6 +72,7 @@ void CREW_FSAPI moduleInit() noexcept {
     // The voice crew switch starts on: the crew is powered from load.
     voice::setVoiceCrew(state, state.VoiceCrewOn == 1);
   } catch (...) {
+    platform::logCaughtFault("module init");
   }
 }
 
@@ -79,6 +83,7 @@ void CREW_FSAPI moduleDeinit() noexcept {
     if (state.EngineActive) voice::stopEngine(state);
     modules::deinitializeModule(state, &keyEventHandler);
   } catch (...) {
+    platform::logCaughtFault("module deinit");
   }
 }
 
