@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/cue_catalogue.h"
 #include "audio/cue_words.h"
 
 namespace standin {
@@ -79,8 +80,8 @@ Samples speechSound(std::string_view words, Speaker who, uint64_t durationMs) {
 }  // namespace
 
 Speaker speakerOf(std::string_view cue, StreamRole role) {
-  if (cue.find("_fo_") != std::string_view::npos) return Speaker::FirstOfficer;
-  if (cue.find("_capt_") != std::string_view::npos) return Speaker::Captain;
+  constexpr audio::Stream kStreams[] = {audio::Stream::Crew, audio::Stream::Effects, audio::Stream::Cabin};
+  if (const audio::CatalogueCue* entry = audio::findCue(cue, kStreams[static_cast<int>(role)])) return entry->speaker;
   if (audio::cuePrefix(cue).empty() && !cue.starts_with('_')) return Speaker::Effect;
   return role == StreamRole::Crew ? Speaker::GroundCrew : Speaker::CabinCrew;
 }

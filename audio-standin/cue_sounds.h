@@ -22,9 +22,9 @@ namespace standin {
 // crew, effects, cabin; every later stream is a new crew stream.
 enum class StreamRole { Crew, Effects, Cabin };
 
-// Who says `cue` on a stream of `role`: the speaker part of the name, else an
-// effect for a name without prefix, else the cabin crew on the cabin and
-// effects streams and the ground crew on the crew stream.
+// Who says `cue` on a stream of `role`: the cue catalogue's speaker; for a
+// name outside it, an effect for a name without prefix, else the cabin crew on
+// the cabin and effects streams and the ground crew on the crew stream.
 Speaker speakerOf(std::string_view cue, StreamRole role);
 
 // A recording as mono samples at kMixRate; empty when there is none.

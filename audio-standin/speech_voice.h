@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "audio-standin/mixer.h"
+#include "audio/cue_catalogue.h"
 
 namespace standin {
 
-enum class Speaker { FirstOfficer, Captain, GroundCrew, CabinCrew, Effect };
+using Speaker = audio::Speaker;
 
 // `words` spoken by `who` at `pace` (1 normal, 2 twice as fast), mono at
 // kMixRate; empty when the platform has no voice. Not thread-safe: the engine

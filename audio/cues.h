@@ -11,14 +11,13 @@
 #include <string_view>
 
 #include "audio/audio_engine.h"
+#include "audio/cue_catalogue.h"
 #include "audio/recent_lines.h"
 #include "core/relaxed.h"
 
 struct CrewState;
 
 namespace audio {
-
-enum class Stream { Crew, Effects, Cabin };
 
 struct Emitter {
   float x, y, z;

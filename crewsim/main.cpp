@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "crewsim/cue_texts.h"
+#include "crewsim/cue_list.h"
 #include "crewsim/fields.h"
 #include "crewsim/flight.h"
 #include "crewsim/os_support.h"
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stderr);
       return kExitBadScenario;
     }
-    std::fputs(json ? kCueJson : kCueTable, stdout);
+    std::fputs((json ? cueJson() : cueTable()).c_str(), stdout);
     return kExitRan;
   }
   Arguments args;

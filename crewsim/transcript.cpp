@@ -2,6 +2,8 @@
 
 #include <cinttypes>
 
+#include "audio/cue_catalogue.h"
+
 namespace crewsim {
 namespace {
 
@@ -17,7 +19,6 @@ std::string realText(double value) {
   return text;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 }  // namespace
 
@@ -93,12 +94,19 @@ std::string Event::json() const {
 }
 
 std::string_view speakerOf(std::string_view cue, std::string_view stream) {
-  if (cue.find("_fo_") != std::string_view::npos) return "First officer";
-  if (cue.find("_capt_") != std::string_view::npos) return "Captain";
-  if (stream == "cabin") return "Cabin";
-  if (startsWith(cue, "us_") || startsWith(cue, "uk_") || startsWith(cue, "eu_")) return "Ground";
-  if (stream == "effects") return "Effects";
-  return "Cabin";
+  audio::Stream on = stream == "cabin" ? audio::Stream::Cabin
+                     : stream == "effects" ? audio::Stream::Effects
+                                           : audio::Stream::Crew;
+  const audio::CatalogueCue* entry = audio::findCue(cue, on);
+  if (!entry) return on == audio::Stream::Effects ? "Effects" : "Crew";
+  switch (entry->speaker) {
+    case audio::Speaker::FirstOfficer: return "First officer";
+    case audio::Speaker::Captain: return "Captain";
+    case audio::Speaker::GroundCrew: return "Ground";
+    case audio::Speaker::CabinCrew: return "Cabin";
+    case audio::Speaker::Effect: return "Effects";
+  }
+  return "Crew";
 }
 
 std::string readableLine(const Event& event) {

@@ -40,7 +40,8 @@ class Event {
   std::vector<Field> fields_;
 };
 
-// "First officer", "Captain", "Ground", "Cabin" or "Effects" for a cue.
+// "First officer", "Captain", "Ground", "Cabin" or "Effects" for a cue, by the
+// cue catalogue; "Crew" (or "Effects" on the effects stream) for a name outside it.
 std::string_view speakerOf(std::string_view cue, std::string_view stream);
 // One readable line for an event, empty for events people need not read.
 std::string readableLine(const Event& event);

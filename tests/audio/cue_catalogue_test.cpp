@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
-#include "tools/cue_manifest/cue_manifest.h"
+#include "audio/catalogue/catalogue_rows.h"
+#include "audio/cue_catalogue.h"
+
+#include "tests/audio/cue_source_scan.h"
 
 namespace {
 
-using cues::Front;
-using cues::Speaker;
+using audio::Front;
+using audio::Speaker;
 
 const cues::Entry* find(const cues::Manifest& manifest, const std::string& suffix) {
   for (const cues::Entry& entry : manifest.entries)
@@ -31,7 +37,7 @@ void readOut(CrewState& s) {
 }
 )";
 
-TEST(CueManifest, NamesFromCallsAndTables) {
+TEST(CueSourceScan, NamesFromCallsAndTables) {
   cues::Manifest manifest;
   cues::scanSource("crew/monitor/example_rules.cpp", kRules, manifest);
   struct Expected {
@@ -70,7 +76,7 @@ TEST(CueManifest, NamesFromCallsAndTables) {
   EXPECT_EQ(manifest.entries.size(), std::size(expected) + 8);  // the other eight de-ice digits
 }
 
-TEST(CueManifest, WhereUsedNamesTheRow) {
+TEST(CueSourceScan, WhereUsedNamesTheRow) {
   cues::Manifest manifest;
   cues::scanSource("crew/checklists/checklist_lines.cpp",
                    "    item(26, captain(Pick::AntiIce), \"_fo_isolation_valves\"),\n"
@@ -86,28 +92,82 @@ TEST(CueManifest, WhereUsedNamesTheRow) {
                                    "dispatcher row \"gear up|gear up please\" (voice/dispatch_rows.cpp)"}));
 }
 
-TEST(CueManifest, ReadBackWordsAndNumbers) {
+TEST(CueSourceScan, ReadBackWordsAndNumbers) {
   cues::Manifest manifest;
   cues::scanSource("voice/spoken_values.cpp",
-                   "    {msg::kSpeed, 116, 101, 399, \"_fo_are_you_positive\", {\"speed \", \"v ref plus \"}},\n",
+                   "    {msg::kSpeed, 116, 101, 399, \"_fo_are_you_positive\", {\"speed \", \"v ref plus \"}},\n"
+                   "  std::string line = \"First Officer: \";\n",
                    manifest);
   for (const char* suffix : {"_speed", "_v", "_ref", "_plus", "_0", "_19", "_20", "_90", "_hundred", "_thousand",
-                             "_set", "_fo_are_you_positive"})
+                             "_point", "_decimal", "_set", "_fo_are_you_positive"})
     EXPECT_NE(find(manifest, suffix), nullptr) << suffix;
-  EXPECT_EQ(find(manifest, "_21"), nullptr);  // said as "_20", "_1"
+  // "_21" is said as "_20", "_1"; the status line's text is not read out.
+  for (const char* suffix : {"_21", "_First", "_Officer:"}) EXPECT_EQ(find(manifest, suffix), nullptr) << suffix;
 }
 
-TEST(CueManifest, FullNamesByPrefix) {
-  cues::Entry accent, region, effect;
-  accent.suffix = "_fo_okay";
-  region.suffix = "_start2";
-  region.front = Front::Region;
-  effect.suffix = "bell";
-  effect.front = Front::Fixed;
-  EXPECT_EQ(cues::namesOf(accent),
+// The catalogue holds every cue the crew's source names, with the speaker,
+// front and stream its call gives it, and no cue the source does not name.
+TEST(CueCatalogue, HoldsExactlyTheCuesTheSourceNames) {
+  std::set<std::tuple<std::string, Speaker, Front, audio::Stream>> named, catalogued;
+  for (const cues::Entry& entry : cues::scanTree(CREW_SOURCE_DIR).entries) {
+    audio::Stream stream = entry.stream == "cabin"     ? audio::Stream::Cabin
+                           : entry.stream == "effects" ? audio::Stream::Effects
+                                                       : audio::Stream::Crew;
+    named.emplace(entry.suffix, entry.speaker, entry.front, stream);
+  }
+  audio::forEachCue([&catalogued](const audio::CatalogueCue& cue) {
+    catalogued.emplace(std::string(cue.suffix), cue.speaker, cue.front, cue.stream);
+  });
+  ASSERT_GT(named.size(), 500u);
+  for (const auto& cue : named) EXPECT_TRUE(catalogued.contains(cue)) << "not catalogued: " << std::get<0>(cue);
+  for (const auto& cue : catalogued) EXPECT_TRUE(named.contains(cue)) << "named nowhere: " << std::get<0>(cue);
+}
+
+TEST(CueCatalogue, FindsTheCueOfAFullName) {
+  struct Case {
+    const char* name;
+    audio::Stream stream;
+    const char* suffix;  // null: not found
+    Speaker speaker;
+  };
+  using audio::Stream;
+  const Case cases[] = {
+      {"us_fo_okay", Stream::Crew, "_fo_okay", Speaker::FirstOfficer},
+      {"_fo_okay", Stream::Crew, "_fo_okay", Speaker::FirstOfficer},
+      {"de_fo_okay", Stream::Crew, "_fo_okay", Speaker::FirstOfficer},
+      {"eu_start2", Stream::Crew, "_start2", Speaker::GroundCrew},
+      {"de_start2", Stream::Crew, nullptr, Speaker::GroundCrew},  // the ground region has no "de"
+      {"button", Stream::Effects, "button", Speaker::Effect},
+      {"us_button", Stream::Effects, nullptr, Speaker::Effect},
+      {"us", Stream::Crew, "", Speaker::Captain},  // the accent prefix alone
+      // Read-back words are the first officer's, not the ground crew's.
+      {"uk_heading", Stream::Crew, "_heading", Speaker::FirstOfficer},
+      {"us_point", Stream::Crew, "_point", Speaker::FirstOfficer},
+      {"us_fo_no_such_line", Stream::Crew, nullptr, Speaker::FirstOfficer},
+  };
+  for (const Case& c : cases) {
+    const audio::CatalogueCue* cue = audio::findCue(c.name, c.stream);
+    if (!c.suffix) {
+      EXPECT_EQ(cue, nullptr) << c.name;
+      continue;
+    }
+    ASSERT_NE(cue, nullptr) << c.name;
+    EXPECT_EQ(cue->suffix, c.suffix) << c.name;
+    EXPECT_EQ(cue->speaker, c.speaker) << c.name;
+  }
+  // A name on two streams is found on the stream it plays on.
+  EXPECT_EQ(audio::findCue("us_boarding1", Stream::Cabin)->stream, Stream::Cabin);
+  EXPECT_EQ(audio::findCue("us_boarding1", Stream::Effects)->stream, Stream::Effects);
+}
+
+TEST(CueCatalogue, FullNamesByPrefix) {
+  using audio::rows::effect;
+  using audio::rows::fo;
+  using audio::rows::ground;
+  EXPECT_EQ(audio::namesOf(fo("_fo_okay")),
             (std::vector<std::string>{"us_fo_okay", "uk_fo_okay", "eu_fo_okay", "de_fo_okay", "_fo_okay"}));
-  EXPECT_EQ(cues::namesOf(region), (std::vector<std::string>{"us_start2", "uk_start2", "eu_start2"}));
-  EXPECT_EQ(cues::namesOf(effect), (std::vector<std::string>{"bell"}));
+  EXPECT_EQ(audio::namesOf(ground("_start2")), (std::vector<std::string>{"us_start2", "uk_start2", "eu_start2"}));
+  EXPECT_EQ(audio::namesOf(effect("bell")), (std::vector<std::string>{"bell"}));
 }
 
 }  // namespace

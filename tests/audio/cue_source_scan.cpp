@@ -1,4 +1,4 @@
-#include "tools/cue_manifest/cue_manifest.h"
+#include "tests/audio/cue_source_scan.h"
 
 #include <algorithm>
 #include <fstream>
@@ -76,8 +76,9 @@ constexpr Place kPlaces[] = {
     {"audio/", "audio"},
 };
 constexpr std::string_view kScannedFolders[] = {"audio", "crew", "frame", "modules", "panels", "voice"};
-// Files whose texts are no cue names: the words said for the names.
-constexpr std::string_view kNotScanned[] = {"audio/cue_words.cpp"};
+// Files whose texts are no cue names (the words said for the names), and the
+// catalogue itself, which the names found are checked against.
+constexpr std::string_view kNotScanned[] = {"audio/cue_words.cpp", "audio/catalogue/"};
 
 // Names the code builds without a suffix: the voice edition's preflight
 // button queues the accent prefix alone, where the button edition's captain
@@ -86,8 +87,8 @@ constexpr std::string_view kPrefixAloneFile = "panels/preflight_panel.cpp";
 constexpr std::string_view kPrefixAloneWords = "(nothing: the accent prefix alone)";
 
 // Number words the captain may speak in a value, read back as digits ("_1",
-// "_20") or as the word itself ("_hundred").
-constexpr std::string_view kReadBackNumberWords[] = {"_hundred", "_thousand"};
+// "_20") or as the word itself ("_hundred", "_point").
+constexpr std::string_view kReadBackNumberWords[] = {"_hundred", "_thousand", "_point", "_decimal"};
 
 const Helper* helperNamed(std::string_view call) {
   for (const Helper& helper : kHelpers)
@@ -207,6 +208,13 @@ Entry classify(std::string_view name, const Helper* helper) {
   return entry;
 }
 
+// The words a read-back starts with ("v ref plus "): lower-case words, each
+// followed by a space.
+bool isReadBackText(std::string_view text) {
+  return text.ends_with(' ') &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= 'a' && c <= 'z'); });
+}
+
 void addReadBackWords(std::string_view text, const std::string& use, Collector& collector) {
   std::istringstream words{std::string(text)};
   for (std::string word; words >> word;) collector.add(classify("_" + word, helperNamed("fo")), use);
@@ -222,7 +230,8 @@ void addReadBackNumbers(const std::string& use, Collector& collector) {
 }  // namespace
 
 void scanSource(std::string_view path, std::string_view text, Manifest& manifest) {
-  if (std::find(std::begin(kNotScanned), std::end(kNotScanned), path) != std::end(kNotScanned)) return;
+  for (std::string_view skipped : kNotScanned)
+    if (skipped.ends_with('/') ? path.starts_with(skipped) : path == skipped) return;
   Collector collector(manifest);
   const std::string_view use = useOf(path);
   const std::string where = " (" + std::string(path) + ")";
@@ -239,7 +248,7 @@ void scanSource(std::string_view path, std::string_view text, Manifest& manifest
                                  : helperNamed(enclosingCall(line, literal.at));
       const bool effect = helper && helper->speaker == Speaker::Effect;
       std::string fullUse = std::string(use) + detail + where;
-      if (use == "spoken-value read-back" && literal.text.ends_with(' ')) {
+      if (use == "spoken-value read-back" && isReadBackText(literal.text)) {
         addReadBackWords(literal.text, fullUse, collector);
         continue;
       }
@@ -271,97 +280,6 @@ Manifest scanTree(const fs::path& root) {
     scanSource(fs::relative(file, root).generic_string(), text.str(), manifest);
   }
   return manifest;
-}
-
-std::vector<std::string> namesOf(const Entry& entry) {
-  static constexpr std::string_view kAccents[] = {"us", "uk", "eu", "de", ""};
-  static constexpr std::string_view kRegions[] = {"us", "uk", "eu"};
-  std::vector<std::string> names;
-  switch (entry.front) {
-    case Front::Accent:
-      for (std::string_view accent : kAccents) names.push_back(std::string(accent) + entry.suffix);
-      break;
-    case Front::Region:
-      for (std::string_view region : kRegions) names.push_back(std::string(region) + entry.suffix);
-      break;
-    case Front::Fixed: names.push_back(entry.suffix); break;
-  }
-  return names;
-}
-
-std::string_view speakerName(Speaker speaker) {
-  switch (speaker) {
-    case Speaker::FirstOfficer: return "first officer";
-    case Speaker::Captain: return "captain";
-    case Speaker::GroundCrew: return "ground crew";
-    case Speaker::CabinCrew: return "cabin crew";
-    case Speaker::Effect: return "effect";
-  }
-  return "";
-}
-
-namespace {
-
-std::string_view frontText(Front front) {
-  switch (front) {
-    case Front::Accent: return "us uk eu de, none";
-    case Front::Region: return "us uk eu";
-    case Front::Fixed: return "-";
-  }
-  return "";
-}
-
-std::string jsonText(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
-template <typename Items>
-std::string joined(const Items& items, std::string_view separator, std::string (*format)(std::string_view)) {
-  std::string out;
-  for (const auto& item : items) {
-    if (!out.empty()) out += separator;
-    out += format(item);
-  }
-  return out;
-}
-
-std::string plain(std::string_view text) { return std::string(text); }
-
-}  // namespace
-
-std::string markdown(const Manifest& manifest) {
-  std::string out =
-      "# Crew cues\n\n"
-      "Every cue the crew modules can queue or play, generated from the code by `crewsim cues` "
-      "(`scripts/cue-docs` writes this file; a test compares it with the code). A cue's full name is its "
-      "prefix followed by the suffix: the crew's accent (\"us\", \"uk\", \"eu\", \"de\" in the voice edition, "
-      "or none before an accent is chosen), the ground region (\"us\", \"uk\", \"eu\"), or nothing for "
-      "effects. A voice pack records one sound for each full name.\n\n"
-      "| Cue | Speaker | Stream | Prefixes | Words | Used in |\n"
-      "|---|---|---|---|---|---|\n";
-  for (const Entry& entry : manifest.entries) {
-    out += "| " + entry.suffix + " | " + std::string(speakerName(entry.speaker)) + " | " + entry.stream + " | " +
-           std::string(frontText(entry.front)) + " | " + entry.words + " | " + joined(entry.uses, "; ", &plain) +
-           " |\n";
-  }
-  return out;
-}
-
-std::string json(const Manifest& manifest) {
-  std::string out = "[\n";
-  for (std::size_t i = 0; i < manifest.entries.size(); ++i) {
-    const Entry& entry = manifest.entries[i];
-    out += "  {\"suffix\": " + jsonText(entry.suffix) + ", \"speaker\": " + jsonText(speakerName(entry.speaker)) +
-           ", \"stream\": " + jsonText(entry.stream) + ", \"names\": [" + joined(namesOf(entry), ", ", &jsonText) +
-           "], \"words\": " + jsonText(entry.words) + ", \"uses\": [" + joined(entry.uses, ", ", &jsonText) + "]}";
-    out += i + 1 < manifest.entries.size() ? ",\n" : "\n";
-  }
-  return out + "]\n";
 }
 
 }  // namespace cues
