@@ -1,12 +1,13 @@
 // What the art of one gauge is drawn from: its size and everything the
 // module's tables place on it, in gauge pixels. Built from a module's
 // linkage (mouse areas, text surface, icons, needles), the panels' field
-// lists and the button labels, so the art follows the tables.
+// lists and the button tables' labels, so the art follows the tables.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "panels/button_rows.h"
 #include "platform/gauge_abi.h"
 
 namespace art {
@@ -28,14 +29,8 @@ struct Rect {
 
 inline Rect rectOf(const gauge::PixBox& box) { return {double(box.x), double(box.y), double(box.w), double(box.h)}; }
 
-// How a button is marked: an engraved word, or one of the drawn symbols.
-enum class Mark { Word, ArrowUp, ArrowDown, ArrowLeft, ArrowRight, Close, Knob };
-
-struct ButtonLabel {
-  const char* text;  // engraved label (for symbols: the name in the docs)
-  Mark mark;
-  const char* does;  // what the button does, for the panel docs
-};
+using panels::ButtonLabel;
+using panels::Mark;
 
 struct Button {
   Rect area;  // the mouse area

@@ -33,7 +33,7 @@ IconKind kindOf(const gauge::NotedElement<gauge::IconElement>& icon, const Gauge
 
 void readMouseAreas(std::string_view module, const gauge::GaugeHeader& header, GaugeLayout& layout,
                     std::vector<std::string>& problems) {
-  std::span<const ButtonLabel> labels = buttonLabels(module, layout.name);
+  const std::vector<ButtonLabel> labels = buttonLabels(module, layout.name);
   const gauge::MouseRect* rects = header.mouse_rect;
   std::size_t child = 0;
   for (int i = 0; rects && i < kMaxMouseRects && rects[i].rect_type != gauge::kMouseRectEnd; ++i) {

@@ -1,6 +1,7 @@
 // Names a scenario may use instead of pixels and numbers: the button edition's
-// panel buttons as "Gauge.Button" (the gauge name without "Pelkin_"), and the
-// host key events the crew listens to or the panel windows answer.
+// panel buttons as "Gauge.Button" (the gauge name without "Pelkin_"), named in
+// the panels' button tables, and the host key events the crew listens to or
+// the panel windows answer.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace crewsim {
 constexpr const char* kGaugePrefix = "Pelkin_";
 
 struct NamedButton {
-  const char* name;    // "MainPanel.CrewPower"
+  std::string name;    // "MainPanel.CrewPower"
   gauge::PixBox area;  // the button's mouse area in gauge pixels
 };
 

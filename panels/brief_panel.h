@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "panels/button_tables.h"
 #include "panels/panel_drawing.h"
 
 struct CrewState;
@@ -13,7 +14,6 @@ namespace panels {
 
 inline constexpr const char* kBriefPanelName = "Pelkin_BriefPanel";
 constexpr PanelDesign kBriefDesign{330.0f, 681.0f};
-constexpr std::size_t kBriefRows = 13;
 
 void departureBrief(CrewState& state, uint32_t mouse_flags);
 void approachBrief(CrewState& state, uint32_t mouse_flags);
@@ -30,9 +30,6 @@ void optionRightArrow(CrewState& state, uint32_t) {
   optionRight(state, Row);
 }
 void closeBriefPanel(CrewState& state, uint32_t mouse_flags);
-
-// The y of each row's arrows, in panel pixels.
-constexpr int kBriefArrowY[kBriefRows] = {72, 105, 138, 172, 206, 242, 373, 406, 442, 477, 512, 544, 579};
 
 FieldList briefFields(const CrewState& state);
 void drawBriefPanel(CrewState& state, gauge::GaugeHeader* gauge);

@@ -10,22 +10,21 @@
 #include "frame/module_frame.h"
 #include "panels/drawing_library.h"
 #include "panels/main_panel.h"
+#include "panels/panel_areas.h"
 #include "panels/panel_buttons.h"
 #include "platform/voice_host.h"
 #include "voice/listening.h"
+#include "voice/voice_strip_buttons.h"
 
 namespace voice {
 namespace {
 
-using panels::button;
-using panels::Click;
 using panels::textField;
 
 constexpr int kGoAroundPhase = 99;
 constexpr int kBlinkShownTicks = 18;
 constexpr int kPausedBlinkPeriod = 32;
 constexpr int kArmedBlinkPeriod = 90;
-constexpr uint32_t kLeftOrRight = gauge::kLeftSingle | gauge::kRightSingle;
 
 constexpr platform::RectF kPhaseField{50, 0, 232, 25};
 constexpr platform::RectF kTalkMarkerField{5, 10, 40, 15};
@@ -65,8 +64,6 @@ PhaseText phaseText(const CrewState& state) {
   if (phase == 0 && state.PreliminaryDone == 1) return {"PREFLIGHT*", state.Brushes.TextBrush};
   return {phaseName(phase, state.RejectedTakeoffShown == 1), state.Brushes.TextBrush};
 }
-
-void toggleHeadsetMode(CrewState& state, uint32_t) { state.HeadsetMode = 1 - state.HeadsetMode; }
 
 }  // namespace
 
@@ -186,25 +183,9 @@ void voiceCabinCall(CrewState& state, uint32_t) {
   }
 }
 
-// clang-format off
-const std::array<frame::MouseArea, 16> kVoiceStripAreas = std::to_array<frame::MouseArea>({
-    {{404, 10, 28, 17}, &button<&phaseDown>},
-    {{404, 30, 28, 17}, &button<&phaseUp>},
-    {{461, 20, 31, 20}, &button<&toggleVoiceCrew>},
-    {{508, 20, 31, 20}, &button<&toggleOnScreenText>},
-    {{555, 20, 31, 20}, &button<&toggleCrewPause>},
-    {{603, 20, 31, 20}, &button<&toggleHeadsetMode>},
-    {{670, 20, 23, 23}, &button<&panels::toggleBriefPanel>},
-    {{696, 20, 23, 23}, &button<&voiceCabinCall>},
-    {{724, 20, 23, 23}, &button<&panels::togglePaPanel>},
-    {{776, 20, 23, 23}, &button<&panels::setupOrAudioReset, kLeftOrRight, Click::Never>},
-    {{803, 20, 23, 23}, &button<&panels::togglePinWindows, gauge::kLeftSingle, Click::Never>},
-    {{829, 20, 23, 23}, &button<&panels::toggleOverlay>},
-    {{860, 19, 23, 23}, &button<&panels::crewVolumeKnob, kLeftOrRight, Click::Never>},
-    {{901, 19, 23, 23}, &button<&panels::cabinVolumeKnob, kLeftOrRight, Click::Never>},
-    {{360, 14, 20, 20}, &button<&panels::adjustCountdown, gauge::kLeftSingle, Click::Never>},
-    {{933, 14, 26, 30}, &button<&panels::closeMainPanel>},
-});
-// clang-format on
+void toggleHeadsetMode(CrewState& state, uint32_t) { state.HeadsetMode = 1 - state.HeadsetMode; }
+
+constinit const std::array<frame::MouseArea, kVoiceStripButtons.size()> kVoiceStripAreas =
+    panels::mouseAreas(kVoiceStripButtons, [](frame::AreaHandler handler) { return handler; });
 
 }  // namespace voice

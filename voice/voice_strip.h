@@ -4,8 +4,6 @@
 // edition's key handler. Gauge thread only.
 #pragma once
 
-#include <array>
-
 #include <cstdint>
 
 #include "frame/gauge_table.h"
@@ -46,7 +44,6 @@ void toggleVoiceCrew(CrewState& state, uint32_t mouse_flags);
 void toggleOnScreenText(CrewState& state, uint32_t mouse_flags);
 void toggleCrewPause(CrewState& state, uint32_t mouse_flags);
 void voiceCabinCall(CrewState& state, uint32_t mouse_flags);
-
-extern const std::array<frame::MouseArea, 16> kVoiceStripAreas;
+void toggleHeadsetMode(CrewState& state, uint32_t mouse_flags);
 
 }  // namespace voice

@@ -9,6 +9,7 @@
 #include "panels/text_areas.h"
 #include "voice/speech_engine.h"
 #include "voice/voice_strip.h"
+#include "voice/voice_strip_buttons.h"
 #include "voice/voice_strip_elements.h"
 
 namespace modules {
