@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "audio/cue_catalogue.h"
+#include "audio/cue_prefixes.h"
 #include "audio/cue_words.h"
 
 namespace standin {
@@ -113,7 +114,7 @@ std::shared_ptr<const Samples> CueSounds::soundOf(std::string_view cue, Speaker 
   Samples samples;
   if (!folder.empty()) samples = readRecording(folder + "/" + std::string(cue) + ".wav");
   // A name that is an accent prefix alone says nothing.
-  const bool prefixAlone = cue == "us" || cue == "uk" || cue == "eu" || cue == "de";
+  const bool prefixAlone = audio::isAccentPrefix(cue);
   if (samples.empty() && !prefixAlone)
     samples =
         who == Speaker::Effect ? effectSound(cue, durationMs) : speechSound(audio::cueWords(cue), who, durationMs);

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "audio/cue_prefixes.h"
 #include "audio/cue_words.h"
 
 namespace audio {
 namespace {
 
-constexpr std::string_view kAccentPrefixes[] = {"us", "uk", "eu", "de", ""};
-constexpr std::string_view kRegionPrefixes[] = {"us", "uk", "eu"};
+// The accents, then none: a cue queued before an accent is chosen.
+constexpr std::string_view kAccentFronts[] = {kAccentPrefixes[0], kAccentPrefixes[1], kAccentPrefixes[2],
+                                              kAccentPrefixes[3], ""};
+constexpr std::string_view kRegionFronts[] = {kGroundRegionPrefixes[0], kGroundRegionPrefixes[1],
+                                              kGroundRegionPrefixes[2]};
 constexpr std::string_view kNoPrefix[] = {""};
 
 bool takesPrefix(const CatalogueCue& cue, std::string_view prefix) {
@@ -20,8 +24,8 @@ bool takesPrefix(const CatalogueCue& cue, std::string_view prefix) {
 
 std::span<const std::string_view> prefixesOf(Front front) {
   switch (front) {
-    case Front::Accent: return kAccentPrefixes;
-    case Front::Region: return kRegionPrefixes;
+    case Front::Accent: return kAccentFronts;
+    case Front::Region: return kRegionFronts;
     case Front::Fixed: return kNoPrefix;
   }
   return {};
@@ -37,11 +41,10 @@ const CatalogueCue* findCue(std::string_view name, Stream stream) {
   std::string_view prefix = cuePrefix(name);
   std::string_view suffix = name.substr(prefix.size());
   // The voice edition's preflight button queues the accent prefix alone.
-  for (std::string_view accent : kAccentPrefixes)
-    if (!accent.empty() && name == accent) {
-      prefix = accent;
-      suffix = {};
-    }
+  if (isAccentPrefix(name)) {
+    prefix = name;
+    suffix = {};
+  }
   const CatalogueCue* found = nullptr;
   forEachCue([&](const CatalogueCue& cue) {
     if (cue.suffix != suffix || !takesPrefix(cue, prefix)) return;

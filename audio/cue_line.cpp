@@ -48,17 +48,13 @@ void ReadOut::add(const CueLine& line) {
   entries_[count_++] = {name, voiceOf(state_, line.at)};
 }
 
-void ReadOut::digits(const CueLine& role, long long value, int count) {
+void ReadOut::digits(const CueLine& speaker, const std::array<std::string_view, 10>& names, long long value,
+                     int count) {
   if (value < 0) return;
   for (int position = count - 1; position >= 0; --position) {
     long long rest = value;
     for (int i = 0; i < position; ++i) rest /= 10;
-    const char digit = static_cast<char>('0' + rest % 10);
-    CueName name = nameOf(state_, role);
-    std::size_t length = std::string_view(name.text).size();
-    if (name.empty() || length + 1 >= kCueNameBytes || count_ == kCapacity) continue;
-    name.text[length] = digit;
-    entries_[count_++] = {name, voiceOf(state_, role.at)};
+    add(speaker.with(names[static_cast<std::size_t>(rest % 10)]));
   }
 }
 

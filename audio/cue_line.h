@@ -4,10 +4,12 @@
 // `say`, and every read-out through `ReadOut`. Safe from any thread.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "audio/cue_names.h"
 #include "audio/cues.h"
 
 struct CrewState;
@@ -84,7 +86,7 @@ constexpr CueLine effect(std::string_view name) {
 constexpr CueLine queuedEffect(std::string_view name) {
   return {Role::Effect, Place::Cockpit, Stream::Effects, Delivery::Queue, name};
 }
-constexpr CueLine bell() { return {Role::Effect, Place::Bell, Stream::Effects, Delivery::PlayNow, "bell"}; }
+constexpr CueLine bell() { return {Role::Effect, Place::Bell, Stream::Effects, Delivery::PlayNow, cues::effect_bell}; }
 constexpr CueLine cargo(std::string_view name) {
   return {Role::Effect, Place::Cargo, Stream::Effects, Delivery::PlayNow, name};
 }
@@ -100,7 +102,7 @@ inline void sayFirstOfficer(const CrewState& state, std::string_view suffix) { s
 inline void sayCaptain(const CrewState& state, std::string_view suffix) { say(state, captain(suffix)); }
 inline void sayGround(const CrewState& state, std::string_view suffix) { say(state, ground(suffix)); }
 inline void playEffect(const CrewState& state, std::string_view name) { say(state, effect(name)); }
-inline void playButtonClick(const CrewState& state) { playEffect(state, "button"); }
+inline void playButtonClick(const CrewState& state) { playEffect(state, cues::effect_button); }
 
 // Lines built up piece by piece and queued on the crew stream as one list.
 class ReadOut {
@@ -108,9 +110,9 @@ class ReadOut {
   explicit ReadOut(const CrewState& state) : state_(state) {}
   void add(const CueLine& line);
   // The last `count` decimal digits of `value`, most significant first, each
-  // as the line's text followed by the digit ("_fo_" + "7"); a negative value
-  // has no digits to read.
-  void digits(const CueLine& role, long long value, int count);
+  // said by `speaker` as its name in `names` (`cues::fo_digits`); a negative
+  // value has no digits to read.
+  void digits(const CueLine& speaker, const std::array<std::string_view, 10>& names, long long value, int count);
   // Hands the list to the crew stream's queue, when there is one.
   void queue() const;
   std::size_t size() const { return count_; }

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <vector>
 
+#include "audio/cue_prefixes.h"
+#include "audio/number_words.h"
+
 namespace audio {
 namespace {
 
@@ -57,13 +60,6 @@ constexpr WordAs kSaidAs[] = {
 
 // Speaker parts: first officer, captain, de-ice crew, ground engineer.
 constexpr std::string_view kSpeakers[] = {"fo", "capt", "di", "eng"};
-constexpr std::string_view kPrefixes[] = {"us", "uk", "eu", "de"};
-
-constexpr std::string_view kOnes[] = {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
-                                      "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
-                                      "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-constexpr std::string_view kTens[] = {"",      "",      "twenty",  "thirty", "forty",
-                                      "fifty", "sixty", "seventy", "eighty", "ninety"};
 
 // Longer runs of digits are read digit by digit.
 constexpr std::size_t kLongestNumber = 5;
@@ -100,7 +96,7 @@ void appendToken(std::string& words, std::string_view token) {
   if (allDigits(token) && token.size() <= kLongestNumber)
     return append(words, numberWords(std::stoul(std::string(token))));
   if (allDigits(token)) {
-    for (char digit : token) append(words, kOnes[digit - '0']);
+    for (char digit : token) append(words, kNumbersBelowTwenty[digit - '0']);
     return;
   }
   std::size_t digits = token.find_first_of("0123456789");
@@ -113,13 +109,13 @@ void appendToken(std::string& words, std::string_view token) {
 
 bool isVoicePart(std::string_view word, bool first) {
   if (word == "fo" || word == "capt") return true;
-  return first && (word == "us" || word == "uk" || word == "eu" || word == "de");
+  return first && isAccentPrefix(word);
 }
 
 }  // namespace
 
 std::string_view cuePrefix(std::string_view name) {
-  for (std::string_view prefix : kPrefixes)
+  for (std::string_view prefix : kAccentPrefixes)
     if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix && name[prefix.size()] == '_')
       return prefix;
   return {};
@@ -128,10 +124,10 @@ std::string_view cuePrefix(std::string_view name) {
 std::string_view cueSuffix(std::string_view name) { return name.substr(cuePrefix(name).size()); }
 
 std::string numberWords(unsigned long value) {
-  if (value < 20) return std::string(kOnes[value]);
+  if (value < 20) return std::string(kNumbersBelowTwenty[value]);
   if (value < 100) {
-    std::string words(kTens[value / 10]);
-    if (value % 10) append(words, kOnes[value % 10]);
+    std::string words(kTensWords[value / 10]);
+    if (value % 10) append(words, kNumbersBelowTwenty[value % 10]);
     return words;
   }
   if (value < 1000) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/cue_prefixes.h"
 #include "frame/crew_state.h"
 
 namespace audio {
@@ -21,8 +22,6 @@ const AudioEngine& engineOf(const CrewState& state) { return state.Audio.engine(
 void remember(const CrewState& state, Stream stream, const CueName& name, bool queued) {
   state.CrewLines.record(name.text, static_cast<int>(stream), queued, state.CrewClock->nowMs());
 }
-
-const char* const kGroundPrefixes[] = {"us", "eu", "uk"};  // by GroundRegion
 
 }  // namespace
 
@@ -55,7 +54,7 @@ CueName groundCueName(const CrewState& state, std::string_view suffix) {
   int region = state.GroundRegion;
   if (region < 0 || region > 2) return name;
   std::size_t length = 0;
-  appendText(name, length, kGroundPrefixes[region]);
+  appendText(name, length, kGroundRegionPrefixes[static_cast<std::size_t>(region)]);
   appendText(name, length, suffix);
   return name;
 }
@@ -105,11 +104,10 @@ void queueList(const CrewState& state, Stream stream, const ListEntry* entries, 
 }
 
 void refreshVoicePrefix(CrewState& state) {
-  static const char* const kPrefixes[] = {"us", "uk", "eu", "de"};
   int accent = state.Accent;
   int accents = state.CrewEdition == frame::Edition::Voice ? 4 : 3;
   if (accent < 0 || accent >= accents) return;
-  const char* wanted = kPrefixes[accent];
+  const char* wanted = kAccentPrefixes[static_cast<std::size_t>(accent)];
   // The prefix is always one of the fixed texts, so the pointer tells the text.
   if (state.VoicePrefix.load(std::memory_order_relaxed) != wanted)
     state.VoicePrefix.store(wanted, std::memory_order_relaxed);

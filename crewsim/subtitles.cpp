@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "audio/cue_prefixes.h"
 #include "audio/cue_words.h"
 
 namespace crewsim {
@@ -19,7 +20,7 @@ std::string timeText(uint64_t ms) {
 }
 
 // A name that is an accent prefix alone says nothing.
-bool saysNothing(std::string_view name) { return name == "us" || name == "uk" || name == "eu" || name == "de"; }
+bool saysNothing(std::string_view name) { return audio::isAccentPrefix(name); }
 
 }  // namespace
 

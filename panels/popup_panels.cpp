@@ -2,6 +2,7 @@
 
 #include "aircraft/gauge_api.h"
 #include "audio/cue_line.h"
+#include "audio/cue_names.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
 
@@ -14,17 +15,17 @@ constexpr int kCabinOrderRequested = 1;
 
 // clang-format off
 const std::string_view kPaSuffixes[kPaAnnouncements] = {
-    "_pa1", "_pa2",  "_pa3",  "_pa4",  "_pa5",  "_pa6",
-    "_pa7", "_pa8",  "_pa9",  "_pa10", "_pa11", "_pa12",
-    "_pa13", "_pa14", "_capt_cabin_crew_arm_slides", "_capt_cabin_crew_doors_may_be_opened",
+    cues::pa1, cues::pa2,  cues::pa3,  cues::pa4,  cues::pa5,  cues::pa6,
+    cues::pa7, cues::pa8,  cues::pa9,  cues::pa10, cues::pa11, cues::pa12,
+    cues::pa13, cues::pa14, cues::capt_cabin_crew_arm_slides, cues::capt_cabin_crew_doors_may_be_opened,
 };
 // clang-format on
 
 // clang-format off
 const FaRequest kFaRequestCues[kFaRequests] = {
-    {"_fa1", "_thanks_info"}, {"_fa2", "_bring", &PanelState::DrinksState}, {"_fa3", "_bring", &PanelState::MealState},
-    {"_fa4", "_thanks_info"}, {"_fa5", "_thanks_info"}, {"_fa6", "_thanks_info"},
-    {"_fa7", "_thanks_info"}, {"_fa8", "_thanks_info"}, {"_fa9", "_thanks_info"},
+    {cues::fa1, cues::thanks_info}, {cues::fa2, cues::bring, &PanelState::DrinksState}, {cues::fa3, cues::bring, &PanelState::MealState},
+    {cues::fa4, cues::thanks_info}, {cues::fa5, cues::thanks_info}, {cues::fa6, cues::thanks_info},
+    {cues::fa7, cues::thanks_info}, {cues::fa8, cues::thanks_info}, {cues::fa9, cues::thanks_info},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "panels/preflight_panel.h"
 
 #include "audio/cue_line.h"
+#include "audio/cue_names.h"
 #include "frame/crew_state.h"
 #include "panels/drawing_library.h"
 #include "panels/panel_buttons.h"
@@ -27,15 +28,15 @@ void startPreflight(CrewState& state, uint32_t) {
   if (state.CountdownActive != 0) return;
   if (state.FirstFlightSinceLoad == 1) {
     state.ElecPowerUpRequest = 1;
-    queueCaptain(state, "_capt_lets_start_setting_up");
+    queueCaptain(state, cues::capt_lets_start_setting_up);
     state.BoardingDoorsRequest = 1;
   } else {
-    queueCaptain(state, "_capt_lets_start_setting_up_for_the_next_sector");
+    queueCaptain(state, cues::capt_lets_start_setting_up_for_the_next_sector);
     state.CommandStep = 0;
     state.CommandStepRequest = 0;
     state.LandingRunwayConditionOption = 0;
     // The FO answers from his seat, whatever the headset mode.
-    audio::queueCue(state, audio::Stream::Crew, audio::crewCueName(state, lineText(state, "_fo_okay")),
+    audio::queueCue(state, audio::Stream::Crew, audio::crewCueName(state, lineText(state, cues::fo_okay)),
                     {audio::emitterAt(0.0), state.CrewVolume});
   }
   state.CountdownReference = state.SimTimeSeconds.get();

@@ -4,6 +4,7 @@
 
 #include "aircraft/sdk_link.h"
 #include "audio/cue_line.h"
+#include "audio/cue_names.h"
 #include "crew/monitor/flight_event_monitor.h"
 #include "crew/vocabulary.h"
 #include "frame/crew_state.h"
@@ -52,12 +53,12 @@ void landingFlaps(CrewState& state) {
   int lever = state.Aircraft.get(sdk::FlapLeverPosition);
   bool leverAtLandingFlaps = lever == 6 || lever == 7;
   if (fmcFlaps == 15) {
-    audio::sayFirstOfficer(state, "_fo_flaps");
+    audio::sayFirstOfficer(state, cues::fo_flaps);
   } else if (fmcFlaps != 0 && !leverAtLandingFlaps) {
-    audio::sayFirstOfficer(state, "_fo_standing_by_for_the_flaps");
+    audio::sayFirstOfficer(state, cues::fo_standing_by_for_the_flaps);
     state.LandingFlapsAwaited = 1;
   }
-  if (leverAtLandingFlaps) audio::sayFirstOfficer(state, "_fo_flaps");
+  if (leverAtLandingFlaps) audio::sayFirstOfficer(state, cues::fo_flaps);
   state.VoiceItem = 4;
 }
 
@@ -76,11 +77,11 @@ void runExtra(CrewState& state, Extra extra) {
       clearAll(state, kGoAroundAlsoClears);
       return;
     case Extra::BrakesReleased:
-      audio::sayGround(state, state.StartAirSource == 1 ? "_startcrew_pushing_back_ext" : "_startcrew_pushing_back");
+      audio::sayGround(state, state.StartAirSource == 1 ? cues::startcrew_pushing_back_ext : cues::startcrew_pushing_back);
       state.PushbackState = 1.0f;
       return;
     case Extra::BrakesSet:
-      audio::sayGround(state, state.PushTailDirection == crew::tail::kRight ? "_pin_right" : "_pin_left");
+      audio::sayGround(state, state.PushTailDirection == crew::tail::kRight ? cues::pin_right : cues::pin_left);
       state.PushbackState = 8.0f;
       return;
     case Extra::ClearedToDisconnect:
@@ -98,9 +99,9 @@ void runExtra(CrewState& state, Extra extra) {
       if (state.ApproachTypeOption == crew::approach::kCircuitTraining) state.AfterTakeoffFlowRequest = 1;
       return;
     case Extra::CabinServiceDone:
-      audio::queueCue(state, audio::Stream::Effects, audio::crewCueName(state, "_leave"),
+      audio::queueCue(state, audio::Stream::Effects, audio::crewCueName(state, cues::leave),
                       {audio::emitterAt(0.0), state.CrewVolume});
-      audio::queueCue(state, audio::Stream::Effects, audio::crewCueName(state, "_door_close"),
+      audio::queueCue(state, audio::Stream::Effects, audio::crewCueName(state, cues::door_close),
                       audio::rampVoice(audio::kEffectVolume));
       state.DrinksState = 3;
       state.MealState = 3;
@@ -113,8 +114,8 @@ void runExtra(CrewState& state, Extra extra) {
       return;
     case Extra::SpeedBrakeDoubt: {
       bool circuit = state.ApproachTypeOption == crew::approach::kCircuitTraining;
-      if (speedBrakeArmed(state) && circuit) audio::sayFirstOfficer(state, "_fo_are_you_positive");
-      if (!speedBrakeArmed(state) && !circuit) audio::sayFirstOfficer(state, "_fo_you_might_want_to_check_that_again");
+      if (speedBrakeArmed(state) && circuit) audio::sayFirstOfficer(state, cues::fo_are_you_positive);
+      if (!speedBrakeArmed(state) && !circuit) audio::sayFirstOfficer(state, cues::fo_you_might_want_to_check_that_again);
       return;
     }
     case Extra::LandingFlaps: landingFlaps(state); return;

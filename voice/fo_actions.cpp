@@ -1,5 +1,6 @@
 #include "voice/fo_actions.h"
 
+#include "audio/cue_names.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 #include "voice/radio_frequencies.h"
@@ -42,12 +43,12 @@ constexpr Step kReTaxi[] = {
     set(&S::FoActionShown, 0),
 };
 constexpr Step kDrinks[] = {
-    wait(10000), cue(attendant("_door_open", audio::Place::RampAtGroundVolume)),
-    cue(attendant("_here_drinks", audio::Place::RampAtCrewVolume)), set(&S::DrinksState, kServed),
+    wait(10000), cue(attendant(cues::door_open, audio::Place::RampAtGroundVolume)),
+    cue(attendant(cues::here_drinks, audio::Place::RampAtCrewVolume)), set(&S::DrinksState, kServed),
 };
 constexpr Step kMeal[] = {
-    wait(10000), cue(attendant("_door_open", audio::Place::RampAtGroundVolume)),
-    cue(attendant("_here_food", audio::Place::RampAtCrewVolume)), set(&S::MealState, kServed),
+    wait(10000), cue(attendant(cues::door_open, audio::Place::RampAtGroundVolume)),
+    cue(attendant(cues::here_food, audio::Place::RampAtCrewVolume)), set(&S::MealState, kServed),
 };
 constexpr Step kTaxiLightOn[] = {call(clearTaxiLightOn), cmd(7)};
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "audio/cue_names.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 #include "voice/fo_actions.h"
@@ -51,7 +52,7 @@ constexpr SingleCommand kSingleCommands[] = {
     {F::ApuStart, {}, {cmd(519)}},
     {F::ApuOff, {}, {cmd(517)}},
     mode(&S::LnavRequest, aircraft::cmd::kLnav),
-    {F::CrossfeedCheck, {}, {wait(1000), cmd(1119, 4000), cmd(1118, 1000), fo("_fo_fuel_cross_feed_check_complete")}},
+    {F::CrossfeedCheck, {}, {wait(1000), cmd(1119, 4000), cmd(1118, 1000), fo(cues::fo_fuel_cross_feed_check_complete)}},
     {F::StartSwitchOneGround, {}, {cmd(486)}},
     {F::StartSwitchOneFlight, {}, {cmd(489)}},
     {F::StartSwitchOneContinuous, {}, {cmd(488)}},
@@ -115,10 +116,10 @@ constexpr SingleCommand kSingleCommands[] = {
     {F::SpeedIntervene, {}, {when(speedIntervenePending), cmd(aircraft::cmd::kSpeedIntervene), end(), wait(1000), cmd(209)}},
     {F::AltitudeIntervene, {}, {cmd(219)}},
     {F::NOne, {}, {cmd(205)}},
-    {F::ThrustClimb, {}, {wait(1000), cmd(1070, 1000), cmd(1049), fo("_fo_climb_thrust_set")}},
-    {F::ThrustGoAround, {}, {wait(1000), cmd(1070, 1000), cmd(1047), fo("_fo_go_around_thrust_set")}},
-    {F::ThrustCruise, {}, {wait(1000), cmd(1070, 1000), cmd(1050), fo("_fo_cruise_thrust_set")}},
-    {F::ThrustMaxContinuous, {}, {wait(1000), cmd(1070, 1000), cmd(1048), fo("_fo_max_continuous_thrust_set")}},
+    {F::ThrustClimb, {}, {wait(1000), cmd(1070, 1000), cmd(1049), fo(cues::fo_climb_thrust_set)}},
+    {F::ThrustGoAround, {}, {wait(1000), cmd(1070, 1000), cmd(1047), fo(cues::fo_go_around_thrust_set)}},
+    {F::ThrustCruise, {}, {wait(1000), cmd(1070, 1000), cmd(1050), fo(cues::fo_cruise_thrust_set)}},
+    {F::ThrustMaxContinuous, {}, {wait(1000), cmd(1070, 1000), cmd(1048), fo(cues::fo_max_continuous_thrust_set)}},
     {F::RawData, {}, {cmd(689)}},
     {F::DeleteSpeedRestrictions, {}, {wait(1000), cmd(1062, 1000), cmd(1048)}},
     mode(&S::VnavRequest, aircraft::cmd::kVnav),

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/number_words.h"
 #include "voice/dispatch_table.h"
 #include "voice/spoken_values.h"
 
@@ -17,22 +18,21 @@ using platform::GrammarRule;
 using platform::GrammarSlot;
 using Words = std::span<const char* const>;
 
-constexpr const char* kDigits[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
-constexpr const char* kDigit1[] = {"zero", "one",   "two",   "three", "four", "five",
-                                   "six",  "seven", "eight", "nine",  "point"};
-constexpr const char* kDigitsHundreds[] = {"zero", "one",   "two",   "three", "four",     "five",
-                                           "six",  "seven", "eight", "nine",  "thousand", "hundred"};
-constexpr const char* kDigitsDecimals[] = {"zero",  "one",   "two",  "three",    "four",    "five",  "six",
-                                           "seven", "eight", "nine", "thousand", "hundred", "point", "decimal"};
-constexpr const char* kDigitsPoint[] = {"zero", "one",   "two",   "three", "four",  "five",
-                                        "six",  "seven", "eight", "nine",  "point", "decimal"};
+using audio::kDecimalWord;
+using audio::kDigitWords;
+using audio::kHundredWord;
+using audio::kPointWord;
+using audio::kThousandWord;
+using audio::withWords;
+constexpr auto kDigits = kDigitWords;
+constexpr auto kDigit1 = withWords(kDigitWords, kPointWord);
+constexpr auto kDigitsHundreds = withWords(kDigitWords, kThousandWord, kHundredWord);
+constexpr auto kDigitsDecimals = withWords(kDigitWords, kThousandWord, kHundredWord, kPointWord, kDecimalWord);
+constexpr auto kDigitsPoint = withWords(kDigitWords, kPointWord, kDecimalWord);
 constexpr const char* kRadios[] = {"on nav one",          "on nav two",         "on comm one",
                                    "on comm two",         "on standby nav one", "on standby nav two",
                                    "on standby comm one", "on standby comm two"};
-constexpr const char* kNumbersToTwenty[] = {"zero",     "one",      "two",      "three",   "four",    "five",
-                                            "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
-                                            "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
-                                            "eighteen", "nineteen", "twenty"};
+constexpr auto kNumbersToTwenty = withWords(audio::kNumbersBelowTwenty, audio::kTensWords[2]);
 constexpr const char* kSet[] = {"set"};
 constexpr const char* kAutopilotTargets[] = {"course on my side", "course on your side", "vertical speed up",
                                              "vertical speed down", "one"};

@@ -8,6 +8,8 @@
 
 #include "aircraft/gauge_api.h"
 #include "audio/cue_line.h"
+#include "audio/cue_names.h"
+#include "audio/number_words.h"
 #include "core/worker_runtime.h"
 #include "frame/crew_state.h"
 
@@ -17,12 +19,9 @@ namespace {
 constexpr std::size_t kLongestDigitString = 249;
 constexpr uint32_t kSettingPauseMs = 1000;
 
-constexpr std::string_view kDigitWords[] = {"zero", "one", "two",   "three", "four",
-                                            "five", "six", "seven", "eight", "nine"};
-
 int digitOf(std::string_view word) {
   for (int i = 0; i < 10; ++i)
-    if (word == kDigitWords[i]) return i;
+    if (word == audio::kDigitWords[static_cast<std::size_t>(i)]) return i;
   return -1;
 }
 
@@ -143,13 +142,13 @@ bool setRequestedRadios(CrewState& state) {
     if (raised.exchange(0) != 1) continue;
     float frequency = request.Frequency;
     if (!takes(setting, static_cast<double>(frequency))) {
-      audio::sayFirstOfficer(state, "_fo_are_you_sure_about_that");
+      audio::sayFirstOfficer(state, cues::fo_are_you_sure_about_that);
       continue;
     }
     if (core::interruptibleWait(state, kSettingPauseMs) != core::WaitResult::Completed) return false;
     aircraft::triggerKeyEvent(state, setting.keyEvent, frequencyBcd(frequency));
     if (core::interruptibleWait(state, kSettingPauseMs) != core::WaitResult::Completed) return false;
-    audio::sayFirstOfficer(state, "_set");
+    audio::sayFirstOfficer(state, cues::set);
   }
   return true;
 }

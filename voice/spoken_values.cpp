@@ -9,6 +9,8 @@
 #include "aircraft/sdk_link.h"
 #include "aircraft/sim_vars.h"
 #include "audio/cue_line.h"
+#include "audio/cue_names.h"
+#include "audio/number_words.h"
 #include "frame/crew_state.h"
 #include "voice/radio_frequencies.h"
 #include "voice/voice_logs.h"
@@ -16,13 +18,6 @@
 
 namespace voice {
 namespace {
-
-constexpr std::array<std::string_view, 10> kUnits{"zero", "one", "two",   "three", "four",
-                                                  "five", "six", "seven", "eight", "nine"};
-constexpr std::array<std::string_view, 10> kTeens{"ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                                                  "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-constexpr std::array<std::string_view, 8> kTens{"twenty", "thirty",  "forty",  "fifty",
-                                                "sixty",  "seventy", "eighty", "ninety"};
 
 // More digits than this are no knob's value; reading them could wrap.
 constexpr int64_t kLargestNumber = 999'999'999;
@@ -36,10 +31,23 @@ bool sameWord(std::string_view a, std::string_view b) {
   return true;
 }
 
-template <std::size_t N>
-int indexOf(const std::array<std::string_view, N>& words, std::string_view word) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (sameWord(word, words[i])) return static_cast<int>(i);
+// The value of a number word below twenty, or -1.
+int belowTwenty(std::string_view word) {
+  for (std::size_t i = 0; i < audio::kNumbersBelowTwenty.size(); ++i)
+    if (sameWord(word, audio::kNumbersBelowTwenty[i])) return static_cast<int>(i);
+  return -1;
+}
+
+// The digit a single number word says ("seven"), or -1.
+int digitOf(std::string_view word) {
+  int value = belowTwenty(word);
+  return value < 10 ? value : -1;
+}
+
+// The tens digit of "twenty" to "ninety", or -1.
+int tensOf(std::string_view word) {
+  for (std::size_t i = 2; i < audio::kTensWords.size(); ++i)
+    if (sameWord(word, audio::kTensWords[i])) return static_cast<int>(i);
   return -1;
 }
 
@@ -100,13 +108,13 @@ constexpr uint32_t kSlowClickMs = 250;
 namespace msg = value_message;
 // clang-format off
 constexpr ValueKind kKinds[] = {
-    {msg::kCourseMySide,   45,  0,     359,   "_fo_are_you_sure_about_that",                  Dial::Circle,        65716, 45,   0,   {"course ", "course "}},
-    {msg::kCourseYourSide, 54,  0,     359,   "_fo_are_you_sure_about_that",                  Dial::Circle,        65717, 45,   0,   {"course ", "course "}},
-    {msg::kHeading,        107, 0,     359,   "_fo_you_might_want_to_check_that_again",       Dial::Circle,        66042, 45,   0,   {"heading ", "heading "}},
-    {msg::kSpeed,          116, 101,   399,   "_fo_you_might_want_to_check_that_again_again", Dial::Units,         66037, 10,   400, {"speed ", "speed "}},
-    {msg::kVrefPlus,       116, 0,     159,   "_fo_are_you_sure_about_that",                  Dial::Units,         66037, 10,   400, {"v ref plus ", "v ref plus "}},
-    {msg::kVerticalSpeed,  120, -5099, 5099,  "_fo_are_you_positive",                         Dial::VerticalSpeed, 0,     1000, 100, {"vertical speed down ", "vertical speed up "}},
-    {msg::kAltitude,       109, 101,   49999, "_fo_double_check_that_please",                 Dial::Altitude,      66124, 2000, 400, {"altitude ", "flight level "}},
+    {msg::kCourseMySide,   45,  0,     359,   cues::fo_are_you_sure_about_that,                  Dial::Circle,        65716, 45,   0,   {"course ", "course "}},
+    {msg::kCourseYourSide, 54,  0,     359,   cues::fo_are_you_sure_about_that,                  Dial::Circle,        65717, 45,   0,   {"course ", "course "}},
+    {msg::kHeading,        107, 0,     359,   cues::fo_you_might_want_to_check_that_again,       Dial::Circle,        66042, 45,   0,   {"heading ", "heading "}},
+    {msg::kSpeed,          116, 101,   399,   cues::fo_you_might_want_to_check_that_again_again, Dial::Units,         66037, 10,   400, {"speed ", "speed "}},
+    {msg::kVrefPlus,       116, 0,     159,   cues::fo_are_you_sure_about_that,                  Dial::Units,         66037, 10,   400, {"v ref plus ", "v ref plus "}},
+    {msg::kVerticalSpeed,  120, -5099, 5099,  cues::fo_are_you_positive,                         Dial::VerticalSpeed, 0,     1000, 100, {"vertical speed down ", "vertical speed up "}},
+    {msg::kAltitude,       109, 101,   49999, cues::fo_double_check_that_please,                 Dial::Altitude,      66124, 2000, 400, {"altitude ", "flight level "}},
 };
 // clang-format on
 
@@ -188,9 +196,9 @@ std::string_view numberWordDigits(std::string_view word) {
   static constexpr std::array<std::string_view, 10> kTeenDigits{"10", "11", "12", "13", "14",
                                                                 "15", "16", "17", "18", "19"};
   static constexpr std::array<std::string_view, 8> kTenDigits{"20", "30", "40", "50", "60", "70", "80", "90"};
-  if (int i = indexOf(kUnits, word); i >= 0) return kUnitDigits[static_cast<std::size_t>(i)];
-  if (int i = indexOf(kTeens, word); i >= 0) return kTeenDigits[static_cast<std::size_t>(i)];
-  if (int i = indexOf(kTens, word); i >= 0) return kTenDigits[static_cast<std::size_t>(i)];
+  if (int i = belowTwenty(word); i >= 10) return kTeenDigits[static_cast<std::size_t>(i - 10)];
+  if (int i = digitOf(word); i >= 0) return kUnitDigits[static_cast<std::size_t>(i)];
+  if (int i = tensOf(word); i >= 0) return kTenDigits[static_cast<std::size_t>(i - 2)];
   return {};
 }
 
@@ -239,10 +247,10 @@ bool hasWholeValue(const Prefix& prefix, std::string_view words) {
   int digits = 0, others = 0;
   std::string_view last;
   forEachWord(words, [&](std::string_view word) {
-    (indexOf(kUnits, word) >= 0 ? digits : others) += 1;
+    (digitOf(word) >= 0 ? digits : others) += 1;
     last = word;
   });
-  return prefix.whole == Whole::ThreeDigits ? digits == 3 && others == 0 : sameWord(last, "hundred");
+  return prefix.whole == Whole::ThreeDigits ? digits == 3 && others == 0 : sameWord(last, audio::kHundredWord);
 }
 
 }  // namespace
@@ -257,21 +265,21 @@ std::optional<int64_t> ParseSpokenNumber(std::string_view words) {
   DigitString digits;
   std::string_view previous;
   forEachWord(words, [&](std::string_view word) {
-    if (int unit = indexOf(kUnits, word); unit >= 0) {
-      if (sameWord(previous, "hundred")) digits.append(0);
+    if (int unit = digitOf(word); unit >= 0) {
+      if (sameWord(previous, audio::kHundredWord)) digits.append(0);
       digits.append(unit);
-    } else if (int teen = indexOf(kTeens, word); teen >= 0) {
+    } else if (int teen = belowTwenty(word); teen >= 10) {
       digits.append(1);
-      digits.append(teen);
-    } else if (int tens = indexOf(kTens, word); tens >= 0) {
-      digits.append(tens + 2);
+      digits.append(teen - 10);
+    } else if (int tens = tensOf(word); tens >= 0) {
+      digits.append(tens);
     }
     previous = word;
   });
   if (digits.empty) return 0;
-  if (indexOf(kTens, previous) >= 0) digits.appendZeros(1);
-  if (sameWord(previous, "hundred")) digits.appendZeros(2);
-  if (sameWord(previous, "thousand")) digits.appendZeros(3);
+  if (tensOf(previous) >= 0) digits.appendZeros(1);
+  if (sameWord(previous, audio::kHundredWord)) digits.appendZeros(2);
+  if (sameWord(previous, audio::kThousandWord)) digits.appendZeros(3);
   if (digits.tooLong) return std::nullopt;
   return digits.value;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/cue_line.h"
+#include "audio/cue_names.h"
 #include "frame/crew_state.h"
 
 namespace crew {
@@ -52,82 +53,82 @@ struct Sentence {
   std::span<const OptionCue> headsetCues{};  // when the wording differs on the headset
 };
 
-constexpr OptionCue kProfileCues[] = {{0, "_capt_using_vnap_a_profile"}, {1, "_capt_using_vnap_b_profile"}};
-constexpr OptionCue kDepartureRouteCues[] = {{0, "_capt_the_departure_will_be_an_atc_assigned_sid"},
-                                             {1, "_capt_the_departure_will_be_by_atc_vectors"}};
+constexpr OptionCue kProfileCues[] = {{0, cues::capt_using_vnap_a_profile}, {1, cues::capt_using_vnap_b_profile}};
+constexpr OptionCue kDepartureRouteCues[] = {{0, cues::capt_the_departure_will_be_an_atc_assigned_sid},
+                                             {1, cues::capt_the_departure_will_be_by_atc_vectors}};
 // clang-format off
 constexpr OptionCue kTakeoffFlapsCues[] = {
-    {0, "_capt_we_will_use_flaps_1_for_takeoff"},  {1, "_capt_we_will_use_flaps_5_for_takeoff"},
-    {2, "_capt_we_will_use_flaps_10_for_takeoff"}, {3, "_capt_we_will_use_flaps_15_for_takeoff"},
-    {4, "_capt_we_will_use_flaps_25_for_takeoff"},
+    {0, cues::capt_we_will_use_flaps_1_for_takeoff},  {1, cues::capt_we_will_use_flaps_5_for_takeoff},
+    {2, cues::capt_we_will_use_flaps_10_for_takeoff}, {3, cues::capt_we_will_use_flaps_15_for_takeoff},
+    {4, cues::capt_we_will_use_flaps_25_for_takeoff},
 };
 // clang-format on
 // clang-format off
 constexpr OptionCue kRunwayConditionCues[] = {
-    {0, "_capt_runway_condition_is_dry"},
-    {1, "_capt_runway_condition_is_wet"},
-    {2, "_capt_runway_condition_is_contiminated"},
-    {3, "_capt_dep_runway_cont_see_script"},
+    {0, cues::capt_runway_condition_is_dry},
+    {1, cues::capt_runway_condition_is_wet},
+    {2, cues::capt_runway_condition_is_contiminated},
+    {3, cues::capt_dep_runway_cont_see_script},
 };
 // clang-format on
 // clang-format off
 constexpr OptionCue kRunwayConditionHeadsetCues[] = {
-    {0, "_capt_departure_runway_condition_is_dry"},
-    {1, "_capt_departure_runway_condition_is_wet"},
-    {2, "_capt_departure_runway_condition_is_contiminated"},
-    {3, "_capt_dep_runway_cont_see_script"},
+    {0, cues::capt_departure_runway_condition_is_dry},
+    {1, cues::capt_departure_runway_condition_is_wet},
+    {2, cues::capt_departure_runway_condition_is_contiminated},
+    {3, cues::capt_dep_runway_cont_see_script},
 };
 // clang-format on
 // clang-format off
 constexpr OptionCue kAntiIceCues[] = {
-    {0, "_capt_as_for_anti_ice,_its_not_required"},
-    {1, "_capt_as_for_anti_ice,_engine_anti_ice_is_required"},
-    {2, "_capt_as_for_anti_ice,_eai_wai"},
+    {0, cues::capt_as_for_anti_ice__its_not_required},
+    {1, cues::capt_as_for_anti_ice__engine_anti_ice_is_required},
+    {2, cues::capt_as_for_anti_ice__eai_wai},
 };
 // clang-format on
 // clang-format off
 constexpr OptionCue kTakeoffBleedsCues[] = {
-    {-1, "_capt_engine_bleeds_unpressure_to"},
-    {0, "_capt_engine_bleeds_will_be_off"},
-    {1, "_capt_engine_bleeds_will_be_on"},
+    {-1, cues::capt_engine_bleeds_unpressure_to},
+    {0, cues::capt_engine_bleeds_will_be_off},
+    {1, cues::capt_engine_bleeds_will_be_on},
 };
 // clang-format on
-constexpr OptionCue kArrivalRouteCues[] = {{0, "_capt_okay,_we_will_be_arriving_by_atc_vectors"},
-                                           {1, "_capt_okay,_we_will_be_arriving_by_the_atc_assigned_star"}};
+constexpr OptionCue kArrivalRouteCues[] = {{0, cues::capt_okay__we_will_be_arriving_by_atc_vectors},
+                                           {1, cues::capt_okay__we_will_be_arriving_by_the_atc_assigned_star}};
 // clang-format off
 constexpr OptionCue kApproachTypeCues[] = {
-    {0, "_capt_as_for_the_approach,_ils"},    {1, "_capt_as_for_the_approach,_visual"},
-    {2, "_capt_as_for_the_approach,_mon_ils"}, {3, "_capt_as_for_the_approach,_vor"},
-    {4, "_capt_as_for_the_approach,_ndb"},    {5, "_capt_as_for_the_approach,_rnav"},
-    {6, "_capt_as_for_the_approach,_circuits"},
+    {0, cues::capt_as_for_the_approach__ils},    {1, cues::capt_as_for_the_approach__visual},
+    {2, cues::capt_as_for_the_approach__mon_ils}, {3, cues::capt_as_for_the_approach__vor},
+    {4, cues::capt_as_for_the_approach__ndb},    {5, cues::capt_as_for_the_approach__rnav},
+    {6, cues::capt_as_for_the_approach__circuits},
 };
 // clang-format on
 // clang-format off
 constexpr OptionCue kLandingRunwayCues[] = {
-    {0, "_capt_landing_runway_condition_is_dry"},
-    {1, "_capt_landing_runway_condition_is_wet"},
-    {2, "_capt_landing_runway_condition_is_contiminated"},
-    {3, "_capt_landing_runway_condition_is_contiminated"},
+    {0, cues::capt_landing_runway_condition_is_dry},
+    {1, cues::capt_landing_runway_condition_is_wet},
+    {2, cues::capt_landing_runway_condition_is_contiminated},
+    {3, cues::capt_landing_runway_condition_is_contiminated},
 };
 // clang-format on
-constexpr OptionCue kLandingAntiIceCues[] = {{0, "_capt_anti_ice_is_not_required"},
-                                             {1, "_capt_anti_ice_will_be_required"}};
+constexpr OptionCue kLandingAntiIceCues[] = {{0, cues::capt_anti_ice_is_not_required},
+                                             {1, cues::capt_anti_ice_will_be_required}};
 constexpr OptionCue kLandingFlapsCues[] = {
-    {0, "_capt_landing_flap_will_be_30"}, {1, "_capt_landing_flap_will_be_40"}, {2, "_capt_landing_flap_will_be_15"}};
+    {0, cues::capt_landing_flap_will_be_30}, {1, cues::capt_landing_flap_will_be_40}, {2, cues::capt_landing_flap_will_be_15}};
 // clang-format off
 constexpr OptionCue kAutobrakeCues[] = {
-    {0, "_capt_autobrake,_we_will_leave_it_off_for_manual_braking"},
-    {1, "_capt_autobrake,_we_will_use_level_1"},
-    {2, "_capt_autobrake,_we_will_use_level_2"},
-    {3, "_capt_autobrake,_we_will_use_level_3"},
-    {4, "_capt_autobrake,_we_will_use_max"},
+    {0, cues::capt_autobrake__we_will_leave_it_off_for_manual_braking},
+    {1, cues::capt_autobrake__we_will_use_level_1},
+    {2, cues::capt_autobrake__we_will_use_level_2},
+    {3, cues::capt_autobrake__we_will_use_level_3},
+    {4, cues::capt_autobrake__we_will_use_max},
 };
 // clang-format on
 // clang-format off
 constexpr OptionCue kLandingBleedsCues[] = {
-    {-1, "_capt_engine_bleeds_unpressure_ldg"},
-    {0, "_capt_engine_bleeds_will_be_off"},
-    {1, "_capt_engine_bleeds_will_be_on"},
+    {-1, cues::capt_engine_bleeds_unpressure_ldg},
+    {0, cues::capt_engine_bleeds_will_be_off},
+    {1, cues::capt_engine_bleeds_will_be_on},
 };
 // clang-format on
 
@@ -140,28 +141,28 @@ constexpr Sentence captainOn(OptionWord option, std::span<const OptionCue> cues,
 
 // clang-format off
 constexpr Sentence kDepartureBriefing[] = {
-    captainSays("_capt_are_you_ready_for_the_departure_brief"),
-    foSays("_fo_i_am_ready_for_the_brief"),
-    captainSays("_capt_okay,_we_have_no_mel_issues_today"),
-    captainSays("_capt_i_will_be_the_pilot_flying"),
-    captainSays("_capt_it_will_be_a_standard_takeoff"),
+    captainSays(cues::capt_are_you_ready_for_the_departure_brief),
+    foSays(cues::fo_i_am_ready_for_the_brief),
+    captainSays(cues::capt_okay__we_have_no_mel_issues_today),
+    captainSays(cues::capt_i_will_be_the_pilot_flying),
+    captainSays(cues::capt_it_will_be_a_standard_takeoff),
     captainOn(&S::DepartureProfileOption, kProfileCues),
     captainOn(&S::DepartureRouteOption, kDepartureRouteCues),
     captainOn(&S::TakeoffFlapsBriefOption, kTakeoffFlapsCues),
     captainOn(&S::RunwayConditionOption, kRunwayConditionCues, kRunwayConditionHeadsetCues),
     captainOn(&S::AntiIceOption, kAntiIceCues),
     captainOn(&S::TakeoffBleedsOption, kTakeoffBleedsCues),
-    captainSays("_capt_take_off_safety_brief_see_script"),
-    captainSays("_capt_any_questions"),
-    foSays("_fo_no_questions"),
-    captainSays("_capt_departure_brief_complete"),
+    captainSays(cues::capt_take_off_safety_brief_see_script),
+    captainSays(cues::capt_any_questions),
+    foSays(cues::fo_no_questions),
+    captainSays(cues::capt_departure_brief_complete),
 };
 // clang-format on
 
 // clang-format off
 constexpr Sentence kApproachBriefing[] = {
-    captainSays("_capt_are_you_ready_for_the_approach_brief"),
-    foSays("_fo_i_am_ready_for_the_brief"),
+    captainSays(cues::capt_are_you_ready_for_the_approach_brief),
+    foSays(cues::fo_i_am_ready_for_the_brief),
     captainOn(&S::ArrivalRouteOption, kArrivalRouteCues),
     captainOn(&S::ApproachTypeOption, kApproachTypeCues),
     captainOn(&S::LandingRunwayConditionOption, kLandingRunwayCues),
@@ -169,9 +170,9 @@ constexpr Sentence kApproachBriefing[] = {
     captainOn(&S::LandingFlapsOption, kLandingFlapsCues),
     captainOn(&S::AutobrakeOption, kAutobrakeCues),
     captainOn(&S::LandingBleedsOption, kLandingBleedsCues),
-    captainSays("_capt_any_questions"),
-    foSays("_fo_no_questions"),
-    captainSays("_capt_approach_brief_complete"),
+    captainSays(cues::capt_any_questions),
+    foSays(cues::fo_no_questions),
+    captainSays(cues::capt_approach_brief_complete),
 };
 // clang-format on
 

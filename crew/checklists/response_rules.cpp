@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "aircraft/sdk_view.h"
+#include "audio/cue_names.h"
 #include "crew/checklists/step_table.h"
 #include "crew/vocabulary.h"
 #include "frame/crew_state.h"
@@ -24,11 +25,11 @@ struct IsolationValveRule {
 };
 // clang-format off
 constexpr IsolationValveRule kIsolationValveRules[] = {
-    {1, kAnyAntiIce, "_capt_auto"},
-    {0, 0, "_capt_closed"},
-    {-1, 0, "_capt_closed"},
-    {0, kAnyAntiIce, "_capt_auto"},
-    {-1, kAnyAntiIce, "_capt_auto"},
+    {1, kAnyAntiIce, cues::capt_auto},
+    {0, 0, cues::capt_closed},
+    {-1, 0, cues::capt_closed},
+    {0, kAnyAntiIce, cues::capt_auto},
+    {-1, kAnyAntiIce, cues::capt_auto},
 };
 // clang-format on
 
@@ -39,9 +40,9 @@ struct AntiIceRule {
 };
 // clang-format off
 constexpr AntiIceRule kAntiIceRules[] = {
-    {0, 0, "_capt_off"},
-    {0, 1, "_capt_engine_anti_ice_on"},
-    {1, 1, "_capt_engine_and_wing_anti_ice_on"},
+    {0, 0, cues::capt_off},
+    {0, 1, cues::capt_engine_anti_ice_on},
+    {1, 1, cues::capt_engine_and_wing_anti_ice_on},
     {1, 0, nullptr},
 };
 // clang-format on
@@ -52,15 +53,15 @@ struct ValueCue {
 };
 // clang-format off
 constexpr ValueCue kFlapsSetByDetent[] = {
-    {1, "_capt_flaps_one,_green_light"},        {3, "_capt_flaps_five,_green_light"},
-    {4, "_capt_flaps_ten,_green_light"},        {5, "_capt_flaps_fifteen,_green_light"},
-    {6, "_capt_flaps_twenty_five,_green_light"},
+    {1, cues::capt_flaps_one__green_light},        {3, cues::capt_flaps_five__green_light},
+    {4, cues::capt_flaps_ten__green_light},        {5, cues::capt_flaps_fifteen__green_light},
+    {6, cues::capt_flaps_twenty_five__green_light},
 };
 // clang-format on
 // clang-format off
 constexpr ValueCue kTakeoffFlapsByFmc[] = {
-    {1, "_capt_flaps_one"}, {5, "_capt_flaps_five"},     {-1, "_capt_flaps_five"},
-    {10, "_capt_flaps_10"}, {15, "_capt_flaps_fifteen"}, {25, "_capt_flaps_25"},
+    {1, cues::capt_flaps_one}, {5, cues::capt_flaps_five},     {-1, cues::capt_flaps_five},
+    {10, cues::capt_flaps_10}, {15, cues::capt_flaps_fifteen}, {25, cues::capt_flaps_25},
 };
 // clang-format on
 
@@ -72,11 +73,11 @@ struct TrimRange {
 };
 // clang-format off
 constexpr TrimRange kStabTrimRanges[] = {
-    {-3.96, "_capt_out_of_range"},    {-2.45, "_capt_2_point_0_units"},
-    {-1.56, "_capt_3_point_0_units"}, {0.11, "_capt_4_point_0_units"},
-    {2.61, "_capt_5_point_0_units"},  {4.4, "_capt_6_point_0_units"},
-    {5.33, "_capt_7_point_0_units"},  {5.83, "_capt_8_point_0_units"},
-    {INFINITY, "_capt_9_point_0_units"},
+    {-3.96, cues::capt_out_of_range},    {-2.45, cues::capt_2_point_0_units},
+    {-1.56, cues::capt_3_point_0_units}, {0.11, cues::capt_4_point_0_units},
+    {2.61, cues::capt_5_point_0_units},  {4.4, cues::capt_6_point_0_units},
+    {5.33, cues::capt_7_point_0_units},  {5.83, cues::capt_8_point_0_units},
+    {INFINITY, cues::capt_9_point_0_units},
 };
 // clang-format on
 
@@ -150,7 +151,7 @@ const char* isolationValveResponse(const CrewState& state) {
 }
 
 const char* startSwitchResponse(const CrewState& state) {
-  return reading::longFuselage(state.Aircraft) ? "_capt_auto" : "_capt_continuous";
+  return reading::longFuselage(state.Aircraft) ? cues::capt_auto : cues::capt_continuous;
 }
 
 const char* stabTrimResponse(const CrewState& state) {

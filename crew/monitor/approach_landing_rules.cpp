@@ -3,6 +3,7 @@
 // roll-out calls and the touch-and-go of circuit training.
 #include <optional>
 
+#include "audio/cue_names.h"
 #include "crew/monitor/monitor_engine.h"
 #include "crew/monitor/monitor_rules.h"
 
@@ -23,8 +24,8 @@ bool aliveNeedle(int needle, int fullScale) { return needle != 0 && needle >= -f
 
 void tenThousandCall(CrewState& s) {
   switch (s.Aircraft.get(sdk::StateWord2092)) {
-    case 0: sayFo(s, "_fo_ten_thousand"); break;
-    case 1: sayFo(s, "_fo_flight_level_100"); break;
+    case 0: sayFo(s, cues::fo_ten_thousand); break;
+    case 1: sayFo(s, cues::fo_flight_level_100); break;
     default: break;
   }
 }
@@ -36,7 +37,7 @@ void touchdown(CrewState& s) {
 
 void speedbrakeCall(CrewState& s) {
   s.RolloutCallDone = 1;
-  sayFo(s, s.Token325 != 0 ? "_fo_speedbrakes_up" : "_fo_speedbrakes_not_up");
+  sayFo(s, s.Token325 != 0 ? cues::fo_speedbrakes_up : cues::fo_speedbrakes_not_up);
 }
 
 // Latches re-armed for the next takeoff roll: positive rate, the taxi timer,
@@ -48,7 +49,7 @@ constexpr MonitorLatch kTouchAndGoRearms[] = {
 // R3: flaps 15 and go; the sequence returns to the takeoff with GEAR UP next.
 void touchAndGo(CrewState& s) {
   s.TouchAndGoMarker = 1;
-  sayFo(s, "_fo_flaps_fifteen");
+  sayFo(s, cues::fo_flaps_fifteen);
   s.ChecklistStepRequest = 0;
   s.CommandStepRequest = 0;
   aircraft::sendCommand(s, aircraft::cmd::kFlaps15);
@@ -93,11 +94,11 @@ void minimumsCalls(CrewState& s) {
   if (!latched(s, MonitorLatch::ApproachingMinimums) &&
       within(altitude(s), minimums->approachingFloor, minimums->value + 100)) {
     latchWord(s, MonitorLatch::ApproachingMinimums) = 1;
-    sayFo(s, "_fo_approaching_minimums");
+    sayFo(s, cues::fo_approaching_minimums);
   }
   if (!latched(s, MonitorLatch::Minimums) && within(altitude(s), minimums->value - 30, minimums->value)) {
     latchWord(s, MonitorLatch::Minimums) = 1;
-    sayFo(s, "_fo_minimums");
+    sayFo(s, cues::fo_minimums);
   }
 }
 
@@ -139,9 +140,9 @@ constexpr Rule kDescentRules[] = {
     // A1
     {MonitorLatch::FiveHundredFeet,
      [](const CrewState& s) { return descending(s) && heightAboveField(s, 450, 500); },
-     {{audio::fo("_fo_500_feet")}},
+     {{audio::fo(cues::fo_500_feet)}},
      [](CrewState& s) {
-       if (s.ApproachTypeOption == approach::kMonitoredIls) sayFo(s, "_fo_flare_armed");
+       if (s.ApproachTypeOption == approach::kMonitoredIls) sayFo(s, cues::fo_flare_armed);
      },
      nullptr},
     // A2
@@ -149,7 +150,7 @@ constexpr Rule kDescentRules[] = {
      [](const CrewState& s) {
        return descending(s) && heightAboveField(s, 150, 200) && s.ApproachTypeOption == approach::kMonitoredIls;
      },
-     {{audio::fo("_fo_alert_height")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_alert_height)}}, nullptr, nullptr},
 };
 // clang-format on
 
@@ -158,33 +159,33 @@ constexpr Rule kDeviationRules[] = {
     // V1, V2
     {MonitorLatch::GlideslopeNeedleLow,
      [](const CrewState& s) { return approachWatch(s) && s.Token41 < -30 && heightAboveField(s, 100, 1000); },
-     {{audio::fo("_fo_glideslope_deviation")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_glideslope_deviation)}}, nullptr, nullptr},
     {MonitorLatch::GlideslopeNeedleHigh,
      [](const CrewState& s) { return approachWatch(s) && s.Token41 > 30 && heightAboveField(s, 100, 1000); },
-     {{audio::fo("_fo_glideslope_deviation")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_glideslope_deviation)}}, nullptr, nullptr},
     // V3, V4
     {MonitorLatch::GlideslopeAlive,
      [](const CrewState& s) {
        return approachWatch(s) && aliveNeedle(s.Token41, 117) && heightAboveField(s, 100, 6500);
      },
-     {{audio::fo("_fo_glideslope_alive")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_glideslope_alive)}}, nullptr, nullptr},
     {MonitorLatch::LocaliserAlive,
      [](const CrewState& s) {
        return approachWatch(s) && localiserReceived(s) && aliveNeedle(s.Token40, 119) &&
               heightAboveField(s, 100, 6500);
      },
-     {{audio::fo("_fo_localiser_alive")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_localiser_alive)}}, nullptr, nullptr},
     // V5, V6
     {MonitorLatch::LocaliserNeedleLeft,
      [](const CrewState& s) {
        return approachWatch(s) && localiserReceived(s) && s.Token40 < -30 && heightAboveField(s, 100, 1500);
      },
-     {{audio::fo("_fo_localiser_deviation")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_localiser_deviation)}}, nullptr, nullptr},
     {MonitorLatch::LocaliserNeedleRight,
      [](const CrewState& s) {
        return approachWatch(s) && localiserReceived(s) && s.Token40 > 30 && heightAboveField(s, 100, 1500);
      },
-     {{audio::fo("_fo_localiser_deviation")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_localiser_deviation)}}, nullptr, nullptr},
     // V7: speed off the reference with the gear up, below minimums + 1000 ft.
     {MonitorLatch::NotStabilised,
      [](const CrewState& s) {
@@ -193,17 +194,17 @@ constexpr Rule kDeviationRules[] = {
        return approachWatch(s) && s.Token334 == 0.0f && (speed > reference + 5 || speed < reference - 5) &&
               s.ApproachTypeOption != approach::kCircuitTraining && altitude(s) < s.MinimumsAltitude + 1000LL;
      },
-     {{audio::fo("_fo_were_not_stabilized")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_were_not_stabilized)}}, nullptr, nullptr},
     // W1 to W3
     {MonitorLatch::VerticalSpeed,
      [](const CrewState& s) { return crewPhaseSet(s) && airborne(s) && s.VerticalSpeedFpm < -5000.0; },
-     {{audio::fo("_fo_watch_the_vertical_speed")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_watch_the_vertical_speed)}}, nullptr, nullptr},
     {MonitorLatch::BankAngle,
      [](const CrewState& s) { return crewPhaseSet(s) && airborne(s) && outside(s.Token80, 45); },
-     {{audio::fo("_fo_watch_the_bank_angle")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_watch_the_bank_angle)}}, nullptr, nullptr},
     {MonitorLatch::Pitch,
      [](const CrewState& s) { return crewPhaseSet(s) && airborne(s) && outside(s.Token78, 20); },
-     {{audio::fo("_fo_watch_the_pitch")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_watch_the_pitch)}}, nullptr, nullptr},
 };
 // clang-format on
 
@@ -232,11 +233,11 @@ constexpr Rule kLandingRules[] = {
        return rollingOut(s) && airspeed(s) >= 31 && airspeed(s) <= 119 && s.Token128 <= 0 &&
               s.ApproachTypeOption != approach::kCircuitTraining;
      },
-     {{audio::fo("_fo_reverse_green")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_reverse_green)}}, nullptr, nullptr},
     // R5
     {MonitorLatch::SixtyKnots,
      [](const CrewState& s) { return rollingOut(s) && airspeed(s) > 57 && airspeed(s) < 60; },
-     {{audio::fo("_fo_sixty_knots")}},
+     {{audio::fo(cues::fo_sixty_knots)}},
      [](CrewState& s) {
        if (voiceEdition(s)) s.CrewPhase = phase::kVoiceCleanUp;
      },

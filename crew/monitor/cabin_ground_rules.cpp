@@ -3,6 +3,7 @@
 // read-out, the talk with the de-ice crew, the APU report, the arrival
 // triggers, the departure countdown and the departure timeline.
 #include "aircraft/sim_vars.h"
+#include "audio/cue_names.h"
 #include "crew/monitor/monitor_engine.h"
 #include "crew/monitor/monitor_rules.h"
 
@@ -46,29 +47,29 @@ constexpr Rule kClimbAnnouncements[] = {
     // P1 to P6
     {MonitorLatch::Welcome,
      [](const CrewState& s) { return s.DepartureCountdown >= 1 && s.DepartureCountdown <= 5; },
-     {{audio::cabin("_welcome")}}, nullptr, nullptr},
+     {{audio::cabin(cues::welcome)}}, nullptr, nullptr},
     {MonitorLatch::TaxiAnnouncement, [](const CrewState& s) { return s.EngineOneStartRequest == engine_start::kRequested; },
-     {{audio::cabin("_taxi")}}, nullptr, nullptr},
+     {{audio::cabin(cues::taxi)}}, nullptr, nullptr},
     {MonitorLatch::PedOk,
      [](const CrewState& s) { return within(altitude(s), 11000, 21000) && climbing(s) && crewPhaseSet(s); },
-     {{audio::cabin("_ped_ok")}}, nullptr, nullptr},
+     {{audio::cabin(cues::ped_ok)}}, nullptr, nullptr},
     // The seat-belt sign going off re-arms the entertainment announcement.
     {MonitorLatch::SeatbeltOff,
      [](const CrewState& s) {
        return within(altitude(s), 12000, 30000) && s.Aircraft.get(sdk::StateWord3352) == 0 && climbing(s) &&
               crewPhaseSet(s);
      },
-     {{audio::cabin("_seatbelt_off")}},
+     {{audio::cabin(cues::seatbelt_off)}},
      [](CrewState& s) { latchWord(s, MonitorLatch::Entertainment) = 0; }, nullptr},
     {MonitorLatch::Entertainment,
      [](const CrewState& s) { return altitude(s) > 19000 && climbing(s) && longFlight(s) && s.CrewPhase > 0; },
-     {{audio::cabin("_ife")}}, nullptr, nullptr},
+     {{audio::cabin(cues::ife)}}, nullptr, nullptr},
     {MonitorLatch::Meals,
      [](const CrewState& s) {
        return within(altitude(s), 29000, 40000) && s.Token556 == 0 && climbing(s) && longFlight(s) &&
               crewPhaseSet(s);
      },
-     {{audio::cabin("_meals")}}, nullptr, nullptr},
+     {{audio::cabin(cues::meals)}}, nullptr, nullptr},
 };
 // clang-format on
 
@@ -76,8 +77,8 @@ constexpr Rule kClimbAnnouncements[] = {
 constexpr Rule kArrivalAnnouncements[] = {
     // P7, P8
     {MonitorLatch::Arrival, [](const CrewState& s) { return descending(s) && heightAboveField(s, 4700, 5000); },
-     {{audio::cabin("_arrival")}}, nullptr, nullptr},
-    {kUnlatched, [](const CrewState& s) { return s.TaxiToGatePending == 1; }, {{audio::cabin("_taxigate")}},
+     {{audio::cabin(cues::arrival)}}, nullptr, nullptr},
+    {kUnlatched, [](const CrewState& s) { return s.TaxiToGatePending == 1; }, {{audio::cabin(cues::taxigate)}},
      [](CrewState& s) { s.TaxiToGatePending = 0; }, nullptr},
 };
 // clang-format on
@@ -88,11 +89,11 @@ constexpr Rule kArrivalAnnouncements[] = {
 constexpr Rule kStarterCutout[] = {
     {kUnlatched,
      [](const CrewState& s) { return s.EngineOneStartRequest == engine_start::kStarterEngaged && s.Aircraft.get(sdk::StateWord3408) == 0; },
-     {{audio::fo("_fo_starter_cutout")}}, [](CrewState& s) { s.EngineOneStartRequest = engine_start::kIdle; },
+     {{audio::fo(cues::fo_starter_cutout)}}, [](CrewState& s) { s.EngineOneStartRequest = engine_start::kIdle; },
      nullptr},
     {kUnlatched,
      [](const CrewState& s) { return s.EngineTwoStartRequest == engine_start::kStarterEngaged && s.Aircraft.get(sdk::StateWord3412) == 0; },
-     {{audio::fo("_fo_starter_cutout")}}, [](CrewState& s) { s.EngineTwoStartRequest = engine_start::kIdle; },
+     {{audio::fo(cues::fo_starter_cutout)}}, [](CrewState& s) { s.EngineTwoStartRequest = engine_start::kIdle; },
      nullptr},
 };
 // clang-format on
@@ -109,7 +110,7 @@ constexpr Rule kArrivalEvents[] = {
     // G8
     {kUnlatched,
      [](const CrewState& s) { return s.ApuOnlineReportPending == 1 && s.Aircraft.get(sdk::ApuOnline) == 1; },
-     {{audio::fo("_fo_apu_is_online")}}, [](CrewState& s) { s.ApuOnlineReportPending = 0; },
+     {{audio::fo(cues::fo_apu_is_online)}}, [](CrewState& s) { s.ApuOnlineReportPending = 0; },
      nullptr},
     // G9: parking brake set, then engines stopped.
     {kUnlatched,
@@ -173,17 +174,17 @@ bool deiceWeather(const CrewState& s) {
 
 // clang-format off
 constexpr TimelineRow kTimeline[] = {
-    {25, 0, kUnlatched, nullptr, command_step::kNone, nullptr, walkaround("_fo_im_out_for_the_walkaround")},
+    {25, 0, kUnlatched, nullptr, command_step::kNone, nullptr, walkaround(cues::fo_im_out_for_the_walkaround)},
     {24, 1, kUnlatched, nullptr, command_step::kNone, nullptr, {}},
     {23, 2, kUnlatched, nullptr, command_step::kNone, nullptr, {}},
-    {20, 3, kUnlatched, nullptr, command_step::kNone, nullptr, walkaround("_fo_back_from_walkaround_see_script")},
-    {19, 4, kUnlatched, nullptr, command_step::kReadyBoarding, nullptr, audio::rampCrew("_boarding")},
+    {20, 3, kUnlatched, nullptr, command_step::kNone, nullptr, walkaround(cues::fo_back_from_walkaround_see_script)},
+    {19, 4, kUnlatched, nullptr, command_step::kReadyBoarding, nullptr, audio::rampCrew(cues::boarding)},
     {18, kOncePerDeparture, MonitorLatch::PreliminaryFlow, nullptr, command_step::kNone, &CrewState::PreliminaryFlowRequest,
      {}},
     {15, kOncePerDeparture, MonitorLatch::DeiceOffer, deiceWeather, command_step::kCallDeice, nullptr, {}},
-    {9, 5, kUnlatched, nullptr, command_step::kLoadSheet, &CrewState::RampDoorsRequest, rampAgent("_ramp")},
+    {9, 5, kUnlatched, nullptr, command_step::kLoadSheet, &CrewState::RampDoorsRequest, rampAgent(cues::ramp)},
     {3, 6, kUnlatched, nullptr, command_step::kNone, &CrewState::DoorsCloseRequest, {}},
-    {2, 7, kUnlatched, nullptr, command_step::kReadyDeparture, nullptr, audio::rampCrew("_cabin_ready_pushback")},
+    {2, 7, kUnlatched, nullptr, command_step::kReadyDeparture, nullptr, audio::rampCrew(cues::cabin_ready_pushback)},
 };
 // clang-format on
 
@@ -210,7 +211,7 @@ void fireRow(CrewState& s, const TimelineRow& row) {
 void captainReferenceDigits(audio::ReadOut& list, const CrewState& s) {
   int value = s.Aircraft.get(sdk::StateWord3716);
   if (value <= 0) return;
-  list.digits(audio::captain("_capt_"), value, digitCount(value) > 4 ? 4 : digitCount(value));
+  list.digits(audio::captain({}), cues::capt_digits, value, digitCount(value) > 4 ? 4 : digitCount(value));
 }
 
 // G5: the de-ice crew reports start and end times of the spray.
@@ -218,13 +219,13 @@ void deiceFinished(CrewState& s) {
   if (s.DeiceCompleteEvent != 1) return;
   offerCommandStep(s, command_step::kDisconnectDeice);
   audio::ReadOut list(s);
-  list.add(audio::groundAtCaptain("_di_4_see_script"));
-  list.digits(audio::groundAtCaptain("_di_"), clockTime(s.Token6, s.Token7, -5), 4);
-  list.add(audio::groundAtCaptain("_di_zulu"));
-  list.add(audio::groundAtCaptain("_di_5_see_script"));
-  list.digits(audio::groundAtCaptain("_di_"), clockTime(s.Token6, s.Token7, 0), 4);
-  list.add(audio::groundAtCaptain("_di_zulu"));
-  list.add(audio::groundAtCaptain(s.Token130 == 0 ? "_di_6_see_script_gate" : "_di_6_see_script"));
+  list.add(audio::groundAtCaptain(cues::di_4_see_script));
+  list.digits(audio::groundAtCaptain({}), cues::di_digits, clockTime(s.Token6, s.Token7, -5), 4);
+  list.add(audio::groundAtCaptain(cues::di_zulu));
+  list.add(audio::groundAtCaptain(cues::di_5_see_script));
+  list.digits(audio::groundAtCaptain({}), cues::di_digits, clockTime(s.Token6, s.Token7, 0), 4);
+  list.add(audio::groundAtCaptain(cues::di_zulu));
+  list.add(audio::groundAtCaptain(s.Token130 == 0 ? cues::di_6_see_script_gate : cues::di_6_see_script));
   list.queue();
   s.DeiceCompleteEvent = 0;
 }
@@ -234,13 +235,13 @@ void deiceCalled(CrewState& s) {
   if (s.DeiceState != 1) return;
   if (!voiceEdition(s)) {
     audio::ReadOut list(s);
-    list.add(audio::captain("_capt_deice1_see_script"));
+    list.add(audio::captain(cues::capt_deice1_see_script));
     captainReferenceDigits(list, s);
-    list.add(audio::groundAtCaptain("_di_1_see_script"));
-    list.add(audio::captain("_capt_deice2_see_script"));
-    list.digits(audio::captain("_capt_"), clockTime(s.Token6, s.Token7, s.DepartureCountdown), 4);
-    list.add(audio::captain("_capt_zulu"));
-    list.add(audio::groundAtCaptain("_di_2_see_script"));
+    list.add(audio::groundAtCaptain(cues::di_1_see_script));
+    list.add(audio::captain(cues::capt_deice2_see_script));
+    list.digits(audio::captain({}), cues::capt_digits, clockTime(s.Token6, s.Token7, s.DepartureCountdown), 4);
+    list.add(audio::captain(cues::capt_zulu));
+    list.add(audio::groundAtCaptain(cues::di_2_see_script));
     list.queue();
   }
   s.DeiceState = 2;
@@ -250,11 +251,11 @@ void deiceCalled(CrewState& s) {
 void readyForDeicing(CrewState& s) {
   if (voiceEdition(s) || s.DeiceReadyRequest != 1) return;
   audio::ReadOut list(s);
-  list.add(audio::captain("_capt_deice1_see_script"));
+  list.add(audio::captain(cues::capt_deice1_see_script));
   captainReferenceDigits(list, s);
-  list.add(audio::groundAtCaptain("_di_1_see_script"));
-  list.add(audio::captain("_capt_deice3_see_script"));
-  list.add(audio::groundAtCaptain("_di_3_see_script"));
+  list.add(audio::groundAtCaptain(cues::di_1_see_script));
+  list.add(audio::captain(cues::capt_deice3_see_script));
+  list.add(audio::groundAtCaptain(cues::di_3_see_script));
   list.queue();
   s.DeiceSprayRequest = 1;
   offerCommandStep(s, command_step::kDeicingInProgress);
@@ -279,7 +280,7 @@ void airCartRemoval(CrewState& s) {
     s.ExternalAirStage = 0;
     aircraft::sendCommand(s, aircraft::cmd::kAirCartRemove);
     bool cartRight = s.PushbackOption == 1 && s.PushbackArrow == 1;
-    speak(s, audio::ground(cartRight ? "_ext_air_removed2" : "_ext_air_removed3"));
+    speak(s, audio::ground(cartRight ? cues::ext_air_removed2 : cues::ext_air_removed3));
   }
 }
 
@@ -292,10 +293,10 @@ void pushbackComplete(CrewState& s) {
   if (s.PushbackState != pushback::kTurning) return;
   if (headingDegrees(aircraft::truncToInt(s.Token81)) != headingDegrees(s.PushTargetHeading)) return;
   s.PushbackState = pushback::kTurnComplete;
-  speak(s, audio::effect("pushback_clank"));
+  speak(s, audio::effect(cues::effect_pushback_clank));
   aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);
   aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);
-  if (s.Token165 == 0) speak(s, audio::ground("_start2"));
+  if (s.Token165 == 0) speak(s, audio::ground(cues::start2));
 }
 
 // G4: the captain reads the fuel in thousands with one decimal, then the FO
@@ -305,16 +306,16 @@ void fuelReadOut(CrewState& s) {
   int quantity = s.FuelQuantity > 0 ? s.FuelQuantity.get() : 0;
   int tenThousands = quantity / 10000;
   audio::ReadOut list(s);
-  if (tenThousands != 0) list.digits(audio::captain("_capt_"), tenThousands, digitCount(tenThousands));
-  list.digits(audio::captain("_capt_"), quantity % 10000 / 1000, 1);
-  list.add(audio::captain("_capt_point"));
-  list.digits(audio::captain("_capt_"), quantity % 1000 / 100, 1);
+  if (tenThousands != 0) list.digits(audio::captain({}), cues::capt_digits, tenThousands, digitCount(tenThousands));
+  list.digits(audio::captain({}), cues::capt_digits, quantity % 10000 / 1000, 1);
+  list.add(audio::captain(cues::capt_point));
+  list.digits(audio::captain({}), cues::capt_digits, quantity % 1000 / 100, 1);
   switch (s.Aircraft.get(sdk::WeightUnits)) {
-    case 0: list.add(audio::captain("_capt_tons,_pumps_on")); break;
-    case 1: list.add(audio::captain("_capt_pounds,_pumps_on")); break;
+    case 0: list.add(audio::captain(cues::capt_tons__pumps_on)); break;
+    case 1: list.add(audio::captain(cues::capt_pounds__pumps_on)); break;
     default: break;
   }
-  list.add(audio::fo("_fo_passenger_signs"));
+  list.add(audio::fo(cues::fo_passenger_signs));
   list.queue();
   s.FuelReadoutRequest = 0;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "aircraft/sim_vars.h"
+#include "audio/cue_names.h"
 #include "crew/monitor/monitor_engine.h"
 #include "crew/monitor/monitor_rules.h"
 
@@ -37,7 +38,7 @@ bool positiveRateWindow(const CrewState& s) {
 }
 
 void callVeeOne(CrewState& s) {
-  if (s.Aircraft.get(sdk::StateWord3808) == 0) sayFo(s, "_fo_vee_1");
+  if (s.Aircraft.get(sdk::StateWord3808) == 0) sayFo(s, cues::fo_vee_1);
 }
 
 void afterRotateCall(CrewState& s) {
@@ -60,12 +61,12 @@ void transitionAltitudeCall(CrewState& s) {
   aircraft::sendCommand(s, aircraft::cmd::kBaroStandard);
   switch (s.Aircraft.get(sdk::BaroUnits)) {
     case 0:
-      sayFo(s, "_fo_transition_altitude,_altimeters_2992");
-      sayCapt(s, "_capt_transition_altitude,_atimeters_2992");
+      sayFo(s, cues::fo_transition_altitude__altimeters_2992);
+      sayCapt(s, cues::capt_transition_altitude__atimeters_2992);
       break;
     case 1:
-      sayFo(s, "_fo_transition_altitude,_altimeters_1013");
-      sayCapt(s, "_capt_transition_altitude,_atimeters_1013");
+      sayFo(s, cues::fo_transition_altitude__altimeters_1013);
+      sayCapt(s, cues::capt_transition_altitude__atimeters_1013);
       break;
     default: break;
   }
@@ -106,7 +107,7 @@ constexpr Rule kTakeoffRules[] = {
     // T1
     {MonitorLatch::EightyKnots,
      [](const CrewState& s) { return s.CrewPhase == takeoffRollPhase(s) && airspeed(s) > 80 && onGround(s); },
-     {{audio::fo("_fo_80_knots"), audio::captain("_capt_check")}}, nullptr, nullptr},
+     {{audio::fo(cues::fo_80_knots), audio::captain(cues::capt_check)}}, nullptr, nullptr},
     // T2: the latch is set even when the aircraft inhibits the call.
     {MonitorLatch::VeeOne,
      [](const CrewState& s) {
@@ -120,7 +121,7 @@ constexpr Rule kTakeoffRules[] = {
        return s.CrewPhase == phase::kTakeoff && touchAndGoRoll(s) && onGround(s) && airspeed(s) > vref(s) &&
               airspeed(s) > 70 && vref(s) > 75;
      },
-     {{audio::fo("_fo_rotate")}}, afterRotateCall, nullptr},
+     {{audio::fo(cues::fo_rotate)}}, afterRotateCall, nullptr},
     // T3, and the voice edition's rotate without a VR entered.
     {MonitorLatch::Rotate,
      [](const CrewState& s) {
@@ -129,7 +130,7 @@ constexpr Rule kTakeoffRules[] = {
        bool noVr = voiceEdition(s) && airspeed(s) > 110 && veeRotate(s) == kNoVrEntered;
        return atVr || noVr;
      },
-     {{audio::fo("_fo_rotate")}}, afterRotateCall, nullptr},
+     {{audio::fo(cues::fo_rotate)}}, afterRotateCall, nullptr},
     // T4; in the voice edition T4 and T5 are this one rule.
     {MonitorLatch::PositiveRate,
      [](const CrewState& s) {
@@ -138,13 +139,13 @@ constexpr Rule kTakeoffRules[] = {
          return s.CrewPhase == phase::kVoiceInitialClimb && (positiveRateWindow(s) || s.VerticalSpeedFpm > 100.0);
        return s.CrewPhase == phase::kTakeoff && positiveRateWindow(s);
      },
-     {{audio::fo("_fo_positive_rate")}}, positiveRateAfterTakeoff, nullptr},
+     {{audio::fo(cues::fo_positive_rate)}}, positiveRateAfterTakeoff, nullptr},
     // T5: positive rate in the go-around.
     {MonitorLatch::PositiveRate,
      [](const CrewState& s) {
        return !voiceEdition(s) && s.CrewPhase == phase::kButtonGoAround && airborne(s) && s.VerticalSpeedFpm > 100.0;
      },
-     {{audio::fo("_fo_positive_rate")}}, noteGearAtPositiveRate, nullptr},
+     {{audio::fo(cues::fo_positive_rate)}}, noteGearAtPositiveRate, nullptr},
     // T6: the gear has come up after the FO raised the lever.
     {kUnlatched,
      [](const CrewState& s) { return s.GearUpRequest == gear_up::kLeverUp && s.Token334 == 0.0f && s.GearSeenExtended == 1; },
@@ -160,7 +161,7 @@ constexpr Rule kThousandToGoRules[] = {
        return crewPhaseSet(s) && climbing(s) && airborne(s) && !gearHandleDown(s) && mcpAltitude(s) != 0 &&
               altitude(s) > mcpAltitude(s) - 1000 && altitude(s) > 1999;
      },
-     {{audio::fo("_fo_1000_to_go")}}, noteThousandToGo, nullptr},
+     {{audio::fo(cues::fo_1000_to_go)}}, noteThousandToGo, nullptr},
     // C2: only 1200 ft or more below the previous call.
     {MonitorLatch::ThousandToGoDescent,
      [](const CrewState& s) {
@@ -168,7 +169,7 @@ constexpr Rule kThousandToGoRules[] = {
               within(altitude(s), mcpAltitude(s) + 700, mcpAltitude(s) + 1000) && altitude(s) > 1999 &&
               altitude(s) < s.LastThousandToGoAltitude - 1200LL;
      },
-     {{audio::fo("_fo_1000_to_go")}}, noteThousandToGo, nullptr},
+     {{audio::fo(cues::fo_1000_to_go)}}, noteThousandToGo, nullptr},
 };
 // clang-format on
 
@@ -222,12 +223,12 @@ void transitionLevelReadBack(CrewState& s) {
   if (s.TransitionLevelCount <= kTransitionReadBackFrames) return;
   s.TransitionLevelState = 2;
   s.TransitionLevelCount = 0;
-  sayFo(s, "_fo_transition_level,_altimeters");
+  sayFo(s, cues::fo_transition_level__altimeters);
   std::optional<int> digits = altimeterDigits(s);
   if (!digits) return;
   audio::ReadOut list(s);
-  list.digits(audio::fo("_fo_"), *digits, 4);
-  if (!voiceEdition(s)) list.digits(audio::captain("_capt_"), *digits, 4);
+  list.digits(audio::fo({}), cues::fo_digits, *digits, 4);
+  if (!voiceEdition(s)) list.digits(audio::captain({}), cues::capt_digits, *digits, 4);
   list.queue();
 }
 

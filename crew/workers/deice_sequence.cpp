@@ -5,6 +5,7 @@
 // edition's de-icing only after it).
 #include <algorithm>
 
+#include "audio/cue_names.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -71,12 +72,12 @@ bool pushbackTug(S& s) {
     if (pushTarget(s, target)) s.PushTargetHeading = target;
     if (!pause(s, kTugArrivesMs)) return false;
     s.PushbackState = pushback::kTugConnected;
-    playTugEffect(s, "tug_sound");
+    playTugEffect(s, cues::effect_tug_sound);
   }
   if (s.PushbackState == pushback::kTugConnected) {
     if (!pause(s, kTugConnectsMs)) return false;
     s.PushbackState = pushback::kPushingStraight;
-    playTugEffect(s, "pushback_clank");
+    playTugEffect(s, cues::effect_pushback_clank);
     aircraft::triggerKeyEvent(s, kPushbackKey, 0);
   }
   if (s.PushbackState == pushback::kPushingStraight) {
@@ -84,7 +85,7 @@ bool pushbackTug(S& s) {
     int pushMs = std::clamp(aircraft::truncToInt(lengthMs), 0, static_cast<int>(kMaxPushMs));
     if (!pause(s, static_cast<uint32_t>(pushMs))) return false;
     s.PushbackState = pushback::kTurning;
-    playTugEffect(s, "pushback_clank");
+    playTugEffect(s, cues::effect_pushback_clank);
     aircraft::triggerKeyEvent(s, kPushbackKey, 0);
     aircraft::triggerKeyEvent(s, kPushbackKey, 0);
     if (s.PushTailDirection == tail::kLeft) aircraft::triggerKeyEvent(s, kTailLeftKey, 0);
@@ -101,50 +102,50 @@ constexpr Step kCommandA[] = {set(&S::CommandARequest, 0), cmd(184)};
 // clang-format off
 constexpr Step kGroundAir[] = {
     set(&S::GroundAirConnectRequest, 0), wait(29000), cmd(1215, 1000), cmd(1213, 1000),
-    groundToCaptain("_connectgpuext"), wait(3000), captain("_capt_thanks"), wait(1000), cmd(461, 1000),
+    groundToCaptain(cues::connectgpuext), wait(3000), captain(cues::capt_thanks), wait(1000), cmd(461, 1000),
 };
 // clang-format on
 constexpr Step kDeicing[] = {set(&S::DeiceSprayRequest, 0), wait(kDeicingMs), set(&S::DeiceCompleteEvent, 1)};
 // clang-format off
 constexpr Step kBleedsAfterDeicing[] = {
-    set(&S::DeiceDisconnectRequest, 0), wait(60000), fo("_fo_engine_bleeds_coming_on"), wait(1000),
+    set(&S::DeiceDisconnectRequest, 0), wait(60000), fo(cues::fo_engine_bleeds_coming_on), wait(1000),
     cmd(54, 1000), cmd(51, 1000),
-    when(apuBleedAfterDeicing), cmd(57, 1000), fo("_fo_apu_bleed_on"), end(),
+    when(apuBleedAfterDeicing), cmd(57, 1000), fo(cues::fo_apu_bleed_on), end(),
 };
 // clang-format on
 // clang-format off
 constexpr Step kDeiceChecks[] = {
     set(&S::DeiceChecksRequest, 0),
     when(wingAntiIceOn), cmd(170, 1000), end(),
-    wait(1000), fo("_fo_engine_bleeds_coming_off"), wait(1000), cmd(53, 1000), cmd(50, 1000),
-    when(apuBleedOffForDeicing), cmd(56, 1000), fo("_fo_apu_bleed_off"), end(),
-    wait(1500), fo("_fo_deice_checks"), fo("_fo_completed"), set(&S::CommandStep, 21),
+    wait(1000), fo(cues::fo_engine_bleeds_coming_off), wait(1000), cmd(53, 1000), cmd(50, 1000),
+    when(apuBleedOffForDeicing), cmd(56, 1000), fo(cues::fo_apu_bleed_off), end(),
+    wait(1500), fo(cues::fo_deice_checks), fo(cues::fo_completed), set(&S::CommandStep, 21),
 };
 // clang-format on
 // clang-format off
 constexpr Step kLandingBleedsOff[] = {
     set(&S::LandingBleedsOffRequest, 0), wait(10000), cmd(519, 180000), cmd(170, 1000), cmd(108, 1000),
-    cmd(46, 1000), cmd(103, 1000), cmd(50, 1000), cmd(57, 1000), cmd(53, 1000), fo("_fo_engine_bleeds_off"),
+    cmd(46, 1000), cmd(103, 1000), cmd(50, 1000), cmd(57, 1000), cmd(53, 1000), fo(cues::fo_engine_bleeds_off),
 };
 // clang-format on
 // clang-format off
 constexpr Step kLoadSheet[] = {
-    set(&S::LoadSheetRequest, 0), cue(audio::captain("_capt_thank_you").onStream(audio::Stream::Effects)),
-    groundToCaptain("_ramp1", audio::Stream::Effects),
+    set(&S::LoadSheetRequest, 0), cue(audio::captain(cues::capt_thank_you).onStream(audio::Stream::Effects)),
+    groundToCaptain(cues::ramp1, audio::Stream::Effects),
 };
 // clang-format on
 // clang-format off
 constexpr Step kArrivalGoAhead[] = {
-    set(&S::ArrivalGoAheadRequest, 0), captain("_capt_yes"),
-    when(coldWeatherLanding), groundToCaptain("_eng_deice2"), end(),
-    when(normalLanding), groundToCaptain("_eng_chocks_in"), end(),
-    captain("_capt_thank_you"),
+    set(&S::ArrivalGoAheadRequest, 0), captain(cues::capt_yes),
+    when(coldWeatherLanding), groundToCaptain(cues::eng_deice2), end(),
+    when(normalLanding), groundToCaptain(cues::eng_chocks_in), end(),
+    captain(cues::capt_thank_you),
 };
 // clang-format on
 // clang-format off
 constexpr Step kSlidesDisarmed[] = {
-    set(&S::SlidesDisarmedReportRequest, 0), captain("_capt_yes"), cue(audio::foAtCaptain("_slides_disarmed")),
-    captain("_capt_thanks"),
+    set(&S::SlidesDisarmedReportRequest, 0), captain(cues::capt_yes), cue(audio::foAtCaptain(cues::slides_disarmed)),
+    captain(cues::capt_thanks),
 };
 // clang-format on
 constexpr Step kPushback[] = {call(pushbackTug)};
@@ -154,15 +155,15 @@ constexpr Step kPushback[] = {call(pushbackTug)};
 // clang-format off
 constexpr Step kVoiceGroundAir[] = {
     set(&S::GroundAirConnectRequest, 0), wait(29000), cmd(1215, 1000), cmd(1213, 1000),
-    groundToCaptain("_connectgpuext"), wait(3000), wait(1000), cmd(461, 1000),
+    groundToCaptain(cues::connectgpuext), wait(3000), wait(1000), cmd(461, 1000),
 };
 // clang-format on
 constexpr Step kVoiceDeicing[] = {wait(kDeicingMs), set(&S::DeiceSprayRequest, 0), set(&S::DeiceCompleteEvent, 1)};
 // clang-format off
 constexpr Step kVoiceBleedsAfterDeicing[] = {
-    set(&S::FoActionShown, 1), set(&S::DeiceDisconnectRequest, 0), wait(60000), fo("_fo_engine_bleeds_coming_on"),
+    set(&S::FoActionShown, 1), set(&S::DeiceDisconnectRequest, 0), wait(60000), fo(cues::fo_engine_bleeds_coming_on),
     wait(1000), cmd(54, 1000), cmd(51, 1000),
-    when(apuBleedAfterDeicing), cmd(57, 1000), fo("_fo_apu_bleed_on"), end(),
+    when(apuBleedAfterDeicing), cmd(57, 1000), fo(cues::fo_apu_bleed_on), end(),
     set(&S::FoActionShown, 0),
 };
 // clang-format on
@@ -170,25 +171,25 @@ constexpr Step kVoiceBleedsAfterDeicing[] = {
 constexpr Step kVoiceDeiceChecks[] = {
     set(&S::FoActionShown, 1), set(&S::DeiceChecksRequest, 0),
     when(wingAntiIceOn), cmd(170, 1000), end(),
-    wait(1000), fo("_fo_engine_bleeds_coming_off"), wait(1000), cmd(53, 1000), cmd(50, 1000),
-    when(apuBleedOffForDeicing), cmd(56, 1000), fo("_fo_apu_bleed_off"), end(),
-    wait(1500), fo("_fo_deice_checks"), fo("_fo_completed"), set(&S::FoActionShown, 0),
+    wait(1000), fo(cues::fo_engine_bleeds_coming_off), wait(1000), cmd(53, 1000), cmd(50, 1000),
+    when(apuBleedOffForDeicing), cmd(56, 1000), fo(cues::fo_apu_bleed_off), end(),
+    wait(1500), fo(cues::fo_deice_checks), fo(cues::fo_completed), set(&S::FoActionShown, 0),
 };
 // clang-format on
 // clang-format off
 constexpr Step kVoiceLandingBleedsOff[] = {
     set(&S::FoActionShown, 1), set(&S::LandingBleedsOffRequest, 0), wait(10000), cmd(519, 180000), cmd(170, 1000),
     cmd(108, 1000), cmd(46, 1000), cmd(103, 1000), cmd(50, 1000), cmd(57, 1000), cmd(53, 1000),
-    fo("_fo_engine_bleeds_off"), set(&S::FoActionShown, 0),
+    fo(cues::fo_engine_bleeds_off), set(&S::FoActionShown, 0),
 };
 // clang-format on
 // clang-format off
 constexpr Step kVoiceLoadSheet[] = {
-    set(&S::LoadSheetRequest, 0), groundToCaptain("_ramp1", audio::Stream::Effects)};
+    set(&S::LoadSheetRequest, 0), groundToCaptain(cues::ramp1, audio::Stream::Effects)};
 constexpr Step kVoiceArrivalGoAhead[] = {
     set(&S::ArrivalGoAheadRequest, 0),
-    when(coldWeatherLanding), groundToCaptain("_eng_deice2"), end(),
-    when(normalLanding), groundToCaptain("_eng_chocks_in"), end(),
+    when(coldWeatherLanding), groundToCaptain(cues::eng_deice2), end(),
+    when(normalLanding), groundToCaptain(cues::eng_chocks_in), end(),
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 // The first officer's flows on the ground up to the takeoff: power-up,
 // preliminary procedure, before start, before taxi, takeoff flaps, cabin crew
 // seated and before takeoff.
+#include "audio/cue_names.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -106,7 +107,7 @@ constexpr Step kPreliminary[] = {
     when(notDay), cmd(10, 1000), end(),
     cmd(22, 1000), cmd(189, 1000), cmd(192, 10000),
     key(65584), wait(2000), cmd(1218, 2000),
-    when(firstFlight), cmd(368, 500), cmd(358, 500), cmd(364), effect("fo_oxygen"), wait(21000),
+    when(firstFlight), cmd(368, 500), cmd(358, 500), cmd(364), effect(cues::effect_fo_oxygen), wait(21000),
         cmd(369), cmd(237, 2000), cmd(238), end(),
     wait(2000),
     when(firstFlight), cmd(1191), end(),
@@ -137,7 +138,7 @@ constexpr Step kBeforeStart[] = {
     cmd(1198),
     when(apuBleedPending), wait(1000), cmd(51, 1000), cmd(54), end(),
     wait(1000), cmd(24, 1000), cmd(1217, 1000),
-    fo("_fo_ready_for_engine_start"),
+    fo(cues::fo_ready_for_engine_start),
     set(&S::BeforeStartFlowRequest, 0),
 };
 // clang-format on
@@ -146,7 +147,7 @@ constexpr Step kBeforeStart[] = {
 constexpr Step kBeforeTaxi[] = {
     wait(1000),
     when(voiceEdition),
-        when(taxiFlaps<0>), wait(3500), fo("_fo_flaps_movement_check"), wait(2000),
+        when(taxiFlaps<0>), wait(3500), fo(cues::fo_flaps_movement_check), wait(2000),
             cmd(aircraft::cmd::kFlaps40, 30000), cmd(aircraft::cmd::kFlapsUp, 1000), end(),
         when(taxiFlaps<1>), cmd(aircraft::cmd::kFlaps1, 4000), end(),
         when(taxiFlaps<2>), cmd(aircraft::cmd::kFlaps2, 6000), end(),
@@ -154,10 +155,10 @@ constexpr Step kBeforeTaxi[] = {
         when(taxiFlaps<10>), cmd(aircraft::cmd::kFlaps10, 11000), end(),
         when(taxiFlaps<15>), cmd(aircraft::cmd::kFlaps15, 14000), end(),
         when(taxiFlaps<25>), cmd(aircraft::cmd::kFlaps25, 17000), end(),
-        when(taxiFlapsCalled), fo("_fo_takeoff_flaps_set"), end(),
+        when(taxiFlapsCalled), fo(cues::fo_takeoff_flaps_set), end(),
     end(),
     when(buttonEdition),
-        when(coldWeatherTakeoff), wait(3500), fo("_fo_flaps_movement_check"), wait(2000), cmd(aircraft::cmd::kFlaps40, 30000),
+        when(coldWeatherTakeoff), wait(3500), fo(cues::fo_flaps_movement_check), wait(2000), cmd(aircraft::cmd::kFlaps40, 30000),
             cmd(aircraft::cmd::kFlapsUp, 1000), end(),
         when(normalFlaps),
             when(fmcTakeoffFlaps<1>), cmd(aircraft::cmd::kFlaps1, 4000), end(),
@@ -167,22 +168,22 @@ constexpr Step kBeforeTaxi[] = {
             when(fmcTakeoffFlaps<15>), cmd(aircraft::cmd::kFlaps15, 14000), end(),
             when(fmcTakeoffFlaps<25>), cmd(aircraft::cmd::kFlaps25, 17000), end(),
             when(fmcTakeoffFlapsUnknown), cmd(aircraft::cmd::kFlaps5, 8000), end(),
-            fo("_fo_takeoff_flaps_set"),
+            fo(cues::fo_takeoff_flaps_set),
         end(),
     end(),
     wait(2000), cmd(435, 2000), cmd(463, 1000), cmd(465, 1000), cmd(159, 1000), cmd(162, 1000),
-    when(engineAntiIce), fo("_fo_engine_anti_ice_coming_on"), wait(1500), cmd(165, 1000), cmd(168, 1000), end(),
-    when(wingAndEngineAntiIce), fo("_fo_wing_and_engine_anti_ice_coming_on"), wait(1500), cmd(165, 1000),
+    when(engineAntiIce), fo(cues::fo_engine_anti_ice_coming_on), wait(1500), cmd(165, 1000), cmd(168, 1000), end(),
+    when(wingAndEngineAntiIce), fo(cues::fo_wing_and_engine_anti_ice_coming_on), wait(1500), cmd(165, 1000),
         cmd(168, 1000), cmd(171, 1000), end(),
     when(antiIceWithProbes), cmd(488, 1000), cmd(494, 1000), end(),
     when(bleedsOnForTakeoff), cmd(103, 1000), cmd(47, 1000), cmd(108, 1000), cmd(56, 1000), cmd(517, 1000),
         cmd(59, 1000), end(),
     when(bleedsOffWithAntiIce), cmd(103, 1000), cmd(47, 1000), cmd(108, 1000), cmd(59, 1000), end(),
     when(bleedsOffWithoutAntiIce), cmd(103, 1000), cmd(46, 1000), cmd(108, 1000), cmd(50, 1000), cmd(57, 1000),
-        cmd(53, 1000), fo("_fo_engine_bleeds_off"), wait(1000), cmd(118, 1000), cmd(170, 1000), end(),
+        cmd(53, 1000), fo(cues::fo_engine_bleeds_off), wait(1000), cmd(118, 1000), cmd(170, 1000), end(),
     when(probesBeforeTaxi), cmd(488, 1000), cmd(494), end(),
     wait(1000), cmd(1219, 1000), cmd(1180, 1000),
-    fo("_fo_ready_checklist_see_script"),
+    fo(cues::fo_ready_checklist_see_script),
     set(&S::BeforeTaxiFlowRequest, 0),
 };
 // clang-format on
@@ -202,16 +203,16 @@ constexpr Step kTakeoffFlaps[] = {
 
 // clang-format off
 constexpr Step kCabinSeated[] = {
-    wait(6000), cmd(348, 1000), fo("_fo_cabin_crew_take_your_seats"), wait(2000),
+    wait(6000), cmd(348, 1000), fo(cues::fo_cabin_crew_take_your_seats), wait(2000),
     set(&S::BeforeTakeoffChecklistDone, 0), cmd(338),
 };
 // clang-format on
 
 // clang-format off
 constexpr Step kBeforeTakeoff[] = {
-    fo("_fo_clear_on_the_approach"), wait(1000),
+    fo(cues::fo_clear_on_the_approach), wait(1000),
     cmd(1198, 1000), cmd(14, 1000), cmd(1, 1000), cmd(4, 1000), cmd(8, 1000),
-    when(centreTankPumpsOff), cmd(1121, 700), cmd(1124, 1000), fo("_fo_cfp_off"), end(),
+    when(centreTankPumpsOff), cmd(1121, 700), cmd(1124, 1000), fo(cues::fo_cfp_off), end(),
     when(highLandingField), cmd(127, 1000), end(),
     wait(1000), cmd(705, 1000), wait(1000), cmd(704, 1000), cmd(691, 1000),
     when(fdSingleSwitch), cmd(693, 1000), end(),
@@ -219,8 +220,8 @@ constexpr Step kBeforeTakeoff[] = {
     cmd(958, 1000), cmd(959, 1000),
     when(bleedsOffAtTakeoff), cmd(103, 1000), cmd(46, 1000), cmd(108, 1000), cmd(50, 1000),
         when(apuBleedOn), cmd(57), end(),
-        wait(1000), cmd(53, 1000), fo("_fo_engine_bleeds_off"), wait(1000), cmd(118, 1000), cmd(170, 1000), end(),
-    fo("_fo_ready_to_go"),
+        wait(1000), cmd(53, 1000), fo(cues::fo_engine_bleeds_off), wait(1000), cmd(118, 1000), cmd(170, 1000), end(),
+    fo(cues::fo_ready_to_go),
     set(&S::BeforeTakeoffFlowRequest, 0),
 };
 // clang-format on

@@ -1,6 +1,7 @@
 // The engine-start sequence: when the captain calls for a start the FO checks
 // that the aircraft is configured, announces the start and moves the start
 // switch; the monitor calls the starter cutout later.
+#include "audio/cue_names.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -31,7 +32,7 @@ void showFoAction(S& s, int shown) {
   if (voiceEdition(s)) s.FoActionShown = shown;
 }
 
-void reportNotConfigured(const S& s) { audio::sayFirstOfficer(s, "_fo_were_not_configured_properly_for_engine_start"); }
+void reportNotConfigured(const S& s) { audio::sayFirstOfficer(s, cues::fo_were_not_configured_properly_for_engine_start); }
 
 }  // namespace
 
@@ -45,7 +46,7 @@ bool startEngineOne(CrewState& s) {
     showFoAction(s, 0);
     return true;  // asked again on the next pass
   }
-  audio::sayFirstOfficer(s, "_fo_starting_number_one");
+  audio::sayFirstOfficer(s, cues::fo_starting_number_one);
   if (!pause(s, 1000)) return false;
   aircraft::sendCommand(s, aircraft::cmd::kEngineOneStartSwitch);
   // The start switch has moved: once both seconds have begun the request
@@ -66,7 +67,7 @@ bool startEngineTwo(CrewState& s) {
   int notReady = word(s, sdk::StateWord3400);
   if (notReady == 1 || (notReady != 0 && voiceEdition(s))) reportNotConfigured(s);
   if (notReady != 0) return true;
-  audio::sayFirstOfficer(s, "_fo_starting_number_two");
+  audio::sayFirstOfficer(s, cues::fo_starting_number_two);
   if (!pause(s, 1000)) return false;
   aircraft::sendCommand(s, aircraft::cmd::kEngineTwoStartSwitch);
   if (!pause(s, 2000)) return false;

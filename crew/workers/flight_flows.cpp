@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "audio/cue_names.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -65,15 +66,15 @@ int spokenDigits(int height) { return height > 999 ? 4 : height > 99 ? 3 : heigh
 
 // Challenges and responses, one second apart, heard as one piece at the end.
 bool readAfterTakeoffChecklist(S& s) {
-  const std::string_view items[] = {"_fo_engine_bleeds",
-                                    "_fo_on",
-                                    "_fo_packs",
-                                    "_fo_auto",
-                                    "_fo_landing_gear",
-                                    s.Token331 != 0 ? "_fo_down" : "_fo_up_and_off",
-                                    "_fo_flaps",
-                                    s.Token329 == 0 ? "_fo_up_no_lights" : "_fo_down",
-                                    "_fo_after_takeoff_checklist_complete"};
+  const std::string_view items[] = {cues::fo_engine_bleeds,
+                                    cues::fo_on,
+                                    cues::fo_packs,
+                                    cues::fo_auto,
+                                    cues::fo_landing_gear,
+                                    s.Token331 != 0 ? cues::fo_down : cues::fo_up_and_off,
+                                    cues::fo_flaps,
+                                    s.Token329 == 0 ? cues::fo_up_no_lights : cues::fo_down,
+                                    cues::fo_after_takeoff_checklist_complete};
   audio::ReadOut readOut(s);
   for (std::string_view item : items) {
     readOut.add(audio::fo(item));
@@ -87,42 +88,42 @@ bool readAfterTakeoffChecklist(S& s) {
 void readLandingAltitude(audio::ReadOut& readOut, const S& s) {
   int elevation = word(s, sdk::DestinationElevation);
   int spoken = elevation < 100 ? 0 : elevation > 9999 ? elevation / 10 : elevation;
-  readOut.digits(audio::fo("_fo_"), spoken, spokenDigits(elevation));
-  if (elevation != 0) readOut.add(audio::fo("_fo_feet"));
+  readOut.digits(audio::fo({}), cues::fo_digits, spoken, spokenDigits(elevation));
+  if (elevation != 0) readOut.add(audio::fo(cues::fo_feet));
 }
 
 void readMinimums(audio::ReadOut& readOut, const S& s) {
   int minimums = s.MinimumsAltitude;
   if (minimums == 0) return;
-  readOut.add(audio::fo("_fo_minimums"));
-  if (minimums > 0) readOut.digits(audio::fo("_fo_"), minimums, spokenDigits(minimums));
-  readOut.add(audio::fo("_fo_feet"));
+  readOut.add(audio::fo(cues::fo_minimums));
+  if (minimums > 0) readOut.digits(audio::fo({}), cues::fo_digits, minimums, spokenDigits(minimums));
+  readOut.add(audio::fo(cues::fo_feet));
 }
 
 bool readDescentChecklist(S& s) {
-  static constexpr std::string_view kAutobrake[] = {"_fo_rto",     "_fo_off",     "_fo_level_1",
-                                                    "_fo_level_2", "_fo_level_3", "_fo_maximum"};
+  static constexpr std::string_view kAutobrake[] = {cues::fo_rto,     cues::fo_off,     cues::fo_level_1,
+                                                    cues::fo_level_2, cues::fo_level_3, cues::fo_maximum};
   audio::ReadOut readOut(s);
-  readOut.add(audio::fo("_fo_pressurization"));
-  readOut.add(audio::fo("_fo_landing_altitude"));
+  readOut.add(audio::fo(cues::fo_pressurization));
+  readOut.add(audio::fo(cues::fo_landing_altitude));
   readLandingAltitude(readOut, s);
-  readOut.add(audio::fo("_fo_recall"));
-  readOut.add(audio::fo("_fo_checked"));
-  readOut.add(audio::fo("_fo_autobrake"));
+  readOut.add(audio::fo(cues::fo_recall));
+  readOut.add(audio::fo(cues::fo_checked));
+  readOut.add(audio::fo(cues::fo_autobrake));
   int autobrake = word(s, sdk::AutobrakeSelector);
   if (autobrake >= 0 && autobrake < static_cast<int>(std::size(kAutobrake)))
     readOut.add(audio::fo(kAutobrake[autobrake]));
-  readOut.add(audio::fo("_fo_landing_data"));
-  readOut.add(audio::fo("_fo_vref"));
+  readOut.add(audio::fo(cues::fo_landing_data));
+  readOut.add(audio::fo(cues::fo_vref));
   int vref = word(s, sdk::StateWord3364);
   if (vref >= 101)
-    readOut.digits(audio::fo("_fo_"), vref, 3);
+    readOut.digits(audio::fo({}), cues::fo_digits, vref, 3);
   else
-    readOut.add(audio::fo("_fo_double_check_that_please"));
+    readOut.add(audio::fo(cues::fo_double_check_that_please));
   readMinimums(readOut, s);
-  readOut.add(audio::fo("_fo_approach_briefing"));
-  readOut.add(audio::fo(s.ApproachBriefReported == 1 ? "_fo_completed" : "_fo_not_completed"));
-  readOut.add(audio::fo("_fo_descent_checklist_complete"));
+  readOut.add(audio::fo(cues::fo_approach_briefing));
+  readOut.add(audio::fo(s.ApproachBriefReported == 1 ? cues::fo_completed : cues::fo_not_completed));
+  readOut.add(audio::fo(cues::fo_descent_checklist_complete));
   readOut.queue();
   return true;
 }
@@ -132,10 +133,10 @@ bool readDescentChecklist(S& s) {
 bool readAltimeters(S& s) {
   int setting = std::clamp(aircraft::truncToInt(s.AltimeterSetting), 0, 9999);
   audio::ReadOut readOut(s);
-  readOut.digits(audio::fo("_fo_"), setting, 4);
+  readOut.digits(audio::fo({}), cues::fo_digits, setting, 4);
   if (s.CrewEdition != frame::Edition::Voice) {
-    readOut.digits(audio::captain("_capt_"), setting, 4);
-    readOut.add(audio::fo("_fo_approach_checklist_complete"));
+    readOut.digits(audio::captain({}), cues::capt_digits, setting, 4);
+    readOut.add(audio::fo(cues::fo_approach_checklist_complete));
   }
   readOut.queue();
   return true;
@@ -143,12 +144,12 @@ bool readAltimeters(S& s) {
 
 // clang-format off
 constexpr Step kPressureClimb[] = {
-    set(&S::PressureClimbEvent, 2), cmd(1121, 700), cmd(1124, 1000), fo("_fo_cfp_off")};
+    set(&S::PressureClimbEvent, 2), cmd(1121, 700), cmd(1124, 1000), fo(cues::fo_cfp_off)};
 constexpr Step kPressureDescent[] = {
-    set(&S::PressureDescentEvent, 2), cmd(1121, 700), cmd(1124, 1000), fo("_fo_cfp_off")};
+    set(&S::PressureDescentEvent, 2), cmd(1121, 700), cmd(1124, 1000), fo(cues::fo_cfp_off)};
 constexpr Step kBleedsAfterTakeoff[] = {
     set(&S::BleedsOnAfterTakeoffRequest, 0), wait(5000), cmd(54, 1000), cmd(56, 15000), cmd(51, 1000),
-    fo("_fo_engine_bleeds_on"), wait(1000), cmd(47, 1000), cmd(517, 1000),
+    fo(cues::fo_engine_bleeds_on), wait(1000), cmd(47, 1000), cmd(517, 1000),
     when(antiIceWingToo), cmd(171), end(),
 };
 // clang-format on
@@ -163,10 +164,10 @@ constexpr Step kApproachBrief[] = {
     set(&S::ApproachBriefDone, 0), wait(10000), cmd(1060, 10000), cmd(1066, 10000),
 };
 // clang-format on
-constexpr Step kGearUp[] = {key(66079), fo("_fo_gear_up"), set(&S::GearUpRequest, gear_up::kLeverUp)};
+constexpr Step kGearUp[] = {key(66079), fo(cues::fo_gear_up), set(&S::GearUpRequest, gear_up::kLeverUp)};
 // clang-format off
 constexpr Step kGearRetracted[] = {
-    set(&S::GearUpRequest, gear_up::kIdle), wait(2000), fo("_fo_gear_up_lights_out"), wait(2000), cmd(5, 1000), cmd(8, 1000),
+    set(&S::GearUpRequest, gear_up::kIdle), wait(2000), fo(cues::fo_gear_up_lights_out), wait(2000), cmd(5, 1000), cmd(8, 1000),
     set(&S::GearRetractedEvent, 0),
 };
 // clang-format on
@@ -193,8 +194,8 @@ constexpr Step kAfterTakeoffChecklist[] = {
     call(readAfterTakeoffChecklist), set(&S::AfterTakeoffChecklistRequest, 0)};
 constexpr Step kTenThousandClimb[] = {
     when(lowTakeoffField),
-        when(tenThousandCall), fo("_fo_ten_thousand"), end(),
-        when(flightLevelCall), fo("_fo_flight_level_100"), end(),
+        when(tenThousandCall), fo(cues::fo_ten_thousand), end(),
+        when(flightLevelCall), fo(cues::fo_flight_level_100), end(),
     end(),
     wait(2000), cmd(2, 1000),
     when(notDay), cmd(11, 1000), end(),
@@ -217,12 +218,12 @@ constexpr Step kDescentChecklist[] = {
 // clang-format on
 // clang-format off
 constexpr Step kApproachChecklist[] = {
-    fo("_fo_altimeters"), call(readAltimeters), set(&S::ApproachChecklistRequest, 0)};
+    fo(cues::fo_altimeters), call(readAltimeters), set(&S::ApproachChecklistRequest, 0)};
 constexpr Step kTenThousandDescent[] = {
     wait(2000), cmd(1, 2000),
     when(notDay), cmd(10, 1000), end(),
     wait(4000), cmd(40, 1000), cmd(1069, 500), cmd(1057, 500), cmd(1057, 3000), cmd(1066, 3000), cmd(348, 1000),
-    fo("_fo_cabin_crew_prepare_for_landing"), wait(2000), cmd(338, 3000),
+    fo(cues::fo_cabin_crew_prepare_for_landing), wait(2000), cmd(338, 3000),
     set(&S::TenThousandDescentEvent, 0),
     when(landingBleedsOff), set(&S::LandingBleedsOffRequest, 1), end(),
 };
@@ -230,7 +231,7 @@ constexpr Step kTenThousandDescent[] = {
 // clang-format off
 constexpr Step kFlapsOne[] = {
     set(&S::FlapsOneRequest, 0), cmd(aircraft::cmd::kFlaps1, 3000),
-    when(cabinCallOnApproach), wait(1000), cmd(348), fo("_fo_cabin_crew_take_your_seats"), wait(2000), cmd(338), end(),
+    when(cabinCallOnApproach), wait(1000), cmd(348), fo(cues::fo_cabin_crew_take_your_seats), wait(2000), cmd(338), end(),
     when(rnavOnApproach), wait(1000), cmd(1069, 500), cmd(1057, 500), cmd(1057, 500), end(),
 };
 // clang-format on
@@ -246,20 +247,20 @@ constexpr Step kGearDown[] = {
     key(66080),
     when(notLongFuselage), wait(1000), cmd(488, 1000), cmd(494, 1000), end(),
     wait(1000), cmd(4, 1000),
-    when(landingFlapsFifteen), cmd(1183), fo("_fo_gpws_flap_inhibit_to_inhibit"), end(),
+    when(landingFlapsFifteen), cmd(1183), fo(cues::fo_gpws_flap_inhibit_to_inhibit), end(),
     set(&S::GearDownRequest, 0),
 };
 // clang-format on
 // clang-format off
 constexpr Step kFlapsThirty[] = {
     cmd(aircraft::cmd::kFlaps30), set(&S::FlapsThirtyRequest, 0), wait(8000),
-    when(landingFlapsNotForty), fo("_fo_landing_checklist_complete"), end(),
+    when(landingFlapsNotForty), fo(cues::fo_landing_checklist_complete), end(),
 };
 // clang-format on
 // clang-format off
 constexpr Step kFlapsForty[] = {
     cmd(aircraft::cmd::kFlaps40), set(&S::FlapsFortyRequest, 0), wait(6000),
-    when(landingFlapsForty), fo("_fo_landing_checklist_complete"), end(),
+    when(landingFlapsForty), fo(cues::fo_landing_checklist_complete), end(),
 };
 // clang-format on
 

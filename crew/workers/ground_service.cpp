@@ -2,6 +2,7 @@
 // cargo doors, the cabin-ready report, the cabin call, the end of the
 // pushback, and after landing the after-landing flow, the parking items, the
 // shutdown flow (which readies the crew for the next sector) and securing.
+#include "audio/cue_names.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -63,16 +64,16 @@ bool openFlightAttendantDialog(S& s) {
 
 // The ground engineer calls the cockpit from the ramp.
 bool callFromTheGround(S& s) {
-  std::string_view call = coldWeatherLanding(s) ? "_eng_deice1" : "_eng_cockpit_from_ground";
+  std::string_view call = coldWeatherLanding(s) ? cues::eng_deice1 : cues::eng_cockpit_from_ground;
   audio::say(s, audio::groundAtRamp(call));
   return true;
 }
 
 bool readSecuringChecklist(S& s) {
   static constexpr std::string_view kItems[] = {
-      "_fo_irs_s", "_fo_off",         "_fo_emergency_exit_lights",
-      "_fo_off",   "_fo_window_heat", "_fo_off",
-      "_fo_packs", "_fo_off",         "_fo_securing_aircraft_checklist_complete"};
+      cues::fo_irs_s, cues::fo_off,         cues::fo_emergency_exit_lights,
+      cues::fo_off,   cues::fo_window_heat, cues::fo_off,
+      cues::fo_packs, cues::fo_off,         cues::fo_securing_aircraft_checklist_complete};
   audio::ReadOut readOut(s);
   for (std::size_t i = 0; i < std::size(kItems); ++i) {
     if (i != 0 && !pause(s, kReadOutSpacingMs)) return false;
@@ -89,7 +90,7 @@ bool resetForNextSector(S& s) {
 
 // clang-format off
 constexpr Step kCabinReady[] = {
-    set(&S::CabinReadyTimer, 0), effect("chime"), wait(1000), fo("_fo_cabin_ready_see_script")};
+    set(&S::CabinReadyTimer, 0), effect(cues::effect_chime), wait(1000), fo(cues::fo_cabin_ready_see_script)};
 constexpr Step kRampDoors[] = {
     set(&S::RampDoorsRequest, 0),
     when(doorsOption), cmd(1224, 2000), cmd(1227, 1000), end(),
@@ -109,7 +110,7 @@ constexpr Step kBoardingDoors[] = {
     wait(1000),
     when(airstairsForBoarding), cmd(1197), end(),
     wait(5000),
-    when(doorsOption), cmd(1223, 2000), cmd(1226), cargo("cargoopen"), wait(1000), end(),
+    when(doorsOption), cmd(1223, 2000), cmd(1226), cargo(cues::effect_cargoopen), wait(1000), end(),
     set(&S::BoardingDoorsRequest, 0),
 };
 // clang-format on
@@ -119,14 +120,14 @@ constexpr Step kDoorsClose[] = {
     wait(4000),
     when(doorOpenWithDoorsOption), cmd(1221), end(),
     wait(2000),
-    when(doorsOption), cmd(1224, 2000), cmd(1227), cargo("cargoclose"), wait(1000), end(),
+    when(doorsOption), cmd(1224, 2000), cmd(1227), cargo(cues::effect_cargoclose), wait(1000), end(),
     when(jetwayAtDeparture), key(66695), bell(), end(),
     set(&S::DoorsCloseRequest, 0),
 };
 // clang-format on
 // clang-format off
 constexpr Step kCabinCall[] = {
-    set(&S::CabinCallBusy, 1), wait(5000), call(openFlightAttendantDialog), wait(1000), fo("_yes"), wait(1000),
+    set(&S::CabinCallBusy, 1), wait(5000), call(openFlightAttendantDialog), wait(1000), fo(cues::yes), wait(1000),
     set(&S::CabinCallPending, 0), set(&S::CabinCallBusy, 0),
 };
 // clang-format on
@@ -134,18 +135,18 @@ constexpr Step kCabinCall[] = {
 // clang-format off
 constexpr Step kVoiceCabinCall[] = {
     set(&S::DrinksState, 0), set(&S::MealState, 0), set(&S::CabinCallBusy, 1), set(&S::AttendantPresent, 1),
-    wait(5000), fo("_yes"), wait(1000),
+    wait(5000), fo(cues::yes), wait(1000),
     set(&S::CabinCallPending, 0), set(&S::CabinCallBusy, 0),
 };
 // clang-format on
 // clang-format off
 constexpr Step kPushbackCompletion[] = {
     wait(10000), setFloat(&S::PushbackState, pushback::kTugClear),
-    cue(audio::queuedEffect("pushback_clank")), key(66483), wait(4000),
-    cue(audio::ground("_push_complete")),
+    cue(audio::queuedEffect(cues::effect_pushback_clank)), key(66483), wait(4000),
+    cue(audio::ground(cues::push_complete)),
 };
 // clang-format on
-constexpr Step kPinRight[] = {set(&S::PinRightRequest, 0), wait(5000), fo("_fo_clear_with_the_pin")};
+constexpr Step kPinRight[] = {set(&S::PinRightRequest, 0), wait(5000), fo(cues::fo_clear_with_the_pin)};
 // clang-format off
 constexpr Step kAfterLanding[] = {
     wait(2000),
@@ -158,7 +159,7 @@ constexpr Step kAfterLanding[] = {
     when(apuBleedPending), cmd(51, 1000), cmd(47, 1000), cmd(54, 1000), end(),
     cmd(190, 1000), cmd(193, 1000), cmd(195, 1000), cmd(693, 1000), wait(1000), cmd(704), message1199(),
     wait(1000),
-    when(gpwsFlapInhibited), cmd(1182), fo("_fo_gpws_flap_inhibit_to_normal"), end(),
+    when(gpwsFlapInhibited), cmd(1182), fo(cues::fo_gpws_flap_inhibit_to_normal), end(),
     wait(1000),
     when(coldWeatherLanding), cmd(aircraft::cmd::kFlaps15), end(),
     when(normalLanding), cmd(aircraft::cmd::kFlapsUp), end(),
@@ -173,10 +174,10 @@ constexpr Step kAfterLanding[] = {
 constexpr Step kTaxiLightOff[] = {set(&S::TaxiLightOffRequest, 0), cmd(8)};
 // clang-format off
 constexpr Step kParkingItems[] = {
-    wait(100), cmd(348, 1000), fo("_fo_cabin_crew_disarm_slides"), wait(2000), cmd(338),
+    wait(100), cmd(348, 1000), fo(cues::fo_cabin_crew_disarm_slides), wait(2000), cmd(338),
     when(externalAir), cmd(434, 2000), end(),
     when(apuAir), cmd(436, 2000), wait(1000), cmd(470, 1000), cmd(472), end(),
-    wait(1000), cmd(8, 1000), cmd(1217, 1000), fo("_fo_ready_for_shutdown"),
+    wait(1000), cmd(8, 1000), cmd(1217, 1000), fo(cues::fo_ready_for_shutdown),
     set(&S::ParkingItemsRequest, 0),
 };
 // clang-format on
@@ -194,13 +195,13 @@ constexpr Step kShutdown[] = {
     when(probeHeatOn), cmd(166), end(),
     wait(1000),
     when(normalLanding), wait(700), cmd(1160, 700), cmd(1163, 1000), end(),
-    set(&S::CabinCallPending, 1), effect("chime"), wait(1000), cmd(48, 1000), set(&S::CabinCallPending, 0),
+    set(&S::CabinCallPending, 1), effect(cues::effect_chime), wait(1000), cmd(48, 1000), set(&S::CabinCallPending, 0),
     cmd(51, 1000), cmd(54), wait(1000), wait(5000),
     when(doorClosedWithDoorsOption), cmd(1220, 1000), end(),
     when(remoteStandAtArrival), cmd(1197, 1000), end(),
     when(apuAir), wait(1000), cmd(57), end(),
     wait(1000), cmd(59, 1000),
-    when(doorsOption), cmd(1223, 2000), cmd(1226), cargo("cargoopen"), wait(1000), end(),
+    when(doorsOption), cmd(1223, 2000), cmd(1226), cargo(cues::effect_cargoopen), wait(1000), end(),
     cmd(190, 1000), cmd(193), wait(1000), wait(1000), set(&S::CabinCallPending, 0), wait(7000),
     set(&S::CommandStep, 18), call(callFromTheGround), call(resetForNextSector),
 };

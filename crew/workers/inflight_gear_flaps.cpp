@@ -3,6 +3,7 @@
 // gear retracted, and the flap lever to the setting called, with the
 // approach calls of flaps one and the landing checklist the first officer
 // held open for the flaps.
+#include "audio/cue_names.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -33,7 +34,7 @@ bool checklistAwaitsFlapsForty(const S& s) { return landingFlapsForty(s) && s.La
 constexpr Step kGearUpLever[] = {key(66079), set(&S::GearUpRequest, gear_up::kLeverUp)};
 // clang-format off
 constexpr Step kGearUpReport[] = {
-    set(&S::GearUpRequest, gear_up::kIdle), set(&S::FoActionShown, 1), wait(2000), fo("_fo_gear_up_lights_out"),
+    set(&S::GearUpRequest, gear_up::kIdle), set(&S::FoActionShown, 1), wait(2000), fo(cues::fo_gear_up_lights_out),
     wait(2000), cmd(5, 1000), cmd(8, 1000), set(&S::GearRetractedEvent, 0), set(&S::FoActionShown, 0),
 };
 // clang-format on
@@ -41,7 +42,7 @@ constexpr Step kFlapsUp[] = {set(&S::FlapCommand, 0), cmd(aircraft::cmd::kFlapsU
 // clang-format off
 constexpr Step kFlapsOne[] = {
     set(&S::FlapCommand, 0), cmd(aircraft::cmd::kFlaps1, 1000),
-    when(cabinCallOnApproach), wait(1000), cmd(348), fo("_fo_cabin_crew_take_your_seats"), wait(2000), cmd(338), end(),
+    when(cabinCallOnApproach), wait(1000), cmd(348), fo(cues::fo_cabin_crew_take_your_seats), wait(2000), cmd(338), end(),
     when(rnavApproach), wait(1000), cmd(1069, 500), cmd(1057, 500), cmd(1057, 500), end(),
 };
 // clang-format on
@@ -53,11 +54,11 @@ constexpr Step kFlapsTwentyFive[] = {set(&S::FlapCommand, 0), cmd(aircraft::cmd:
 // clang-format off
 constexpr Step kFlapsThirty[] = {
     set(&S::FlapCommand, 0), cmd(aircraft::cmd::kFlaps30),
-    when(checklistAwaitsFlapsThirty), wait(8000), fo("_fo_landing_checklist_complete"), end(),
+    when(checklistAwaitsFlapsThirty), wait(8000), fo(cues::fo_landing_checklist_complete), end(),
 };
 constexpr Step kFlapsForty[] = {
     set(&S::FlapCommand, 0), cmd(aircraft::cmd::kFlaps40),
-    when(checklistAwaitsFlapsForty), wait(6000), fo("_fo_landing_checklist_complete"), end(),
+    when(checklistAwaitsFlapsForty), wait(6000), fo(cues::fo_landing_checklist_complete), end(),
 };
 // clang-format on
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -15,8 +18,8 @@ namespace {
 using audio::Front;
 using audio::Speaker;
 
-const cues::Entry* find(const cues::Manifest& manifest, const std::string& suffix) {
-  for (const cues::Entry& entry : manifest.entries)
+const source_scan::Entry* find(const source_scan::Manifest& manifest, const std::string& suffix) {
+  for (const source_scan::Entry& entry : manifest.entries)
     if (entry.suffix == suffix) return &entry;
   return nullptr;
 }
@@ -32,14 +35,16 @@ void readOut(CrewState& s) {
   speak(s, audio::ground(s.Token165 == 0 ? "_start2" : "_start3"));
   audio::say(s, audio::queuedEffect("tug_sound"));
   log(s, "gear up", "_unnamed_line");
+  say(s, audio::captain(cues::capt_gear_down));
+  list.digits(audio::fo({}), cues::fo_digits, value, 3);
   std::string_view label = "button";
   // "_fo_commented_out"
 }
 )";
 
 TEST(CueSourceScan, NamesFromCallsAndTables) {
-  cues::Manifest manifest;
-  cues::scanSource("crew/monitor/example_rules.cpp", kRules, manifest);
+  source_scan::Manifest manifest;
+  source_scan::scanSource("crew/monitor/example_rules.cpp", kRules, manifest);
   struct Expected {
     const char* suffix;
     Speaker speaker;
@@ -57,9 +62,12 @@ TEST(CueSourceScan, NamesFromCallsAndTables) {
       {"_di_9", Speaker::GroundCrew, Front::Region, "crew"},
       // A cue-shaped text in no crew call is still a name the code holds.
       {"_unnamed_line", Speaker::CabinCrew, Front::Accent, "crew"},
+      // Names written as audio/cue_names.h declares them.
+      {"_capt_gear_down", Speaker::Captain, Front::Accent, "crew"},
+      {"_fo_7", Speaker::FirstOfficer, Front::Accent, "crew"},
   };
   for (const Expected& e : expected) {
-    const cues::Entry* entry = find(manifest, e.suffix);
+    const source_scan::Entry* entry = find(manifest, e.suffix);
     ASSERT_NE(entry, nullptr) << e.suffix;
     EXPECT_EQ(entry->speaker, e.speaker) << e.suffix;
     EXPECT_EQ(entry->front, e.front) << e.suffix;
@@ -73,16 +81,16 @@ TEST(CueSourceScan, NamesFromCallsAndTables) {
   // Comments, phrases, the bare speaker part and texts outside an effect call are no cues.
   for (const char* text : {"_not_a_cue", "_fo_commented_out", "gear up", "_di_", "button"})
     EXPECT_EQ(find(manifest, text), nullptr) << text;
-  EXPECT_EQ(manifest.entries.size(), std::size(expected) + 8);  // the other eight de-ice digits
+  EXPECT_EQ(manifest.entries.size(), std::size(expected) + 8 + 9);  // the other de-ice and first-officer digits
 }
 
 TEST(CueSourceScan, WhereUsedNamesTheRow) {
-  cues::Manifest manifest;
-  cues::scanSource("crew/checklists/checklist_lines.cpp",
+  source_scan::Manifest manifest;
+  source_scan::scanSource("crew/checklists/checklist_lines.cpp",
                    "    item(26, captain(Pick::AntiIce), \"_fo_isolation_valves\"),\n"
                    "    {.index = 22, .says = {captain(\"_capt_check\"), fo(\"_fo_check\")}},\n",
                    manifest);
-  cues::scanSource("voice/dispatch_rows.cpp",
+  source_scan::scanSource("voice/dispatch_rows.cpp",
                    "    {.phrases = \"gear up|gear up please\", .when = {airborne()}, .reply = fo(\"_fo_check\")},\n",
                    manifest);
   EXPECT_EQ(find(manifest, "_fo_isolation_valves")->uses,
@@ -93,8 +101,8 @@ TEST(CueSourceScan, WhereUsedNamesTheRow) {
 }
 
 TEST(CueSourceScan, ReadBackWordsAndNumbers) {
-  cues::Manifest manifest;
-  cues::scanSource("voice/spoken_values.cpp",
+  source_scan::Manifest manifest;
+  source_scan::scanSource("voice/spoken_values.cpp",
                    "    {msg::kSpeed, 116, 101, 399, \"_fo_are_you_positive\", {\"speed \", \"v ref plus \"}},\n"
                    "  std::string line = \"First Officer: \";\n",
                    manifest);
@@ -109,7 +117,7 @@ TEST(CueSourceScan, ReadBackWordsAndNumbers) {
 // front and stream its call gives it, and no cue the source does not name.
 TEST(CueCatalogue, HoldsExactlyTheCuesTheSourceNames) {
   std::set<std::tuple<std::string, Speaker, Front, audio::Stream>> named, catalogued;
-  for (const cues::Entry& entry : cues::scanTree(CREW_SOURCE_DIR).entries) {
+  for (const source_scan::Entry& entry : source_scan::scanTree(CREW_SOURCE_DIR).entries) {
     audio::Stream stream = entry.stream == "cabin"     ? audio::Stream::Cabin
                            : entry.stream == "effects" ? audio::Stream::Effects
                                                        : audio::Stream::Crew;
@@ -121,6 +129,30 @@ TEST(CueCatalogue, HoldsExactlyTheCuesTheSourceNames) {
   ASSERT_GT(named.size(), 500u);
   for (const auto& cue : named) EXPECT_TRUE(catalogued.contains(cue)) << "not catalogued: " << std::get<0>(cue);
   for (const auto& cue : catalogued) EXPECT_TRUE(named.contains(cue)) << "named nowhere: " << std::get<0>(cue);
+}
+
+// The crew writes every cue name as audio/cue_names.h declares it: no cue name
+// is spelled out as text anywhere but in the catalogue's rows.
+TEST(CueCatalogue, NoCueNameIsWrittenOutAsText) {
+  namespace fs = std::filesystem;
+  std::set<std::string_view> names;
+  audio::forEachCue([&names](const audio::CatalogueCue& cue) {
+    if (!cue.suffix.empty()) names.insert(cue.suffix);
+  });
+  const std::regex quoted("\"([^\"\\\\]*)\"");
+  std::vector<std::string> written;
+  for (const char* folder : {"audio", "crew", "frame", "modules", "panels", "voice"})
+    for (const auto& item : fs::recursive_directory_iterator(fs::path(CREW_SOURCE_DIR) / folder)) {
+      std::string path = fs::relative(item.path(), CREW_SOURCE_DIR).generic_string();
+      if (!item.is_regular_file() || path.starts_with("audio/catalogue/") || path == "audio/cue_words.cpp") continue;
+      std::ifstream in(item.path());
+      for (std::string line; std::getline(in, line);) {
+        std::string code = line.substr(0, line.find("//"));
+        for (std::sregex_iterator it(code.begin(), code.end(), quoted), end; it != end; ++it)
+          if (names.contains((*it)[1].str())) written.push_back(path + ": " + (*it)[1].str());
+      }
+    }
+  EXPECT_TRUE(written.empty()) << written.front();
 }
 
 TEST(CueCatalogue, FindsTheCueOfAFullName) {
@@ -164,10 +196,11 @@ TEST(CueCatalogue, FullNamesByPrefix) {
   using audio::rows::effect;
   using audio::rows::fo;
   using audio::rows::ground;
-  EXPECT_EQ(audio::namesOf(fo("_fo_okay")),
+  EXPECT_EQ(audio::namesOf(fo("_fo_okay", audio::Stream::Crew)),
             (std::vector<std::string>{"us_fo_okay", "uk_fo_okay", "eu_fo_okay", "de_fo_okay", "_fo_okay"}));
-  EXPECT_EQ(audio::namesOf(ground("_start2")), (std::vector<std::string>{"us_start2", "uk_start2", "eu_start2"}));
-  EXPECT_EQ(audio::namesOf(effect("bell")), (std::vector<std::string>{"bell"}));
+  EXPECT_EQ(audio::namesOf(ground("_start2", audio::Stream::Crew)),
+            (std::vector<std::string>{"us_start2", "eu_start2", "uk_start2"}));  // by GroundRegion
+  EXPECT_EQ(audio::namesOf(effect("bell", audio::Stream::Effects)), (std::vector<std::string>{"bell"}));
 }
 
 }  // namespace

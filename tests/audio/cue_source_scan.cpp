@@ -1,15 +1,18 @@
 #include "tests/audio/cue_source_scan.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
+#include "audio/cue_catalogue.h"
 #include "audio/cue_words.h"
 
-namespace cues {
+namespace source_scan {
 namespace {
 
 namespace fs = std::filesystem;
@@ -131,11 +134,34 @@ struct Literal {
   std::string_view text;
 };
 
-// The string literals of one line, comments left out.
+bool isIdentifierCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The cue a name of audio/cue_names.h stands for; a family of digits read out
+// one by one stands for its speaker part ("_fo_").
+std::string_view cueOfCodeName(std::string_view code) {
+  static constexpr std::pair<std::string_view, std::string_view> kDigitFamilies[] = {
+      {"fo_digits", "_fo_"}, {"capt_digits", "_capt_"}, {"di_digits", "_di_"}};
+  for (const auto& [family, speakerPart] : kDigitFamilies)
+    if (code == family) return speakerPart;
+  for (const audio::CodeName& name : audio::codeNames())
+    if (name.code == code) return name.name;
+  return {};
+}
+
+// The string literals of one line and the cue names it writes as
+// `cues::<name>` (each read as the literal it stands for), comments left out.
 std::vector<Literal> literalsOf(std::string_view line) {
   std::vector<Literal> literals;
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '/' && i + 1 < line.size() && line[i + 1] == '/') break;
+    if (line.substr(i, 6) == "cues::" && (i == 0 || !isIdentifierCharacter(line[i - 1]))) {
+      std::size_t end = i + 6;
+      while (end < line.size() && isIdentifierCharacter(line[end])) ++end;
+      std::string_view name = cueOfCodeName(line.substr(i + 6, end - i - 6));
+      if (!name.empty()) literals.push_back({i, name});
+      i = end - 1;
+      continue;
+    }
     if (line[i] == '\'') {
       i += i + 1 < line.size() && line[i + 1] == '\\' ? 3 : 2;
       continue;
@@ -282,4 +308,4 @@ Manifest scanTree(const fs::path& root) {
   return manifest;
 }
 
-}  // namespace cues
+}  // namespace source_scan

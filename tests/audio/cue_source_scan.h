@@ -13,7 +13,7 @@
 
 #include "audio/cue_catalogue.h"
 
-namespace cues {
+namespace source_scan {
 
 using audio::Front;
 using audio::Speaker;
@@ -36,4 +36,4 @@ void scanSource(std::string_view path, std::string_view text, Manifest& manifest
 // Every crew source file below `root` (crew, voice, panels, audio, frame, modules).
 Manifest scanTree(const std::filesystem::path& root);
 
-}  // namespace cues
+}  // namespace source_scan

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio/cue_names.h"
 #include "crew/workers/flow_steps.h"
 #include "tests/workers/flow_recorder.h"
 
@@ -126,9 +127,9 @@ TEST_F(FlowSteps, BlocksRunInOrderAndAnAbandonedBlockEndsThePass) {
 TEST_F(FlowSteps, ReadOutQueuesOneListOnTheCrewStream) {
   audio::ReadOut readOut(state);
   readOut.add(audio::fo("_fo_flaps"));
-  readOut.digits(audio::fo("_fo_"), 7, 1);
-  readOut.digits(audio::captain("_capt_"), 0, 1);
-  readOut.digits(audio::fo("_fo_"), -12, 2);  // no digits to read: left out
+  readOut.digits(audio::fo({}), cues::fo_digits, 7, 1);
+  readOut.digits(audio::captain({}), cues::capt_digits, 0, 1);
+  readOut.digits(audio::fo({}), cues::fo_digits, -12, 2);  // no digits to read: left out
   readOut.queue();
   EXPECT_EQ(clock.lines(), (Lines{"0 list crew us_fo_flaps", "0 list crew us_fo_7", "0 list crew us_capt_0"}));
   int lists = 0, destroyed = 0;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/number_words.h"
 #include "voice/radio_frequencies.h"
 #include "voice/spoken_values.h"
 
@@ -93,9 +94,7 @@ std::string dialled(std::string_view phrase) {
 }
 
 bool isDigit(std::string_view word) {
-  static constexpr std::string_view kDigitWords[] = {"zero", "one", "two",   "three", "four",
-                                                     "five", "six", "seven", "eight", "nine"};
-  return std::find(std::begin(kDigitWords), std::end(kDigitWords), word) != std::end(kDigitWords);
+  return std::find(audio::kDigitWords.begin(), audio::kDigitWords.end(), word) != audio::kDigitWords.end();
 }
 
 // As a pilot says numbers: "thousand" and "hundred" after a digit, a decimal
