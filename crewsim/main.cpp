@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using namespace crewsim;
 
 constexpr const char* kUsage =
-    "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text] [--realtime [--speed X]] [--module FILE]\n"
+    "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text[=all]] [--realtime [--speed X]] [--module FILE]\n"
     "                            [--root FOLDER] [--appdata FOLDER] [--laps N]\n"
     "                            [--audio FILE.wav [--sounds FOLDER]] [--subtitles FILE.srt]\n"
     "       crewsim fields\n"
@@ -33,6 +33,7 @@ constexpr const char* kUsage =
 struct Arguments {
   std::string scenario, transcript, module, root, appData, audio, sounds, subtitles;
   bool text = false, realtime = false;
+  ReadableDetail textDetail = ReadableDetail::People;
   double speed = 1.0;
   int laps = 1;
 };
@@ -57,9 +58,10 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       target = argv[++i];
       return true;
     };
-    if (option == "--text")
+    if (option == "--text" || option == "--text=all") {
       args.text = true;
-    else if (option == "--realtime")
+      if (option == "--text=all") args.textDetail = ReadableDetail::All;
+    } else if (option == "--realtime")
       args.realtime = true;
     else if (option == "--transcript") {
       if (!value(args.transcript)) return false;
@@ -184,6 +186,6 @@ int main(int argc, char** argv) {
     }
   }
   std::FILE* jsonSink = jsonFile ? jsonFile.get() : (args.text ? nullptr : stdout);
-  Transcript transcript(jsonSink, args.text ? stdout : nullptr);
+  Transcript transcript(jsonSink, args.text ? stdout : nullptr, args.textDetail);
   return flyScenario(*scenario, options, transcript);
 }

@@ -18,9 +18,6 @@ std::string timeText(uint64_t ms) {
   return text;
 }
 
-// A name that is an accent prefix alone says nothing.
-bool saysNothing(std::string_view name) { return name == "us" || name == "uk" || name == "eu" || name == "de"; }
-
 }  // namespace
 
 void Subtitles::add(const Event& event) {
