@@ -24,7 +24,7 @@ using namespace crewsim;
 constexpr const char* kUsage =
     "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text[=all]] [--realtime [--speed X]] [--module FILE]\n"
     "                            [--root FOLDER] [--appdata FOLDER] [--laps N]\n"
-    "                            [--audio FILE.wav [--sounds FOLDER]] [--subtitles FILE.srt]\n"
+    "                            [--audio FILE.wav [--sounds FOLDER]] [--subtitles FILE.srt] [--report-events]\n"
     "       crewsim fields\n"
     "       crewsim cues [--json]\n"
     "       crewsim panel MODULE\n"
@@ -32,7 +32,7 @@ constexpr const char* kUsage =
 
 struct Arguments {
   std::string scenario, transcript, module, root, appData, audio, sounds, subtitles;
-  bool text = false, realtime = false;
+  bool text = false, realtime = false, reportEvents = false;
   ReadableDetail textDetail = ReadableDetail::People;
   double speed = 1.0;
   int laps = 1;
@@ -61,7 +61,9 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
     if (option == "--text" || option == "--text=all") {
       args.text = true;
       if (option == "--text=all") args.textDetail = ReadableDetail::All;
-    } else if (option == "--realtime")
+    } else if (option == "--report-events")
+      args.reportEvents = true;
+    else if (option == "--realtime")
       args.realtime = true;
     else if (option == "--transcript") {
       if (!value(args.transcript)) return false;
@@ -173,6 +175,7 @@ int main(int argc, char** argv) {
   options.realtime = args.realtime;
   options.speed = args.speed;
   options.laps = args.laps;
+  options.reportEvents = args.reportEvents;
   if (!args.audio.empty()) options.audioFile = fs::absolute(args.audio).string();
   if (!args.sounds.empty()) options.soundFolder = fs::absolute(args.sounds).string();
   if (!args.subtitles.empty()) options.subtitlesFile = fs::absolute(args.subtitles).string();
