@@ -13,6 +13,7 @@
 #include "crewsim/flight.h"
 #include "crewsim/os_support.h"
 #include "crewsim/panel_config.h"
+#include "crewsim/report.h"
 #include "crewsim/scenario.h"
 #include "crewsim/transcript.h"
 
@@ -25,6 +26,7 @@ constexpr const char* kUsage =
     "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text[=all]] [--realtime [--speed X]] [--module FILE]\n"
     "                            [--root FOLDER] [--appdata FOLDER] [--laps N]\n"
     "                            [--audio FILE.wav [--sounds FOLDER]] [--subtitles FILE.srt] [--report-events]\n"
+    "       crewsim report FLIGHT.jsonl [--audio FLIGHT.wav] -o FLIGHT.html\n"
     "       crewsim fields\n"
     "       crewsim cues [--json]\n"
     "       crewsim panel MODULE\n"
@@ -91,6 +93,36 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
   return args.sounds.empty() || !args.audio.empty();
 }
 
+// `report FLIGHT.jsonl [--audio FLIGHT.wav] -o FLIGHT.html`.
+bool parseReportArguments(int argc, char** argv, ReportFiles& files) {
+  if (argc < 3) return false;
+  files.transcript = argv[2];
+  for (int i = 3; i + 1 < argc; i += 2) {
+    std::string option = argv[i];
+    if (option == "--audio")
+      files.audio = argv[i + 1];
+    else if (option == "-o")
+      files.page = argv[i + 1];
+    else
+      return false;
+  }
+  return argc % 2 == 1 && !files.page.empty();
+}
+
+int makeReport(int argc, char** argv) {
+  ReportFiles files;
+  if (!parseReportArguments(argc, argv, files)) {
+    std::fputs(kUsage, stderr);
+    return kExitBadScenario;
+  }
+  std::string error;
+  if (!writeReport(files, error)) {
+    std::fprintf(stderr, "crewsim: %s\n", error.c_str());
+    return kExitBadScenario;
+  }
+  return kExitRan;
+}
+
 // A module name ("orvanta") is the module of that name built beside crewsim;
 // anything else is a path.
 std::string modulePath(const std::string& given) {
@@ -126,6 +158,7 @@ int main(int argc, char** argv) {
     std::puts("crewsim " CREW_VERSION);
     return kExitRan;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return makeReport(argc, argv);
   if (argc == 3 && std::strcmp(argv[1], "panel") == 0) return printPanelConfiguration(argv[2]);
   if (argc == 2 && std::strcmp(argv[1], "fields") == 0) {
     std::fputs(fieldList().c_str(), stdout);

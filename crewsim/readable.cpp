@@ -10,12 +10,9 @@
 namespace crewsim {
 namespace {
 
-std::string line(uint64_t atMs, std::string_view who, std::string detail) {
-  char prefix[64];
-  std::snprintf(prefix, sizeof prefix, "%5" PRIu64 ".%03" PRIu64 "  %-14.*s ", atMs / 1000, atMs % 1000,
-                static_cast<int>(who.size()), who.data());
+std::optional<ReadableLine> line(uint64_t atMs, std::string_view who, std::string detail) {
   std::replace_if(detail.begin(), detail.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  return prefix + detail + "\n";
+  return ReadableLine{atMs, std::string(who), std::move(detail)};
 }
 
 // A cue that reads out one digit, or the point or decimal of a number ("us_fo_7").
@@ -41,6 +38,13 @@ std::string keyEventText(const Event& event) {
 }
 
 }  // namespace
+
+std::string formatLine(const ReadableLine& line) {
+  char prefix[64];
+  std::snprintf(prefix, sizeof prefix, "%5" PRIu64 ".%03" PRIu64 "  %-14s ", line.atMs / 1000, line.atMs % 1000,
+                line.who.c_str());
+  return prefix + line.detail + "\n";
+}
 
 void ReadableTranscript::addListed(const Event& cue) {
   StreamList& list = lists_[std::string(cue.field("stream"))];
@@ -86,37 +90,46 @@ bool ReadableTranscript::textChanged(const Event& event) {
   return text.find_first_not_of(' ') != std::string::npos;
 }
 
-std::string ReadableTranscript::linesFor(const Event& event) {
+std::optional<ReadableLine> ReadableTranscript::lineFor(const Event& event) {
   const std::string& ev = event.ev();
   uint64_t at = event.atMs();
   auto field = [&](std::string_view key) { return std::string(event.field(key)); };
   if (ev == "cue") {
     if (event.field("op") == "list") addListed(event);
-    return {};
+    return std::nullopt;
   }
+  // The aircraft's values each second are for the report's charts.
+  if (ev == "aircraft") return std::nullopt;
   if (ev == "audio") {
-    if (event.field("phase") != "start") return {};
+    if (event.field("phase") != "start") return std::nullopt;
     std::string_view stream = event.field("stream");
     std::string_view name = event.field("name");
     std::string_view who = speakerOf(name, stream);
     if (who == "Effects") return line(at, who, std::string(name));
     std::string words = heardWords(stream, name);
-    return words.empty() ? std::string() : line(at, who, words);
+    if (words.empty()) return std::nullopt;
+    return line(at, who, words);
   }
   if (ev == "window") return line(at, "Host", "window " + field("id") + (field("visible") == "true" ? " opens" : " closes"));
   if (ev == "key") return line(at, "Crew", keyEventText(event));
   if (ev == "sdk") return line(at, "Aircraft", named(commandName(std::stoll(field("id"))), "command", field("id")));
   if (ev == "sdkmsg")
     return line(at, "Aircraft", "message " + field("id") + " value " + field("value"));
-  if (ev == "text") return textChanged(event) ? line(at, field("panel"), "shows \"" + field("text") + "\"") : "";
-  if (ev == "element")
-    return detail_ == ReadableDetail::All ? line(at, field("gauge"), field("element") + " = " + field("value")) : "";
+  if (ev == "text") {
+    if (!textChanged(event)) return std::nullopt;
+    return line(at, field("panel"), "shows \"" + field("text") + "\"");
+  }
+  if (ev == "element") {
+    if (detail_ != ReadableDetail::All) return std::nullopt;
+    return line(at, field("gauge"), field("element") + " = " + field("value"));
+  }
   if (ev == "msgbox") return line(at, "Message box", field("caption") + ": " + field("text"));
   if (ev == "phrase") return line(at, "Captain", "says \"" + field("text") + "\"");
   if (ev == "log") return line(at, field("file"), field("line"));
   if (ev == "screen") return line(at, "Screen", field("text"));
   if (ev == "lvar") return line(at, "crewsim", "L:" + field("name") + " = " + field("value"));
   if (ev == "settings") return line(at, "crewsim", "settings saved to " + field("path"));
+  if (ev == "snapshot") return line(at, field("gauge"), "snapshot " + field("file"));
   std::string detail = ev;
   for (const char* key : {"file", "path", "window", "text", "name"})
     if (!event.field(key).empty()) detail += " " + field(key);

@@ -8,17 +8,26 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "crewsim/transcript.h"
 
 namespace crewsim {
 
+struct ReadableLine {
+  uint64_t atMs;
+  std::string who;  // the speaker, "Aircraft", "Host", a panel ...
+  std::string detail;
+};
+// "  745.000  Captain        are you ready for the departure brief\n"
+std::string formatLine(const ReadableLine& line);
+
 class ReadableTranscript {
  public:
   explicit ReadableTranscript(ReadableDetail detail) : detail_(detail) {}
-  // The lines `event` adds, empty when it adds none.
-  std::string linesFor(const Event& event);
+  // The line `event` adds, if it adds one.
+  std::optional<ReadableLine> lineFor(const Event& event);
 
  private:
   struct ListedCue {

@@ -121,7 +121,8 @@ void Transcript::emit(const Event& event) {
   std::lock_guard<std::mutex> guard(lock_);
   if (observer_) observer_(event);
   if (jsonLines_) jsonBuffer_ += event.json();
-  if (readable_) readableBuffer_ += readableForm_->linesFor(event);
+  if (readable_)
+    if (std::optional<ReadableLine> line = readableForm_->lineFor(event)) readableBuffer_ += formatLine(*line);
   if (jsonBuffer_.size() > kFlushBytes || readableBuffer_.size() > kFlushBytes) {
     if (jsonLines_) std::fwrite(jsonBuffer_.data(), 1, jsonBuffer_.size(), jsonLines_);
     if (readable_) std::fwrite(readableBuffer_.data(), 1, readableBuffer_.size(), readable_);
