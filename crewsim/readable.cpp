@@ -11,7 +11,8 @@ namespace crewsim {
 namespace {
 
 std::optional<ReadableLine> line(uint64_t atMs, std::string_view who, std::string detail) {
-  std::replace_if(detail.begin(), detail.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      detail.begin(), detail.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   return ReadableLine{atMs, std::string(who), std::move(detail)};
 }
 
@@ -110,11 +111,11 @@ std::optional<ReadableLine> ReadableTranscript::lineFor(const Event& event) {
     if (words.empty()) return std::nullopt;
     return line(at, who, words);
   }
-  if (ev == "window") return line(at, "Host", "window " + field("id") + (field("visible") == "true" ? " opens" : " closes"));
+  if (ev == "window")
+    return line(at, "Host", "window " + field("id") + (field("visible") == "true" ? " opens" : " closes"));
   if (ev == "key") return line(at, "Crew", keyEventText(event));
   if (ev == "sdk") return line(at, "Aircraft", named(commandName(std::stoll(field("id"))), "command", field("id")));
-  if (ev == "sdkmsg")
-    return line(at, "Aircraft", "message " + field("id") + " value " + field("value"));
+  if (ev == "sdkmsg") return line(at, "Aircraft", "message " + field("id") + " value " + field("value"));
   if (ev == "text") {
     if (!textChanged(event)) return std::nullopt;
     return line(at, field("panel"), "shows \"" + field("text") + "\"");

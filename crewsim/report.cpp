@@ -48,7 +48,8 @@ bool writeReport(const ReportFiles& files, std::string& error) {
   page << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>Flight " << title
        << "</title>\n<style>\n"
        << kReportStyle << "</style></head>\n<body>\n<header><h1>Flight " << title
-       << "</h1><div id=\"controls\"></div></header>\n<main><div id=\"timeline\"></div><aside id=\"transcript\"></aside></main>\n"
+       << "</h1><div id=\"controls\"></div></header>\n<main><div id=\"timeline\"></div><aside "
+          "id=\"transcript\"></aside></main>\n"
        << "<div id=\"tip\" hidden></div><div id=\"snapshot\" hidden></div>\n"
        << "<audio id=\"sound\" controls preload=\"auto\"" << (sound.empty() ? "" : " src=\"" + sound + "\"")
        << "></audio>\n<pre id=\"self-check\" hidden></pre>\n<script>\nconst FLIGHT = " << scriptSafe(data)

@@ -75,7 +75,8 @@ class PageData {
       data_["windows"].push_back({{"t", t}, {"id", event.field("id")}, {"visible", event.field("visible") == "true"}});
     } else if (ev == "snapshot") {
       std::string file(event.field("file"));
-      data_["snapshots"].push_back({{"t", t}, {"gauge", event.field("gauge")}, {"file", file}, {"image", pngDataUrl(file)}});
+      data_["snapshots"].push_back(
+          {{"t", t}, {"gauge", event.field("gauge")}, {"file", file}, {"image", pngDataUrl(file)}});
     } else if (ev == "text") {
       std::string phase = phaseOf(event);
       if (!phase.empty() && phase != currentPhase_) {

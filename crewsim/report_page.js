@@ -112,7 +112,8 @@ function cueRows(root, y, x) {
 function commands(root, y, x) {
   label(root, y, "Commands");
   for (const command of FLIGHT.commands) {
-    const tick = svg("rect", { x: x(command.t) - 0.5, y: y + 3, width: 1.5, height: ROW - 6, class: "command " + command.kind }, root);
+    const tick = svg("rect", { x: x(command.t) - 0.5, y: y + 3, width: 1.5, height: ROW - 6,
+      class: "command " + command.kind }, root);
     withTip(tick, clock(command.t) + "  " + command.text);
   }
   return y + ROW;
@@ -127,8 +128,10 @@ function windows(root, y, x) {
   for (const [id, changes] of [...byId].sort()) {
     label(root, y, "Window " + id);
     let openedAt = changes[0].visible ? null : 0;
-    const bar = (from, to) => withTip(svg("rect", { x: x(from), y: y + 5, width: Math.max(1, x(to) - x(from)), height: ROW - 10,
-      class: "window" }, root), "window " + id + " open " + clock(from) + " to " + clock(to));
+    const bar = (from, to) => {
+      const shape = { x: x(from), y: y + 5, width: Math.max(1, x(to) - x(from)), height: ROW - 10, class: "window" };
+      withTip(svg("rect", shape, root), "window " + id + " open " + clock(from) + " to " + clock(to));
+    };
     for (const change of changes) {
       if (change.visible && openedAt === null) openedAt = change.t;
       if (!change.visible && openedAt !== null) {
@@ -239,8 +242,8 @@ function controls() {
   select.addEventListener("change", () => ((zoom = Number(select.value)), draw()));
   zoomLabel.append(select);
   const summary = document.createElement("span");
-  summary.textContent = `${clock(FLIGHT.end)} flown, ${FLIGHT.cues.length} cues heard, ${FLIGHT.commands.length} commands` +
-    (hasSound ? "" : ", no sound (made without --audio)");
+  summary.textContent = `${clock(FLIGHT.end)} flown, ${FLIGHT.cues.length} cues heard, ` +
+    `${FLIGHT.commands.length} commands` + (hasSound ? "" : ", no sound (made without --audio)");
   box.append(zoomLabel, summary);
   document.getElementById("snapshot").addEventListener("click", (event) => (event.currentTarget.hidden = true));
 }
@@ -255,7 +258,8 @@ function selfCheck() {
   };
   const markers = [...document.querySelectorAll("#timeline .cue")];
   const width = Number(document.querySelector("#timeline svg").getAttribute("width"));
-  const timeAt = (marker) => ((Number(marker.getAttribute("x")) - LEFT) / (width - LEFT - RIGHT)) * Math.max(FLIGHT.end, 1);
+  const timeAt = (marker) =>
+    ((Number(marker.getAttribute("x")) - LEFT) / (width - LEFT - RIGHT)) * Math.max(FLIGHT.end, 1);
   const result = {
     markers: markers.map((m) => {
       const cue = FLIGHT.cues[Number(m.dataset.index)];
