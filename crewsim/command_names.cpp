@@ -2,6 +2,7 @@
 
 #include "aircraft/gauge_api.h"
 #include "aircraft/sdk_commands.h"
+#include "voice/spoken_values.h"
 
 namespace crewsim {
 namespace {
@@ -13,6 +14,7 @@ struct Named {
 
 namespace cmd = aircraft::cmd;
 namespace key = aircraft::key;
+namespace value = voice::value_message;
 
 constexpr Named kCommands[] = {
     {cmd::kFlapsUp, "flaps up"},
@@ -62,6 +64,13 @@ constexpr Named kKeyEvents[] = {
     {key::kPushbackTailLeft, "pushback tail left"},
     {key::kPushbackTailRight, "pushback tail right"},
     {key::kBaroStandard, "altimeter standard"},
+    {value::kCourseMySide, "course my side"},
+    {value::kCourseYourSide, "course your side"},
+    {value::kHeading, "heading"},
+    {value::kSpeed, "speed"},
+    {value::kVrefPlus, "Vref plus"},
+    {value::kVerticalSpeed, "vertical speed"},
+    {value::kAltitude, "altitude"},
 };
 
 template <std::size_t Count>

@@ -16,11 +16,12 @@ std::optional<ReadableLine> line(uint64_t atMs, std::string_view who, std::strin
   return ReadableLine{atMs, std::string(who), std::move(detail)};
 }
 
-// A cue that reads out one digit, or the point or decimal of a number ("us_fo_7").
+// A cue that reads out one digit, or the point or decimal of a number, with or
+// without its speaker's part ("us_fo_7", "us_7").
 bool readsOutDigit(std::string_view name) {
   std::string_view suffix = audio::cueSuffix(name);
   std::size_t last = suffix.rfind('_');
-  if (last == std::string_view::npos || last == 0 || suffix.find('_', 1) != last) return false;
+  if (last == std::string_view::npos || std::count(suffix.begin(), suffix.end(), '_') > 2) return false;
   std::string_view word = suffix.substr(last + 1);
   if (word == "point" || word == "decimal") return true;
   return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(uint8_t(c)); });

@@ -114,6 +114,23 @@ TEST_F(DemoReadable, ReportEventsAddAircraftSamplesAndChangeNothingElse) {
   EXPECT_EQ(highest, 20000) << "the demo climbs to FL200";
 }
 
+TEST(VoiceDemoReadable, ValueReadBacksAreOneLineAndTheKnobsKeyEventsNamed) {
+  ScratchFolder scratch;
+  ASSERT_EQ(run(scratch.path(),
+                crewsim() + "run '" + VOICE_DEMO_SCENARIO + "' --module '" + ORVELLE_MODULE +
+                    "' --text --transcript /dev/null",
+                scratch.path() / "people.txt"),
+            0);
+  std::string people = readFile(scratch.path() / "people.txt");
+  for (const char* expected : {
+           " 1974.190  First officer  level two zero zero set\n",
+           " 2009.945  First officer  heading zero nine zero set\n",
+           " 2024.772  First officer  speed two eight zero set\n",
+           " 1990.190  Crew           heading 270 (key event 66042)\n",
+       })
+    EXPECT_NE(people.find(expected), std::string::npos) << "missing: " << expected;
+}
+
 class Report : public ::testing::Test {
  protected:
   int report(const std::string& arguments) {
