@@ -249,7 +249,7 @@ function controls() {
 }
 
 // The page's own checks: a marker for every cue, at its time, and a click on a
-// marker seeks the sound there. For the browser test; people never see it.
+// marker seeks the sound there and brings the transcript to that time. For the browser test; people never see it.
 function selfCheck() {
   const out = document.getElementById("self-check");
   const finish = (result) => {
@@ -271,8 +271,16 @@ function selfCheck() {
   const clicked = markers[Math.floor(markers.length / 2)];
   const expected = FLIGHT.cues[Number(clicked.dataset.index)].t;
   const click = () => {
+    // While seeking the sound stands at the new time; once there it may play on.
+    sound.addEventListener("seeking", () => (result.seek = { expected, at: sound.currentTime }), { once: true });
     sound.addEventListener("seeked", () => {
-      result.seek = { expected, at: sound.currentTime };
+      follow();
+      const next = currentLine && currentLine.nextElementSibling;
+      result.transcriptLine = {
+        at: sound.currentTime,
+        t: currentLine ? Number(currentLine.dataset.t) : null,
+        next: next ? Number(next.dataset.t) : null,
+      };
       sound.pause();
       finish(result);
     }, { once: true });

@@ -46,7 +46,7 @@ std::string selfCheckOf(const std::string& dom) {
   return text;
 }
 
-TEST(ReportInBrowser, EveryCueHeardHasItsMarkerAndClickingOneSeeksTheSoundToIt) {
+TEST(ReportInBrowser, EveryCueHeardHasItsMarkerAndClickingOneSeeksTheSoundAndTranscriptToIt) {
   if (std::system("command -v chromium >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "chromium is not installed (scripts/setup installs it)";
   transcript::ScratchFolder scratch;
@@ -98,6 +98,15 @@ TEST(ReportInBrowser, EveryCueHeardHasItsMarkerAndClickingOneSeeksTheSoundToIt) 
   EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const Heard& h) { return h.t == clickedCue; }));
   EXPECT_NEAR(result["seek"]["at"].get<double>(), clickedCue, 0.05) << "the click seeks the sound to its cue";
   EXPECT_GT(clickedCue, 60.0) << "a cue well into the flight, so a seek that did nothing shows";
+
+  // The transcript follows: its current line is the last one at or before the sound's time.
+  const nlohmann::json& line = result["transcriptLine"];
+  ASSERT_TRUE(line["t"].is_number()) << "no transcript line is current";
+  double soundAt = line["at"].get<double>();
+  EXPECT_LE(line["t"].get<double>(), soundAt);
+  if (line["next"].is_number()) {
+    EXPECT_GT(line["next"].get<double>(), soundAt);
+  }
 }
 
 }  // namespace
