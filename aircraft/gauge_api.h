@@ -17,6 +17,10 @@ constexpr uint32_t kClosePanelWindow = 66508;
 constexpr uint32_t kToggleMainPanel = 66297;
 constexpr uint32_t kChecklistStep = 66317;
 constexpr uint32_t kCommandStep = 66287;
+constexpr uint32_t kPushbackTug = 66483;
+constexpr uint32_t kPushbackTailLeft = 65538;
+constexpr uint32_t kPushbackTailRight = 65539;
+constexpr uint32_t kBaroStandard = 65584;
 }  // namespace key
 
 struct GaugeApiLink {

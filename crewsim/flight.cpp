@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint64_t kHourUs = 3'600'000'000ull;
+constexpr uint64_t kSampleUs = 1'000'000;
 constexpr const char* kSettingsFolder = "Pelkin2010/Versions/IFLY737/SavedData";
 constexpr const char* kSettingsFile = "PelkinData.ini";
 constexpr const char* kSettingsSection = "PelkinData";
@@ -174,6 +175,8 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
   host.initializeModule();
   std::vector<const Action*> snapshots;
   uint64_t nextHourUs = kHourUs;
+  uint64_t nextSampleUs = 0;
+  if (options.reportEvents) host.writeReportEvents();
   for (int lap = 0; lap < options.laps; ++lap) {
     const uint64_t lapStartUs = static_cast<uint64_t>(lap) * scenario.endUs;
     if (lap > 0)
@@ -195,6 +198,10 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
       host.runFrame();
       for (const Action* snapshot : snapshots) host.apply(*snapshot, scenario.path);
       snapshots.clear();
+      if (options.reportEvents && lapStartUs + at >= nextSampleUs) {
+        host.reportAircraft();
+        nextSampleUs += kSampleUs;
+      }
       if (options.laps > 1 && lapStartUs + at >= nextHourUs) {
         host.reportSoak(nextHourUs / kHourUs);
         nextHourUs += kHourUs;

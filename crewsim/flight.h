@@ -23,6 +23,7 @@ struct FlightOptions {
   std::string audioFile;      // the flight's sound as WAV; empty: the engine stays silent
   std::string subtitlesFile;  // the crew's lines as SubRip subtitles; empty: none
   std::string soundFolder;    // recordings "<cue>.wav" played instead of speech
+  bool reportEvents = false;  // the aircraft's state each second it changes, and the snapshots taken
 };
 
 // The process's exit status: kExitRan, kExitNoModule or kExitBadScenario.

@@ -4,7 +4,9 @@
 // a file of their own.
 #include "crewsim/host.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -143,6 +145,18 @@ void Host::runFrame() {
   readCommandSlot();
 }
 
+void Host::reportAircraft() {
+  constexpr int32_t kSpeedToken = 61, kAltitudeToken = 74;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  int32_t lever = 0;
+  std::memcpy(&lever, values_.stateBlock() + aircraft::sdk::FlapLeverPosition.offset, sizeof lever);
+  std::array<long long, 3> now{std::llround(values_.token(kSpeedToken)), std::llround(values_.token(kAltitudeToken)),
+                               lever};
+  if (now == reportedAircraft_) return;
+  reportedAircraft_ = now;
+  emit(Event(nowMs(), "aircraft").integer("ias", now[0]).integer("altitude", now[1]).integer("flaps", now[2]));
+}
+
 void Host::deinitializeModule() {
   panels_.servicePlaced(gauge::kDisconnect);
   panels_.servicePlaced(gauge::kPreKill);
@@ -174,8 +188,9 @@ void Host::apply(const Action& action, const std::string& scenarioPath) {
     case Kind::HostOpen: setWindow(action.id, true); return;
     case Kind::HostClose: setWindow(action.id, false); return;
     case Kind::Snapshot:
-      if (panels_.snapshot(action.gauge, action.text, action.textOnly, problem)) return;
-      break;
+      if (!panels_.snapshot(action.gauge, action.text, action.textOnly, problem)) break;
+      if (reportEvents_) emit(Event(nowMs(), "snapshot").text("gauge", action.gauge).text("file", action.text));
+      return;
     case Kind::Window: declareWindow(action.text, action.title, action.parent); return;
     case Kind::AudioLive: reportAudioCounts(); return;
     case Kind::Registry: declareRegistryKey(action.text); return;

@@ -7,6 +7,7 @@
 // One class, each concern in a file of its own (marked below).
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -56,6 +57,12 @@ class Host final : public TimeObserver {
   // Gauges' goodbye, de-initialisation, then the workers' last turns.
   void deinitializeModule();
   void apply(const Action& action, const std::string& scenarioPath);
+  // Adds the events `crewsim report` draws: `snapshot` for each snapshot
+  // taken and `aircraft` from reportAircraft().
+  void writeReportEvents() { reportEvents_ = true; }
+  // An `aircraft` event with the speed, altitude and flap lever when one of
+  // them changed since the last.
+  void reportAircraft();
 
   uint64_t nowUs() const;
   void sleepFasterMs(uint32_t ms) const;
@@ -180,6 +187,8 @@ class Host final : public TimeObserver {
   mutable std::recursive_mutex lock_;  // the state below, for the threads of --realtime
 
   SimState values_;
+  bool reportEvents_ = false;
+  std::array<long long, 3> reportedAircraft_{-1, -1, -1};  // speed, altitude, flap lever
   AircraftMemory memory_;
   Panels panels_;
   std::vector<std::pair<gauge::KeyEventHandler, void*>> keyHandlers_;

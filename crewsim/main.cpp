@@ -13,6 +13,7 @@
 #include "crewsim/flight.h"
 #include "crewsim/os_support.h"
 #include "crewsim/panel_config.h"
+#include "crewsim/report.h"
 #include "crewsim/scenario.h"
 #include "crewsim/transcript.h"
 
@@ -22,9 +23,10 @@ namespace fs = std::filesystem;
 using namespace crewsim;
 
 constexpr const char* kUsage =
-    "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text] [--realtime [--speed X]] [--module FILE]\n"
+    "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text[=all]] [--realtime [--speed X]] [--module FILE]\n"
     "                            [--root FOLDER] [--appdata FOLDER] [--laps N]\n"
-    "                            [--audio FILE.wav [--sounds FOLDER]] [--subtitles FILE.srt]\n"
+    "                            [--audio FILE.wav [--sounds FOLDER]] [--subtitles FILE.srt] [--report-events]\n"
+    "       crewsim report FLIGHT.jsonl [--audio FLIGHT.wav] -o FLIGHT.html\n"
     "       crewsim fields\n"
     "       crewsim cues [--json]\n"
     "       crewsim panel MODULE\n"
@@ -32,7 +34,8 @@ constexpr const char* kUsage =
 
 struct Arguments {
   std::string scenario, transcript, module, root, appData, audio, sounds, subtitles;
-  bool text = false, realtime = false;
+  bool text = false, realtime = false, reportEvents = false;
+  ReadableDetail textDetail = ReadableDetail::People;
   double speed = 1.0;
   int laps = 1;
 };
@@ -57,8 +60,11 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       target = argv[++i];
       return true;
     };
-    if (option == "--text")
+    if (option == "--text" || option == "--text=all") {
       args.text = true;
+      if (option == "--text=all") args.textDetail = ReadableDetail::All;
+    } else if (option == "--report-events")
+      args.reportEvents = true;
     else if (option == "--realtime")
       args.realtime = true;
     else if (option == "--transcript") {
@@ -85,6 +91,36 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       return false;
   }
   return args.sounds.empty() || !args.audio.empty();
+}
+
+// `report FLIGHT.jsonl [--audio FLIGHT.wav] -o FLIGHT.html`.
+bool parseReportArguments(int argc, char** argv, ReportFiles& files) {
+  if (argc < 3) return false;
+  files.transcript = argv[2];
+  for (int i = 3; i + 1 < argc; i += 2) {
+    std::string option = argv[i];
+    if (option == "--audio")
+      files.audio = argv[i + 1];
+    else if (option == "-o")
+      files.page = argv[i + 1];
+    else
+      return false;
+  }
+  return argc % 2 == 1 && !files.page.empty();
+}
+
+int makeReport(int argc, char** argv) {
+  ReportFiles files;
+  if (!parseReportArguments(argc, argv, files)) {
+    std::fputs(kUsage, stderr);
+    return kExitBadScenario;
+  }
+  std::string error;
+  if (!writeReport(files, error)) {
+    std::fprintf(stderr, "crewsim: %s\n", error.c_str());
+    return kExitBadScenario;
+  }
+  return kExitRan;
 }
 
 // A module name ("orvanta") is the module of that name built beside crewsim;
@@ -122,6 +158,7 @@ int main(int argc, char** argv) {
     std::puts("crewsim " CREW_VERSION);
     return kExitRan;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return makeReport(argc, argv);
   if (argc == 3 && std::strcmp(argv[1], "panel") == 0) return printPanelConfiguration(argv[2]);
   if (argc == 2 && std::strcmp(argv[1], "fields") == 0) {
     std::fputs(fieldList().c_str(), stdout);
@@ -171,6 +208,7 @@ int main(int argc, char** argv) {
   options.realtime = args.realtime;
   options.speed = args.speed;
   options.laps = args.laps;
+  options.reportEvents = args.reportEvents;
   if (!args.audio.empty()) options.audioFile = fs::absolute(args.audio).string();
   if (!args.sounds.empty()) options.soundFolder = fs::absolute(args.sounds).string();
   if (!args.subtitles.empty()) options.subtitlesFile = fs::absolute(args.subtitles).string();
@@ -184,6 +222,6 @@ int main(int argc, char** argv) {
     }
   }
   std::FILE* jsonSink = jsonFile ? jsonFile.get() : (args.text ? nullptr : stdout);
-  Transcript transcript(jsonSink, args.text ? stdout : nullptr);
+  Transcript transcript(jsonSink, args.text ? stdout : nullptr, args.textDetail);
   return flyScenario(*scenario, options, transcript);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "audio/cue_prefixes.h"
 #include "audio/cue_words.h"
 
 namespace crewsim {
@@ -18,9 +17,6 @@ std::string timeText(uint64_t ms) {
                 static_cast<unsigned long long>(ms % 1000));
   return text;
 }
-
-// A name that is an accent prefix alone says nothing.
-bool saysNothing(std::string_view name) { return audio::isAccentPrefix(name); }
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <cinttypes>
 
 #include "audio/cue_catalogue.h"
+#include "audio/cue_prefixes.h"
+#include "crewsim/readable.h"
 
 namespace crewsim {
 namespace {
@@ -109,81 +111,19 @@ std::string_view speakerOf(std::string_view cue, std::string_view stream) {
   return "Crew";
 }
 
-std::string readableLine(const Event& event) {
-  const std::string& ev = event.ev();
-  std::string detail;
-  std::string who = "crewsim";
-  if (ev == "cue") {
-    std::string_view stream = event.field("stream");
-    who = std::string(speakerOf(event.field("name"), stream));
-    detail =
-        std::string(event.field("name")) + "  [" + std::string(stream) + ", " + std::string(event.field("op")) + "]";
-  } else if (ev == "audio") {
-    return {};
-  } else if (ev == "window") {
-    who = "Host";
-    detail = "window " + std::string(event.field("id")) + (event.field("visible") == "true" ? " opens" : " closes");
-  } else if (ev == "key") {
-    who = "Crew";
-    detail = "key event " + std::string(event.field("id")) + " (" + std::string(event.field("param")) + ")";
-  } else if (ev == "sdk") {
-    who = "Aircraft";
-    detail = "command " + std::string(event.field("id"));
-  } else if (ev == "sdkmsg") {
-    who = "Aircraft";
-    detail = "message " + std::string(event.field("id")) + " value " + std::string(event.field("value"));
-  } else if (ev == "text") {
-    who = std::string(event.field("panel"));
-    detail = "shows \"" + std::string(event.field("text")) + "\"";
-  } else if (ev == "msgbox") {
-    who = "Message box";
-    detail = std::string(event.field("caption")) + ": " + std::string(event.field("text"));
-  } else if (ev == "phrase") {
-    who = "Captain";
-    detail = "says \"" + std::string(event.field("text")) + "\"";
-  } else if (ev == "log") {
-    who = std::string(event.field("file"));
-    detail = std::string(event.field("line"));
-  } else if (ev == "screen") {
-    who = "Screen";
-    detail = std::string(event.field("text"));
-  } else if (ev == "lvar") {
-    detail = "L:" + std::string(event.field("name")) + " = " + std::string(event.field("value"));
-  } else if (ev == "element") {
-    who = std::string(event.field("gauge"));
-    detail = std::string(event.field("element")) + " = " + std::string(event.field("value"));
-  } else if (ev == "settings") {
-    detail = "settings saved to " + std::string(event.field("path"));
-  } else {
-    detail = ev;
-    for (const char* key : {"file", "path", "window", "text", "name"})
-      if (!event.field(key).empty()) detail += " " + std::string(event.field(key));
-  }
-  char prefix[64];
-  std::snprintf(prefix, sizeof prefix, "%9s  %-14s ", seconds(event.atMs()).c_str(), who.c_str());
-  for (char& c : detail)
-    if (c == '\n' || c == '\r') c = ' ';
-  return prefix + detail + "\n";
-}
+bool saysNothing(std::string_view cue) { return audio::isAccentPrefix(cue); }
 
-// People read a panel field when its words change, not at every step of a fade.
-bool Transcript::showReadable(const Event& event) {
-  if (event.ev() != "text") return true;
-  std::string field = std::string(event.field("panel")) + " " + std::string(event.field("field"));
-  std::string text(event.field("text"));
-  // A text drawn fully transparent (crew off, fade not begun) is not seen.
-  if ((std::stoul(std::string(event.field("argb"))) >> 24) == 0) text.clear();
-  std::string& shown = shownTexts_[field];
-  if (shown == text) return false;
-  shown = text;
-  return text.find_first_not_of(' ') != std::string::npos;
-}
+Transcript::Transcript(std::FILE* jsonLines, std::FILE* readable, ReadableDetail detail)
+    : jsonLines_(jsonLines), readable_(readable), readableForm_(std::make_unique<ReadableTranscript>(detail)) {}
+
+Transcript::~Transcript() { flush(); }
 
 void Transcript::emit(const Event& event) {
   std::lock_guard<std::mutex> guard(lock_);
   if (observer_) observer_(event);
   if (jsonLines_) jsonBuffer_ += event.json();
-  if (readable_ && showReadable(event)) readableBuffer_ += readableLine(event);
+  if (readable_)
+    if (std::optional<ReadableLine> line = readableForm_->lineFor(event)) readableBuffer_ += formatLine(*line);
   if (jsonBuffer_.size() > kFlushBytes || readableBuffer_.size() > kFlushBytes) {
     if (jsonLines_) std::fwrite(jsonBuffer_.data(), 1, jsonBuffer_.size(), jsonLines_);
     if (readable_) std::fwrite(readableBuffer_.data(), 1, readableBuffer_.size(), readable_);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -43,15 +43,20 @@ class Event {
 // "First officer", "Captain", "Ground", "Cabin" or "Effects" for a cue, by the
 // cue catalogue; "Crew" (or "Effects" on the effects stream) for a name outside it.
 std::string_view speakerOf(std::string_view cue, std::string_view stream);
-// One readable line for an event, empty for events people need not read.
-std::string readableLine(const Event& event);
+// True for a name that is an accent prefix alone: it says nothing.
+bool saysNothing(std::string_view cue);
 std::string jsonString(std::string_view text);
+
+// What the readable transcript shows: what people follow, or that with every
+// lamp and needle change.
+enum class ReadableDetail { People, All };
+class ReadableTranscript;
 
 class Transcript {
  public:
   // Either sink may be null.
-  Transcript(std::FILE* jsonLines, std::FILE* readable) : jsonLines_(jsonLines), readable_(readable) {}
-  ~Transcript() { flush(); }
+  Transcript(std::FILE* jsonLines, std::FILE* readable, ReadableDetail detail = ReadableDetail::People);
+  ~Transcript();
   Transcript(const Transcript&) = delete;
   Transcript& operator=(const Transcript&) = delete;
 
@@ -62,11 +67,10 @@ class Transcript {
 
  private:
   static constexpr std::size_t kFlushBytes = 1 << 16;
-  bool showReadable(const Event& event);
   std::mutex lock_;
   std::FILE* jsonLines_;
   std::FILE* readable_;
-  std::map<std::string, std::string> shownTexts_;  // readable form: panel field -> text
+  std::unique_ptr<ReadableTranscript> readableForm_;
   std::string jsonBuffer_;
   std::string readableBuffer_;
   std::function<void(const Event&)> observer_;

@@ -12,7 +12,6 @@ namespace {
 
 namespace sdk = aircraft::sdk;
 
-constexpr uint32_t kKeyPushbackTug = 66483;
 constexpr int kSecondsPerCountdownStep = 60;
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr double kDeiceBelowCelsius = 6.0;
@@ -294,8 +293,8 @@ void pushbackComplete(CrewState& s) {
   if (headingDegrees(aircraft::truncToInt(s.Token81)) != headingDegrees(s.PushTargetHeading)) return;
   s.PushbackState = pushback::kTurnComplete;
   speak(s, audio::effect(cues::effect_pushback_clank));
-  aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);
-  aircraft::triggerKeyEvent(s, kKeyPushbackTug, 0);
+  aircraft::triggerKeyEvent(s, aircraft::key::kPushbackTug, 0);
+  aircraft::triggerKeyEvent(s, aircraft::key::kPushbackTug, 0);
   if (s.Token165 == 0) speak(s, audio::ground(cues::start2));
 }
 

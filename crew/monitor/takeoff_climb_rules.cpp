@@ -13,7 +13,6 @@ namespace {
 
 namespace sdk = aircraft::sdk;
 
-constexpr uint32_t kKeyBaroStandard = 65584;
 constexpr int kTransitionReadBackFrames = 18;  // the read-back comes on the 19th frame
 constexpr double kButtonVeeOneMargin = 5.0;
 constexpr double kVoiceVeeOneMargin = 3.0;
@@ -75,7 +74,7 @@ void transitionAltitudeCall(CrewState& s) {
 void transitionLevelCrossed(CrewState& s) {
   s.TransitionLevelState = 1;
   aircraft::sendCommand(s, aircraft::cmd::kBaroStandard);
-  aircraft::triggerKeyEvent(s, kKeyBaroStandard, 0);
+  aircraft::triggerKeyEvent(s, aircraft::key::kBaroStandard, 0);
 }
 
 // clang-format off

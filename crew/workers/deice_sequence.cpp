@@ -19,9 +19,6 @@ constexpr uint32_t kDeicingMs = 180000;
 constexpr uint32_t kTugArrivesMs = 5000;
 constexpr uint32_t kTugConnectsMs = 2000;
 constexpr uint32_t kMaxPushMs = 100000;
-constexpr int kPushbackKey = 66483;
-constexpr int kTailLeftKey = 65538;
-constexpr int kTailRightKey = 65539;
 
 int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(field); }
 
@@ -78,7 +75,7 @@ bool pushbackTug(S& s) {
     if (!pause(s, kTugConnectsMs)) return false;
     s.PushbackState = pushback::kPushingStraight;
     playTugEffect(s, cues::effect_pushback_clank);
-    aircraft::triggerKeyEvent(s, kPushbackKey, 0);
+    aircraft::triggerKeyEvent(s, aircraft::key::kPushbackTug, 0);
   }
   if (s.PushbackState == pushback::kPushingStraight) {
     double lengthMs = static_cast<double>(s.PushbackLength) * 1000.0;
@@ -86,10 +83,10 @@ bool pushbackTug(S& s) {
     if (!pause(s, static_cast<uint32_t>(pushMs))) return false;
     s.PushbackState = pushback::kTurning;
     playTugEffect(s, cues::effect_pushback_clank);
-    aircraft::triggerKeyEvent(s, kPushbackKey, 0);
-    aircraft::triggerKeyEvent(s, kPushbackKey, 0);
-    if (s.PushTailDirection == tail::kLeft) aircraft::triggerKeyEvent(s, kTailLeftKey, 0);
-    if (s.PushTailDirection == tail::kRight) aircraft::triggerKeyEvent(s, kTailRightKey, 0);
+    aircraft::triggerKeyEvent(s, aircraft::key::kPushbackTug, 0);
+    aircraft::triggerKeyEvent(s, aircraft::key::kPushbackTug, 0);
+    if (s.PushTailDirection == tail::kLeft) aircraft::triggerKeyEvent(s, aircraft::key::kPushbackTailLeft, 0);
+    if (s.PushTailDirection == tail::kRight) aircraft::triggerKeyEvent(s, aircraft::key::kPushbackTailRight, 0);
   }
   return true;
 }
