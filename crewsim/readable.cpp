@@ -70,8 +70,10 @@ std::string ReadableTranscript::heardWords(std::string_view stream, std::string_
     if (heard != cues.end()) {
       bool shownAlready = heard->continuesLine;
       std::string words = audio::cueWords(name);
-      for (auto next = heard + 1; next != cues.end() && next->continuesLine; ++next)
-        words += " " + audio::cueWords(next->name);
+      for (auto next = heard + 1; next != cues.end() && next->continuesLine; ++next) {
+        words += ' ';
+        words += audio::cueWords(next->name);
+      }
       cues.erase(cues.begin(), heard + 1);
       if (shownAlready) return {};
       return words;
