@@ -1,11 +1,13 @@
 // The voice edition's hooks into the crew module: the crew driven by the
 // captain's spoken phrases, with the SimConnect text client for the status
-// line, the spoken value commands and the voice crew switch.
+// line, the spoken value commands and the voice crew switch; its
+// "Pelkin_VoiceMain" gauge runs the crew each frame.
 #pragma once
 
 #include <cstdint>
 
 #include "frame/crew_state.h"
+#include "modules/common/frame_driver.h"
 #include "modules/common/module_entry.h"
 #include "platform/voice_host.h"
 #include "voice/speech_engine.h"
@@ -40,6 +42,11 @@ struct VoiceEdition : EditionDefaults {
     if (state.SimConnect) state.SimConnect->close();
     if (state.EngineActive) voice::stopEngine(state);
   }
+
+  // The Ctrl and talk keys are read wherever the simulator variables are.
+  static void afterSimVars(CrewState& state) { voice::readTalkKeys(state); }
+  static void afterMonitor(CrewState& state) { voice::runVoiceCrew(state); }
+  static void audioUpdate(CrewState& state) { voice::dropTalkLockoutWhenDue(state); }
 };
 
 }  // namespace modules
