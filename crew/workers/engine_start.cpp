@@ -1,6 +1,7 @@
 // The engine-start sequence: when the captain calls for a start the FO checks
 // that the aircraft is configured, announces the start and moves the start
 // switch; the monitor calls the starter cutout later.
+#include "crew/crew_rules.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -11,7 +12,6 @@ using S = CrewState;
 namespace sdk = aircraft::sdk;
 
 int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(field); }
-bool voiceEdition(const S& s) { return s.CrewEdition == frame::Edition::Voice; }
 bool apuSideItemsNeeded(const S& s) { return apuAir(s) && word(s, sdk::StateWord0076) != 0; }
 
 // clang-format off
@@ -28,7 +28,7 @@ constexpr Step kEngineTwoAir[] = {
 static_assert(groupsBalanced(kEngineOneAir) && groupsBalanced(kEngineTwoAir));
 
 void showFoAction(S& s, int shown) {
-  if (voiceEdition(s)) s.FoActionShown = shown;
+  if (s.Rules->foActionShown) s.FoActionShown = shown;
 }
 
 void reportNotConfigured(const S& s) { audio::sayFirstOfficer(s, "_fo_were_not_configured_properly_for_engine_start"); }
@@ -64,7 +64,7 @@ bool startEngineTwo(CrewState& s) {
   showFoAction(s, 1);
   if (!runSteps(s, kEngineTwoAir)) return false;
   int notReady = word(s, sdk::StateWord3400);
-  if (notReady == 1 || (notReady != 0 && voiceEdition(s))) reportNotConfigured(s);
+  if (notReady == 1 || (notReady != 0 && s.Rules->anyEngineStartFaultReported)) reportNotConfigured(s);
   if (notReady != 0) return true;
   audio::sayFirstOfficer(s, "_fo_starting_number_two");
   if (!pause(s, 1000)) return false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "crew/crew_rules.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -127,13 +128,13 @@ bool readDescentChecklist(S& s) {
   return true;
 }
 
-// The FO reads the altimeter setting, the captain repeats it. The voice crew's
-// FO reads only his own setting: the captain answers himself.
+// The FO reads the altimeter setting, the captain repeats it. Where the
+// captain speaks for himself, the FO reads only his own setting.
 bool readAltimeters(S& s) {
   int setting = std::clamp(aircraft::truncToInt(s.AltimeterSetting), 0, 9999);
   audio::ReadOut readOut(s);
   readOut.digits(audio::fo("_fo_"), setting, 4);
-  if (s.CrewEdition != frame::Edition::Voice) {
+  if (s.Rules->captainVoiced) {
     readOut.digits(audio::captain("_capt_"), setting, 4);
     readOut.add(audio::fo("_fo_approach_checklist_complete"));
   }

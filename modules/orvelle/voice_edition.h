@@ -12,12 +12,13 @@
 #include "platform/voice_host.h"
 #include "voice/speech_engine.h"
 #include "voice/spoken_values.h"
+#include "voice/voice_crew_rules.h"
 #include "voice/voice_strip.h"
 
 namespace modules {
 
 struct VoiceCrewState : CrewState {
-  VoiceCrewState() { CrewEdition = frame::Edition::Voice; }
+  VoiceCrewState() { voice::composeVoiceCrew(*this); }
 };
 
 struct VoiceEdition : EditionDefaults {
