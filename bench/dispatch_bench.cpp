@@ -12,6 +12,7 @@
 #include "frame/crew_state.h"
 #include "voice/dispatcher.h"
 #include "voice/grammar.h"
+#include "voice/voice_crew_rules.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void BM_DispatchEachGrammarPhrase(benchmark::State& bench) {
   api.lookup_var = &lookupZero;
   auto owned = std::make_unique<CrewState>();
   CrewState& state = *owned;
-  state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(state);
   state.GaugeApi = &api;
   state.VoicePrefix = "us";
   const std::vector<std::string> phrases = grammarPhrases();

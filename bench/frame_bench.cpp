@@ -6,7 +6,8 @@
 
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
-#include "modules/common/module_lifecycle.h"
+#include "modules/common/frame_driver.h"
+#include "modules/orvanta/button_edition.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void BM_PerFrameDriver(benchmark::State& bench) {
   state.KeepPanelsOpen = 1;
 
   for (auto _ : bench) {
-    modules::perFrameDriver(state);
+    modules::perFrameDriver<modules::ButtonEdition>(state);
     benchmark::ClobberMemory();
   }
   state.StateMapping = {};

@@ -1,5 +1,6 @@
 #include "crew/handoffs.h"
 
+#include "crew/crew_rules.h"
 #include "frame/crew_state.h"
 
 namespace crew {
@@ -71,7 +72,7 @@ void withdrawRequests(CrewState& state, Interruption interruption) {
 }
 
 void offerCommandStep(CrewState& state, int step, PendingPress press) {
-  if (state.CrewEdition == frame::Edition::Voice) return;
+  if (!state.Rules->panelSteps) return;
   if (press == PendingPress::Dropped) state.CommandStepRequest = 0;
   state.CommandStep = step;
 }
@@ -79,7 +80,7 @@ void offerCommandStep(CrewState& state, int step, PendingPress press) {
 void withdrawCommandStep(CrewState& state) { offerCommandStep(state, command_step::kNone, PendingPress::Kept); }
 
 void returnToChecklistLine(CrewState& state, int line) {
-  if (state.CrewEdition == frame::Edition::Voice) return;
+  if (!state.Rules->panelSteps) return;
   state.ChecklistLine = line;
 }
 

@@ -18,11 +18,11 @@ void withdrawRequests(CrewState& state, Interruption interruption);
 enum class PendingPress { Dropped, Kept };
 
 // Offers `step` on the main panel; a command press not yet served is dropped
-// unless told otherwise. The voice edition has no command steps.
+// unless told otherwise. A crew without panel steps (see crew_rules.h) has none.
 void offerCommandStep(CrewState& state, int step, PendingPress press = PendingPress::Dropped);
 // The command step offered so far is no longer offered.
 void withdrawCommandStep(CrewState& state);
-// Moves the button edition's checklist to `line`; the voice edition keeps its own.
+// Moves the panel's checklist to `line`; a crew without panel steps keeps its own.
 void returnToChecklistLine(CrewState& state, int line);
 
 }  // namespace crew

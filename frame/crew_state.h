@@ -10,6 +10,7 @@
 #include "audio/cues.h"
 #include "core/worker_runtime.h"
 #include "crew/checklists/checklist_state.h"
+#include "crew/crew_rules.h"
 #include "crew/monitor/monitor_state.h"
 #include "crew/workers/flow_state.h"
 #include "frame/frame_state.h"
@@ -27,6 +28,7 @@ struct CrewState : frame::FrameState,
                    crew::ChecklistState,
                    crew::MonitorState,
                    crew::FlowState,
+                   crew::CrewRulesState,
                    panels::PanelState,
                    voice::VoiceState {
   CrewState() = default;

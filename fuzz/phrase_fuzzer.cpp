@@ -17,6 +17,7 @@
 #include "tests/support/fake_host.h"
 #include "voice/dispatcher.h"
 #include "voice/speech_engine.h"
+#include "voice/voice_crew_rules.h"
 #include "voice/voice_workers.h"
 
 namespace {
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   CrewState state;
   fuzzing::InstantClock clock(state);
   unsigned char slot[aircraft::kCommandViewBytes] = {};
-  state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(state);
   state.CrewClock = &clock;
   state.GaugeApi = host.gaugeApi();
   host.installAudio(state.Audio.Tables.front());

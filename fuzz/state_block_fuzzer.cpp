@@ -13,7 +13,9 @@
 #include "crew/workers/worker_bodies.h"
 #include "frame/crew_state.h"
 #include "fuzz/instant_clock.h"
-#include "modules/common/module_lifecycle.h"
+#include "modules/common/frame_driver.h"
+#include "modules/orvanta/button_edition.h"
+#include "modules/orvelle/voice_edition.h"
 #include "tests/support/fake_host.h"
 #include "voice/voice_workers.h"
 
@@ -30,13 +32,15 @@ constexpr Relaxed<int> crew::FlowState::*kRequests[] = {
 };
 // clang-format on
 
-void flyOnce(frame::Edition edition, const unsigned char* block, unsigned requests) {
+// Each edition's own frame; the voice crew switch stays off, so no recogniser starts.
+template <class Edition>
+void flyOnce(const unsigned char* block, unsigned requests) {
   testing_support::FakeHost host;
   host.recording = false;
-  CrewState state;
+  typename Edition::State state;
   fuzzing::InstantClock clock(state);
   unsigned char slot[aircraft::kCommandViewBytes] = {};
-  state.CrewEdition = edition;
+  state.VoiceCrewOn = 0;
   state.CrewClock = &clock;
   state.GaugeApi = host.gaugeApi();
   host.installAudio(state.Audio.Tables.front());
@@ -48,15 +52,15 @@ void flyOnce(frame::Edition edition, const unsigned char* block, unsigned reques
   state.CrewPower = 1;
   state.Aircraft.copyFrom(block);
 
-  modules::perFrameDriver(state);
-  modules::audioGaugeUpdate(state);
+  modules::perFrameDriver<Edition>(state);
+  modules::audioGaugeUpdate<Edition>(state);
   for (std::size_t i = 0; i < std::size(kRequests); ++i)
     if (requests & (1u << i)) state.*kRequests[i] = 1;
   for (auto pass : {&crew::foFlowPass, &crew::deicePass, &crew::engineStartPass, &voice::voiceCommandPass}) {
     clock.beginPass();
     pass(state);
   }
-  modules::perFrameDriver(state);
+  modules::perFrameDriver<Edition>(state);
 }
 
 }  // namespace
@@ -67,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::memcpy(block.data(), data, std::min(size, block.size()));
   unsigned requests = 0;
   if (size >= block.size() + 2) requests = data[block.size()] | (data[block.size() + 1] << 8);
-  for (frame::Edition edition : {frame::Edition::Button, frame::Edition::Voice})
-    flyOnce(edition, block.data(), requests);
+  flyOnce<modules::ButtonEdition>(block.data(), requests);
+  flyOnce<modules::VoiceEdition>(block.data(), requests);
   return 0;
 }

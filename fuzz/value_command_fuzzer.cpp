@@ -11,6 +11,7 @@
 #include "tests/support/fake_host.h"
 #include "voice/radio_frequencies.h"
 #include "voice/spoken_values.h"
+#include "voice/voice_crew_rules.h"
 #include "voice/voice_workers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   CrewState state;
   fuzzing::InstantClock clock(state);
   unsigned char slot[aircraft::kCommandViewBytes] = {};
-  state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(state);
   state.CrewClock = &clock;
   state.GaugeApi = host.gaugeApi();
   host.installAudio(state.Audio.Tables.front());

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "aircraft/sim_vars.h"
 #include "audio/cues.h"
 #include "core/worker_runtime.h"
-#include "crew/monitor/flight_event_monitor.h"
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
 #include "platform/fault_log.h"
@@ -168,10 +166,7 @@ void probeSimulator(CrewState& state) {
   state.SimulatorKind = platform::probeSimulatorKind();
 }
 
-void controlPass(CrewState& state) {
-  aircraft::refreshSimVars(state, state, state.Aircraft);
-  readTalkKeys(state);
-  crew::flightEventMonitor(state);
+void runVoiceCrew(CrewState& state) {
   advanceMarkerBlinks(state);
   followVoiceCrewSwitch(state);
   if (state.EngineActive && state.Recogniser) state.Recogniser->poll();

@@ -1,7 +1,7 @@
 // The `SpeechEngine`: sets up the recogniser with the command grammar, starts
 // the voice crew's workers, hands every recognised phrase to the recorder, the
-// screen and the dispatcher, and shuts it all down again. Driven by the
-// update of "Pelkin_VoiceMain" on the gauge thread.
+// screen and the dispatcher, and shuts it all down again. Driven by the frame
+// of "Pelkin_VoiceMain" on the gauge thread.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +30,10 @@ void stopEngine(CrewState& state);
 
 // PRE_INITIALIZE of the voice main gauge: the simulator kind, once.
 void probeSimulator(CrewState& state);
-// PRE_UPDATE of the voice main gauge.
-void controlPass(CrewState& state);
+// The voice crew's part of each frame, after the monitor: the strip's
+// markers, the voice crew switch, the recogniser, the status line and the
+// voice prefix.
+void runVoiceCrew(CrewState& state);
 // PRE_KILL of the voice main gauge.
 void preKill(CrewState& state);
 

@@ -2,11 +2,9 @@
 
 #include <array>
 
-#include "aircraft/sdk_link.h"
 #include "aircraft/sim_vars.h"
 #include "crew/vocabulary.h"
 #include "frame/crew_state.h"
-#include "frame/ground_region.h"
 #include "frame/module_frame.h"
 #include "panels/drawing_library.h"
 #include "panels/main_panel.h"
@@ -108,17 +106,6 @@ void onVoiceKeyEvent(CrewState& state, uint32_t event_id, uint32_t) {
     raiseTalkLockout(state);
   else if (event_id == static_cast<uint32_t>(state.TalkEvent.get()))
     openForOnePhrase(state);
-}
-
-void voiceMainPanelUpdate(CrewState& state) {
-  aircraft::refreshStateCopy(state);
-  aircraft::refreshSimVars(state, state, state.Aircraft);
-  readTalkKeys(state);
-  aircraft::readAircraftPosition(state, state);
-  state.GroundRegion = frame::groundRegionPerFrame(state.AircraftLatitude, state.AircraftLongitude, state.GroundRegion);
-  frame::advanceFade(state);
-  frame::pinWindows(state);
-  panels::updateInitializing(state);
 }
 
 panels::FieldList voiceStripFields(const CrewState& state) {

@@ -32,8 +32,6 @@ void readTalkKeys(CrewState& state);
 void dropTalkLockoutWhenDue(CrewState& state);
 void onVoiceKeyEvent(CrewState& state, uint32_t event_id, uint32_t param);
 
-// PRE_UPDATE of the main panel in the voice edition.
-void voiceMainPanelUpdate(CrewState& state);
 panels::FieldList voiceStripFields(const CrewState& state);
 void drawVoiceStrip(CrewState& state, gauge::GaugeHeader* gauge);
 

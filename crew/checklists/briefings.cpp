@@ -4,6 +4,7 @@
 
 #include "audio/cue_line.h"
 #include "audio/cue_names.h"
+#include "crew/crew_rules.h"
 #include "frame/crew_state.h"
 
 namespace crew {
@@ -32,7 +33,6 @@ constexpr BriefOption kBriefOptions[] = {
 static_assert(std::size(kBriefOptions) == kBriefOptionRows);
 
 constexpr int kAutobrakeRow = 12;
-constexpr const char* kVoiceManualBraking = "OFF - MAN BKG";
 
 const BriefOption* optionRow(int row) {
   if (row < 1 || row > kBriefOptionRows) return nullptr;
@@ -208,8 +208,8 @@ const char* briefOptionText(const CrewState& state, int row) {
   if (!option) return nullptr;
   int value = state.*option->word;
   if (value < option->first || value > option->last) return nullptr;
-  if (row == kAutobrakeRow && value == option->first && state.CrewEdition == frame::Edition::Voice)
-    return kVoiceManualBraking;
+  if (row == kAutobrakeRow && value == option->first && state.Rules->lowestAutobrakeText)
+    return state.Rules->lowestAutobrakeText;
   return option->texts[static_cast<std::size_t>(value - option->first)];
 }
 

@@ -25,8 +25,8 @@ struct BriefOption {
 std::span<const BriefOption> briefOptions();
 
 // The panel text of the row's current value; null for a row outside 1..13 or
-// a value outside the row's list. The voice edition reads row 12's first
-// value as "OFF - MAN BKG".
+// a value outside the row's list. The crew rules may give row 12's first
+// value a text of their own.
 const char* briefOptionText(const CrewState& state, int row);
 
 // An arrow of a row: -1 steps down, +1 up, never past the row's ends.

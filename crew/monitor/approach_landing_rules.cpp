@@ -103,23 +103,6 @@ void minimumsCalls(CrewState& s) {
 }
 
 // clang-format off
-constexpr Rule kRolloutEndRule[] = {
-    {kUnlatched,
-     [](const CrewState& s) {
-       int now = s.CrewPhase;
-       return voiceEdition(s) && (now == phase::kVoiceRollout || now == phase::kVoiceCleanUp) && descending(s) &&
-              onGround(s) && s.Token325 == 0 && airspeed(s) < 25;
-     },
-     {},
-     [](CrewState& s) {
-       s.FoActionShown = 1;
-       s.CrewPhase = phase::kVoicePreShutdown;
-     },
-     &CrewState::AfterLandingFlowRequest},
-};
-// clang-format on
-
-// clang-format off
 constexpr Rule kDescentRules[] = {
     // D1
     {MonitorLatch::TenThousandDescent,
@@ -239,7 +222,7 @@ constexpr Rule kLandingRules[] = {
      [](const CrewState& s) { return rollingOut(s) && airspeed(s) > 57 && airspeed(s) < 60; },
      {{audio::fo(cues::fo_sixty_knots)}},
      [](CrewState& s) {
-       if (voiceEdition(s)) s.CrewPhase = phase::kVoiceCleanUp;
+       if (phases(s).cleanUp != phase::kNone) s.CrewPhase = phases(s).cleanUp;
      },
      nullptr},
 };
@@ -247,7 +230,9 @@ constexpr Rule kLandingRules[] = {
 
 }  // namespace
 
-void rolloutEndRule(CrewState& s) { runRules(s, kRolloutEndRule); }
+void rolloutEndRule(CrewState& s) {
+  if (s.Rules->rolloutEnd) s.Rules->rolloutEnd(s);
+}
 
 void approachCallouts(CrewState& s) {
   runRules(s, kDescentRules);

@@ -98,11 +98,11 @@ constexpr Rule kStarterCutout[] = {
 // clang-format on
 
 bool parkedAfterLanding(const CrewState& s) {
-  return !voiceEdition(s) && s.ChecklistLine > 61 && descending(s) && onGround(s);
+  return s.Rules->panelSteps && s.ChecklistLine > 61 && descending(s) && onGround(s);
 }
 
-// The voice crew parks once the after-landing clean-up is done.
-bool voiceParked(const CrewState& s) { return voiceEdition(s) && descending(s) && onGround(s); }
+// A crew without the panel's checklist line parks once the after-landing clean-up is done.
+bool voiceParked(const CrewState& s) { return !s.Rules->panelSteps && descending(s) && onGround(s); }
 
 // clang-format off
 constexpr Rule kArrivalEvents[] = {
@@ -232,7 +232,7 @@ void deiceFinished(CrewState& s) {
 // G6: the captain calls the de-ice crew with the departure time.
 void deiceCalled(CrewState& s) {
   if (s.DeiceState != 1) return;
-  if (!voiceEdition(s)) {
+  if (s.Rules->captainVoiced) {
     audio::ReadOut list(s);
     list.add(audio::captain(cues::capt_deice1_see_script));
     captainReferenceDigits(list, s);
@@ -248,7 +248,7 @@ void deiceCalled(CrewState& s) {
 
 // G7: ready for de-icing; the de-ice worker times the spray.
 void readyForDeicing(CrewState& s) {
-  if (voiceEdition(s) || s.DeiceReadyRequest != 1) return;
+  if (!s.Rules->captainVoiced || s.DeiceReadyRequest != 1) return;
   audio::ReadOut list(s);
   list.add(audio::captain(cues::capt_deice1_see_script));
   captainReferenceDigits(list, s);
@@ -301,7 +301,7 @@ void pushbackComplete(CrewState& s) {
 // G4: the captain reads the fuel in thousands with one decimal, then the FO
 // calls for the passenger signs.
 void fuelReadOut(CrewState& s) {
-  if (voiceEdition(s) || s.FuelReadoutRequest != 1) return;
+  if (!s.Rules->captainVoiced || s.FuelReadoutRequest != 1) return;
   int quantity = s.FuelQuantity > 0 ? s.FuelQuantity.get() : 0;
   int tenThousands = quantity / 10000;
   audio::ReadOut list(s);

@@ -13,7 +13,7 @@ constexpr int kCabinReadyFrames = 1200;
 
 // The monitor pass after the power gate, in its fixed order.
 constexpr void (*kMonitorPass[])(CrewState&) = {
-    monitor::rolloutEndRule,        // voice edition only
+    monitor::rolloutEndRule,        // the crew's own, if any
     monitor::pressurisationEvents,  // M1
     monitor::airCartRemoval,        // G1
     monitor::climbAnnouncements,    // P1 to P6

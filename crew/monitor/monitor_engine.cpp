@@ -2,7 +2,7 @@
 
 namespace crew::monitor {
 void speak(const CrewState& s, const audio::CueLine& callout) {
-  if (callout.who == audio::Role::Captain && voiceEdition(s)) return;
+  if (callout.who == audio::Role::Captain && !s.Rules->captainVoiced) return;
   if (!audio::streamHandle(s, callout.on)) return;
   audio::say(s, callout);
 }

@@ -10,6 +10,7 @@
 
 #include "aircraft/sdk_commands.h"
 #include "audio/cue_line.h"
+#include "crew/crew_rules.h"
 #include "crew/handoffs.h"
 #include "crew/monitor/monitor_state.h"
 #include "crew/vocabulary.h"
@@ -17,16 +18,15 @@
 
 namespace crew::monitor {
 
-// ---- edition -------------------------------------------------------------
+// ---- phases --------------------------------------------------------------
 
-inline bool voiceEdition(const CrewState& s) { return s.CrewEdition == frame::Edition::Voice; }
-
-inline int takeoffRollPhase(const CrewState& s) { return voiceEdition(s) ? phase::kVoiceTakeoffRoll : phase::kTakeoff; }
-inline int landingPhase(const CrewState& s) { return voiceEdition(s) ? phase::kVoiceLanding : phase::kButtonLanding; }
-inline int rolloutPhase(const CrewState& s) { return voiceEdition(s) ? phase::kVoiceRollout : phase::kButtonRollout; }
+inline const CrewPhases& phases(const CrewState& s) { return s.Rules->phases; }
+inline int takeoffRollPhase(const CrewState& s) { return phases(s).takeoffRoll; }
+inline int landingPhase(const CrewState& s) { return phases(s).landing; }
+inline int rolloutPhase(const CrewState& s) { return phases(s).rollout; }
 inline bool approachPhase(const CrewState& s) {
   int now = s.CrewPhase;
-  int first = voiceEdition(s) ? phase::kVoiceApproach : phase::kButtonApproach;
+  int first = phases(s).approach;
   return now == first || now == first + 1;
 }
 
@@ -61,8 +61,8 @@ inline bool latched(const CrewState& s, MonitorLatch latch) {
 
 // ---- cues ----------------------------------------------------------------
 
-// A callout: silent while its stream does not exist; the voice edition never
-// voices the captain, whom the user speaks.
+// A callout: silent while its stream does not exist, and for the captain's
+// lines where he speaks for himself.
 void speak(const CrewState& s, const audio::CueLine& callout);
 inline void sayFo(const CrewState& s, std::string_view suffix) { speak(s, audio::fo(suffix)); }
 inline void sayCapt(const CrewState& s, std::string_view suffix) { speak(s, audio::captain(suffix)); }

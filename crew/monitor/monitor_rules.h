@@ -10,12 +10,14 @@ namespace crew::monitor {
 void pressurisationEvents(CrewState& s);  // M1
 void climbFmcRule(CrewState& s);          // M2
 void taxiTimerRule(CrewState& s);         // M3
-void takeoffCallouts(CrewState& s);       // T1 to T6
-void climbCalls(CrewState& s);            // C1 to C4
-void transitionCalls(CrewState& s);       // C5 to C7
+// M3's start for the panel crew: the before-takeoff checklist on the move.
+bool panelTaxiTimerDue(const CrewState& s);
+void takeoffCallouts(CrewState& s);  // T1 to T6
+void climbCalls(CrewState& s);       // C1 to C4
+void transitionCalls(CrewState& s);  // C5 to C7
 
 // Approach, landing and roll-out.
-void rolloutEndRule(CrewState& s);    // voice edition: end of the roll-out
+void rolloutEndRule(CrewState& s);    // the crew's own end of the roll-out, if it has one
 void approachCallouts(CrewState& s);  // D, A, V, W and R rules
 
 // Cabin, passenger and ground events.

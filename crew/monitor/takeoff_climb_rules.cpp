@@ -14,8 +14,6 @@ namespace {
 namespace sdk = aircraft::sdk;
 
 constexpr int kTransitionReadBackFrames = 18;  // the read-back comes on the 19th frame
-constexpr double kButtonVeeOneMargin = 5.0;
-constexpr double kVoiceVeeOneMargin = 3.0;
 constexpr double kNoVrEntered = -1.0;
 
 double veeOne(const CrewState& s) { return s.Aircraft.get(sdk::V1Speed); }
@@ -41,8 +39,8 @@ void callVeeOne(CrewState& s) {
 }
 
 void afterRotateCall(CrewState& s) {
-  if (voiceEdition(s))
-    s.CrewPhase = phase::kVoiceInitialClimb;
+  if (phases(s).initialClimb != phase::kNone)
+    s.CrewPhase = phases(s).initialClimb;
   else
     withdrawCommandStep(s);  // ABORT! is no longer offered
 }
@@ -50,7 +48,7 @@ void afterRotateCall(CrewState& s) {
 void noteGearAtPositiveRate(CrewState& s) { s.GearSeenExtended = s.Token334 != 0.0f ? 1 : 0; }
 
 void positiveRateAfterTakeoff(CrewState& s) {
-  if (!voiceEdition(s)) s.CrewPhase = phase::kButtonClimbAfterTakeoff;
+  if (phases(s).climbAfterTakeoff != phase::kNone) s.CrewPhase = phases(s).climbAfterTakeoff;
   noteGearAtPositiveRate(s);
 }
 
@@ -88,14 +86,20 @@ constexpr Rule kClimbFmcRule[] = {
 };
 // clang-format on
 
+}  // namespace
+
+bool panelTaxiTimerDue(const CrewState& s) {
+  int line = s.ChecklistLine;
+  return line >= 34 && line <= 36 && s.SpeedKnots > 3;
+}
+
+namespace {
+
 // clang-format off
 constexpr Rule kTaxiTimerRule[] = {
     {MonitorLatch::TaxiTimer,
      [](const CrewState& s) {
-       if (!onGround(s)) return false;
-       if (voiceEdition(s)) return s.CrewPhase == phase::kTakeoff && s.SpeedKnots > 4;
-       int line = s.ChecklistLine;
-       return line >= 34 && line <= 36 && s.SpeedKnots > 3;
+       return onGround(s) && s.Rules->taxiTimerDue(s);
      },
      {}, [](CrewState& s) { s.CabinReadyTimer = 1; }, nullptr},
 };
@@ -110,8 +114,7 @@ constexpr Rule kTakeoffRules[] = {
     // T2: the latch is set even when the aircraft inhibits the call.
     {MonitorLatch::VeeOne,
      [](const CrewState& s) {
-       double margin = voiceEdition(s) ? kVoiceVeeOneMargin : kButtonVeeOneMargin;
-       return s.CrewPhase == takeoffRollPhase(s) && airspeed(s) > veeOne(s) - margin && onGround(s);
+       return s.CrewPhase == takeoffRollPhase(s) && airspeed(s) > veeOne(s) - s.Rules->veeOneMargin && onGround(s);
      },
      {}, callVeeOne, nullptr},
     // Circuit training: rotate at VREF on the roll after a touch-and-go.
@@ -126,7 +129,7 @@ constexpr Rule kTakeoffRules[] = {
      [](const CrewState& s) {
        if (s.CrewPhase != takeoffRollPhase(s) || !onGround(s) || touchAndGoRoll(s)) return false;
        bool atVr = airspeed(s) > veeRotate(s) && airspeed(s) > 70 && veeRotate(s) > 75.0;
-       bool noVr = voiceEdition(s) && airspeed(s) > 110 && veeRotate(s) == kNoVrEntered;
+       bool noVr = s.Rules->rotateWithoutVr && airspeed(s) > 110 && veeRotate(s) == kNoVrEntered;
        return atVr || noVr;
      },
      {{audio::fo(cues::fo_rotate)}}, afterRotateCall, nullptr},
@@ -134,15 +137,15 @@ constexpr Rule kTakeoffRules[] = {
     {MonitorLatch::PositiveRate,
      [](const CrewState& s) {
        if (!airborne(s)) return false;
-       if (voiceEdition(s))
-         return s.CrewPhase == phase::kVoiceInitialClimb && (positiveRateWindow(s) || s.VerticalSpeedFpm > 100.0);
+       if (phases(s).initialClimb != phase::kNone)
+         return s.CrewPhase == phases(s).initialClimb && (positiveRateWindow(s) || s.VerticalSpeedFpm > 100.0);
        return s.CrewPhase == phase::kTakeoff && positiveRateWindow(s);
      },
      {{audio::fo(cues::fo_positive_rate)}}, positiveRateAfterTakeoff, nullptr},
     // T5: positive rate in the go-around.
     {MonitorLatch::PositiveRate,
      [](const CrewState& s) {
-       return !voiceEdition(s) && s.CrewPhase == phase::kButtonGoAround && airborne(s) && s.VerticalSpeedFpm > 100.0;
+       return phases(s).goAround != phase::kNone && s.CrewPhase == phases(s).goAround && airborne(s) && s.VerticalSpeedFpm > 100.0;
      },
      {{audio::fo(cues::fo_positive_rate)}}, noteGearAtPositiveRate, nullptr},
     // T6: the gear has come up after the FO raised the lever.
@@ -189,7 +192,7 @@ constexpr Rule kTransitionRules[] = {
     // C5
     {MonitorLatch::TransitionAltitude,
      [](const CrewState& s) {
-       bool armed = voiceEdition(s) ? crewPhaseSet(s) : s.ChecklistLine != 0;
+       bool armed = s.Rules->panelSteps ? s.ChecklistLine != 0 : crewPhaseSet(s);
        return within(altitude(s), transitionAltitude(s), transitionAltitude(s) + 1000) && armed && climbing(s);
      },
      {}, transitionAltitudeCall, nullptr},
@@ -227,7 +230,7 @@ void transitionLevelReadBack(CrewState& s) {
   if (!digits) return;
   audio::ReadOut list(s);
   list.digits(audio::fo({}), cues::fo_digits, *digits, 4);
-  if (!voiceEdition(s)) list.digits(audio::captain({}), cues::capt_digits, *digits, 4);
+  if (s.Rules->captainVoiced) list.digits(audio::captain({}), cues::capt_digits, *digits, 4);
   list.queue();
 }
 

@@ -2,6 +2,7 @@
 // preliminary procedure, before start, before taxi, takeoff flaps, cabin crew
 // seated and before takeoff.
 #include "audio/cue_names.h"
+#include "crew/crew_rules.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -46,9 +47,11 @@ bool fdBothSwitches(const S& s) { return word(s, sdk::StateWord2080) == 0; }
 bool bleedsOffAtTakeoff(const S& s) { return s.TakeoffBleedsOption < 1; }
 bool apuBleedOn(const S& s) { return word(s, sdk::StateWord1528) == 2; }
 
-bool voiceEdition(const S& s) { return s.CrewEdition == frame::Edition::Voice; }
-bool buttonEdition(const S& s) { return !voiceEdition(s); }
-// The voice crew's taxi flaps: 0 is the flaps movement check of "leave the flaps up".
+// The takeoff flaps come from the captain's taxi call where there is no
+// checklist line to set them, otherwise from the FMC.
+bool flapsFromTaxiCall(const S& s) { return !s.Rules->panelSteps; }
+bool flapsFromFmc(const S& s) { return s.Rules->panelSteps; }
+// The taxi flaps called: 0 is the flaps movement check of "leave the flaps up".
 template <int Degrees>
 bool taxiFlaps(const S& s) {
   return s.TaxiFlaps == Degrees;
@@ -146,7 +149,7 @@ constexpr Step kBeforeStart[] = {
 // clang-format off
 constexpr Step kBeforeTaxi[] = {
     wait(1000),
-    when(voiceEdition),
+    when(flapsFromTaxiCall),
         when(taxiFlaps<0>), wait(3500), fo(cues::fo_flaps_movement_check), wait(2000),
             cmd(aircraft::cmd::kFlaps40, 30000), cmd(aircraft::cmd::kFlapsUp, 1000), end(),
         when(taxiFlaps<1>), cmd(aircraft::cmd::kFlaps1, 4000), end(),
@@ -157,7 +160,7 @@ constexpr Step kBeforeTaxi[] = {
         when(taxiFlaps<25>), cmd(aircraft::cmd::kFlaps25, 17000), end(),
         when(taxiFlapsCalled), fo(cues::fo_takeoff_flaps_set), end(),
     end(),
-    when(buttonEdition),
+    when(flapsFromFmc),
         when(coldWeatherTakeoff), wait(3500), fo(cues::fo_flaps_movement_check), wait(2000), cmd(aircraft::cmd::kFlaps40, 30000),
             cmd(aircraft::cmd::kFlapsUp, 1000), end(),
         when(normalFlaps),

@@ -2,6 +2,7 @@
 // the flight, the monitor's latches and counters, the departure's options and
 // the per-flight panel settings go back to their preflight values, so the
 // next sector starts as a turnaround without reloading.
+#include "crew/crew_rules.h"
 #include "crew/monitor/flight_event_monitor.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
@@ -53,27 +54,14 @@ constexpr Word kZeroedAtEndOfFlight[] = {
 };
 // clang-format on
 
-// The voice crew's dialogue words; its phase, taxi flaps and landing-flaps
-// wait carry over, and the securing checklist still follows.
-// clang-format off
-constexpr Word kVoiceZeroedAtEndOfFlight[] = {
-    &S::FoActionShown, &S::RepeatArmed, &S::VoiceItem, &S::CrewPaused, &S::SlidesReported, &S::DrinksState,
-    &S::MealState, &S::AttendantPresent, &S::CabinCallBusy,
-};
-// clang-format on
-
 }  // namespace
+
+void panelCrewEndOfFlight(CrewState& state) { state.CrewPhase = phase::kNone; }
 
 void endOfFlightReset(CrewState& state) {
   resetMonitor(state, MonitorReset::EndOfFlight);
   for (Word word : kZeroedAtEndOfFlight) state.*word = 0;
-  if (state.CrewEdition == frame::Edition::Voice) {
-    for (Word word : kVoiceZeroedAtEndOfFlight) state.*word = 0;
-    // The ground engineer's call that follows is answered with "go ahead".
-    state.GoAheadAwaited = 1;
-  } else {
-    state.CrewPhase = 0;
-  }
+  state.Rules->endOfFlight(state);
   state.PushbackState = 0.0f;
   state.ApproachSpeedRef = kApproachSpeedRefKnots;
   state.DepartureCountdown = kCountdownMinutes;

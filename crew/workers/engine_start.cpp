@@ -2,6 +2,7 @@
 // that the aircraft is configured, announces the start and moves the start
 // switch; the monitor calls the starter cutout later.
 #include "audio/cue_names.h"
+#include "crew/crew_rules.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -12,7 +13,6 @@ using S = CrewState;
 namespace sdk = aircraft::sdk;
 
 int word(const S& s, aircraft::Field<int32_t> field) { return s.Aircraft.get(field); }
-bool voiceEdition(const S& s) { return s.CrewEdition == frame::Edition::Voice; }
 bool apuSideItemsNeeded(const S& s) { return apuAir(s) && word(s, sdk::StateWord0076) != 0; }
 
 // clang-format off
@@ -29,7 +29,7 @@ constexpr Step kEngineTwoAir[] = {
 static_assert(groupsBalanced(kEngineOneAir) && groupsBalanced(kEngineTwoAir));
 
 void showFoAction(S& s, int shown) {
-  if (voiceEdition(s)) s.FoActionShown = shown;
+  if (s.Rules->foActionShown) s.FoActionShown = shown;
 }
 
 void reportNotConfigured(const S& s) { audio::sayFirstOfficer(s, cues::fo_were_not_configured_properly_for_engine_start); }
@@ -65,7 +65,7 @@ bool startEngineTwo(CrewState& s) {
   showFoAction(s, 1);
   if (!runSteps(s, kEngineTwoAir)) return false;
   int notReady = word(s, sdk::StateWord3400);
-  if (notReady == 1 || (notReady != 0 && voiceEdition(s))) reportNotConfigured(s);
+  if (notReady == 1 || (notReady != 0 && s.Rules->anyEngineStartFaultReported)) reportNotConfigured(s);
   if (notReady != 0) return true;
   audio::sayFirstOfficer(s, cues::fo_starting_number_two);
   if (!pause(s, 1000)) return false;

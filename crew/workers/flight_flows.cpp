@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "audio/cue_names.h"
+#include "crew/crew_rules.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -128,13 +129,13 @@ bool readDescentChecklist(S& s) {
   return true;
 }
 
-// The FO reads the altimeter setting, the captain repeats it. The voice crew's
-// FO reads only his own setting: the captain answers himself.
+// The FO reads the altimeter setting, the captain repeats it. Where the
+// captain speaks for himself, the FO reads only his own setting.
 bool readAltimeters(S& s) {
   int setting = std::clamp(aircraft::truncToInt(s.AltimeterSetting), 0, 9999);
   audio::ReadOut readOut(s);
   readOut.digits(audio::fo({}), cues::fo_digits, setting, 4);
-  if (s.CrewEdition != frame::Edition::Voice) {
+  if (s.Rules->captainVoiced) {
     readOut.digits(audio::captain({}), cues::capt_digits, setting, 4);
     readOut.add(audio::fo(cues::fo_approach_checklist_complete));
   }

@@ -29,8 +29,11 @@ std::span<const Block> parkingBlocks();           // taxi light off to securing
 void updateMinimums(CrewState& state);
 // Readies the crew for the next sector at the end of the shutdown flow.
 void endOfFlightReset(CrewState& state);
+// The panel crew's part of it: the phase goes back to none.
+void panelCrewEndOfFlight(CrewState& state);
 
-// De-ice, bleed and ground-service pass of each edition.
+// De-ice, bleed and ground-service pass of the panel crew and of the crew
+// that hears its captain.
 std::span<const Block> buttonDeiceBlocks();
 std::span<const Block> voiceDeiceBlocks();
 // The voice crew's gear and flap calls in flight, at the head of its de-ice pass.

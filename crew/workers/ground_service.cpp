@@ -3,6 +3,7 @@
 // pushback, and after landing the after-landing flow, the parking items, the
 // shutdown flow (which readies the crew for the next sector) and securing.
 #include "audio/cue_names.h"
+#include "crew/crew_rules.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -22,13 +23,13 @@ bool rampDoorsDue(const S& s) { return s.RampDoorsRequest == 1; }
 bool externalAirPushbackDue(const S& s) { return s.ExternalAirPushbackRequest == 1; }
 bool boardingDoorsDue(const S& s) { return s.BoardingDoorsRequest == 1; }
 bool doorsCloseDue(const S& s) { return s.DoorsCloseRequest == 1; }
-bool voiceEdition(const S& s) { return s.CrewEdition == frame::Edition::Voice; }
 bool cabinCallDue(const S& s) {
-  return !voiceEdition(s) && s.CabinCallPending == 1 && s.CabinCallBusy == 0 &&
+  return s.Rules->panelSteps && s.CabinCallPending == 1 && s.CabinCallBusy == 0 &&
          s.ChecklistLine <= line::kLandingCleared;
 }
 bool voiceCabinCallDue(const S& s) {
-  return voiceEdition(s) && s.CabinCallPending == 1 && s.CabinCallBusy == 0 && s.CrewPhase < phase::kVoicePreShutdown;
+  return !s.Rules->panelSteps && s.CabinCallPending == 1 && s.CabinCallBusy == 0 &&
+         s.CrewPhase < phase::kVoicePreShutdown;
 }
 bool pushbackFinishedDue(const S& s) { return s.PushbackState == pushback::kTurnComplete; }
 bool pinRightDue(const S& s) { return s.PinRightRequest == 1; }

@@ -1,5 +1,6 @@
 #include "crew/workers/worker_bodies.h"
 
+#include "crew/crew_rules.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
@@ -25,14 +26,9 @@ void foFlowPass(CrewState& state) {
   runBlocks(state, arrivalBlocks());
 }
 
-void deicePass(CrewState& state) {
-  if (state.CrewEdition != frame::Edition::Voice) {
-    flows::runBlocks(state, flows::buttonDeiceBlocks());
-    return;
-  }
-  if (!flows::runBlocks(state, flows::voiceGearAndFlapBlocks())) return;
-  flows::runBlocks(state, flows::voiceDeiceBlocks());
-}
+void deicePass(CrewState& state) { state.Rules->deicePass(state); }
+
+void panelCrewDeicePass(CrewState& state) { flows::runBlocks(state, flows::buttonDeiceBlocks()); }
 
 void engineStartPass(CrewState& state) {
   if (!flows::startEngineOne(state)) return;

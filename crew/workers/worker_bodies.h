@@ -12,9 +12,11 @@ namespace crew {
 // pass waits 2 s. A pause that finds `WorkerStop` set ends the pass and leaves
 // the interrupted flow's request raised.
 void foFlowPass(CrewState& state);
-// De-ice, bleed and ground-service sequence, with the pushback tug (button
-// and voice editions).
+// De-ice, bleed and ground-service sequence, with the pushback tug: the crew
+// rules' pass.
 void deicePass(CrewState& state);
+// The panel crew's de-ice pass.
+void panelCrewDeicePass(CrewState& state);
 // Engine-start sequence: engine one, then engine two.
 void engineStartPass(CrewState& state);
 

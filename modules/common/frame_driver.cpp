@@ -1,13 +1,11 @@
+#include "modules/common/frame_driver.h"
+
 #include "aircraft/sim_vars.h"
 #include "audio/audio_engine.h"
-#include "crew/checklists/crew_step_engine.h"
-#include "crew/monitor/flight_event_monitor.h"
 #include "frame/crew_state.h"
 #include "frame/crew_windows.h"
 #include "frame/ground_region.h"
 #include "frame/module_frame.h"
-#include "modules/common/module_lifecycle.h"
-#include "voice/voice_strip.h"
 
 namespace modules {
 namespace {
@@ -25,15 +23,7 @@ void computeTrackerSessionId(CrewState& state) {
 
 }  // namespace
 
-void refreshForPanel(CrewState& state) {
-  aircraft::refreshSimVars(state, state, state.Aircraft);
-  if (state.CrewEdition == frame::Edition::Voice) voice::readTalkKeys(state);
-}
-
-void perFrameDriver(CrewState& state) {
-  refreshForPanel(state);
-  crew::flightEventMonitor(state);
-  crew::crewStepEngine(state);
+void mainPanelFrame(CrewState& state) {
   aircraft::refreshStateCopy(state);
   frame::pinWindows(state);
   aircraft::readAircraftPosition(state, state);
@@ -45,11 +35,7 @@ void perFrameDriver(CrewState& state) {
   state.GroundRegion = frame::groundRegionPerFrame(state.AircraftLatitude, state.AircraftLongitude, state.GroundRegion);
 }
 
-void audioGaugeUpdate(CrewState& state) {
-  if (state.CrewEdition == frame::Edition::Voice)
-    voice::dropTalkLockoutWhenDue(state);
-  else if (state.ApproachKind == 0)
-    state.MinimumsAltitude = state.Aircraft.get(aircraft::sdk::MinimumsValue1);
+void showAudioState(CrewState& state) {
   state.HeadsetDevice = state.AudioDevice.get();
   audio::showPendingAudioError(state.Audio.Errors);
 }

@@ -1,7 +1,6 @@
-// The module lifecycle and the per-frame driver shared by the crew modules:
-// initialisation and de-initialisation, the main panel's and the other
-// panels' PRE_UPDATE, the audio gauge's update and the panel text fade. All on
-// the host's gauge thread.
+// The module lifecycle shared by the crew modules: initialisation and
+// de-initialisation and the key handler's registration. All on the host's
+// gauge thread.
 #pragma once
 
 #include "platform/gauge_abi.h"
@@ -18,12 +17,5 @@ void deinitializeModule(CrewState& state, gauge::KeyEventHandler key_handler);
 // Registers the key-event handler unless it already is, so one unregistration
 // always removes it.
 void registerKeyHandler(CrewState& state, gauge::KeyEventHandler key_handler);
-
-// PRE_UPDATE of the main panel (button edition).
-void perFrameDriver(CrewState& state);
-// PRE_UPDATE of the other panels: the simulator variables only.
-void refreshForPanel(CrewState& state);
-// PRE_UPDATE of the audio gauge.
-void audioGaugeUpdate(CrewState& state);
 
 }  // namespace modules

@@ -4,8 +4,9 @@
 #include "frame/module_frame.h"
 #include "modules/common/crew_gauges.h"
 #include "modules/common/element_glue.h"
+#include "modules/common/frame_driver.h"
 #include "modules/common/gauge_glue.h"
-#include "modules/common/module_lifecycle.h"
+#include "modules/orvanta/button_edition.h"
 #include "panels/main_panel.h"
 #include "panels/panel_areas.h"
 #include "panels/panel_elements.h"
@@ -18,7 +19,7 @@ using gauge::GaugeHeader;
 
 void mainPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
   if (service == gauge::kPreUpdate) {
-    modules::perFrameDriver(state);
+    perFrameDriver<ButtonEdition>(state);
     panels::updateInitializing(state);
   }
   if (service == gauge::kPreDraw) panels::drawMainPanel(state, gauge);
@@ -29,7 +30,7 @@ constexpr gauge::PixPoint kMainSize{1196, 56};
 auto g_mainRects = mouseRects<panels::kMainPanelAreas>(kMainSize);
 StackedElements<panels::kMainPanelIcons, panels::kMainPanelNeedles> g_mainElements{kMainPanelBitmaps,
                                                                                    panels::kMainPanelTextArea};
-const SharedGauges g_shared = sharedGauges();
+const SharedGauges g_shared = sharedGauges<ButtonEdition>();
 
 GaugeHeader g_gauges[] = {
     g_shared.audio,

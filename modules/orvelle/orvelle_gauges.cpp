@@ -1,9 +1,17 @@
 #include "modules/orvelle/orvelle_gauges.h"
 
+#include "aircraft/sdk_link.h"
+#include "aircraft/sim_vars.h"
 #include "frame/crew_state.h"
+#include "frame/crew_windows.h"
+#include "frame/ground_region.h"
+#include "frame/module_frame.h"
 #include "modules/common/crew_gauges.h"
 #include "modules/common/element_glue.h"
+#include "modules/common/frame_driver.h"
 #include "modules/common/gauge_glue.h"
+#include "modules/orvelle/voice_edition.h"
+#include "panels/main_panel.h"
 #include "panels/panel_areas.h"
 #include "panels/panel_elements.h"
 #include "panels/text_areas.h"
@@ -17,15 +25,27 @@ namespace {
 
 using gauge::GaugeHeader;
 
+// The voice strip's frame: the aircraft's state block and values for its
+// text, pinned windows; the crew runs in "Pelkin_VoiceMain".
+void voiceStripFrame(CrewState& state) {
+  aircraft::refreshStateCopy(state);
+  refreshForPanel<VoiceEdition>(state);
+  aircraft::readAircraftPosition(state, state);
+  state.GroundRegion = frame::groundRegionPerFrame(state.AircraftLatitude, state.AircraftLongitude, state.GroundRegion);
+  frame::advanceFade(state);
+  frame::pinWindows(state);
+  panels::updateInitializing(state);
+}
+
 void voiceMainPanel(CrewState& state, GaugeHeader* gauge, int32_t service) {
-  if (service == gauge::kPreUpdate) voice::voiceMainPanelUpdate(state);
+  if (service == gauge::kPreUpdate) voiceStripFrame(state);
   if (service == gauge::kPreDraw) voice::drawVoiceStrip(state, gauge);
 }
 
 // "Pelkin_VoiceMain": drives the speech engine, the monitor and the voice crew.
 void voiceMain(CrewState& state, GaugeHeader*, int32_t service) {
   if (service == gauge::kPreInitialize) voice::probeSimulator(state);
-  if (service == gauge::kPreUpdate) voice::controlPass(state);
+  if (service == gauge::kPreUpdate) perFrameDriver<VoiceEdition>(state);
   if (service == gauge::kPreKill) voice::preKill(state);
 }
 
@@ -37,7 +57,7 @@ auto g_voiceMainRects = noMouseRects(kVoiceMainSize);
 StackedElements<voice::kVoiceStripIcons, voice::kVoiceStripNeedles> g_mainElements{kMainPanelBitmaps,
                                                                                    panels::kVoiceStripTextArea};
 GaugeElements g_voiceMainElements{kVoiceMainBitmaps};
-const SharedGauges g_shared = sharedGauges();
+const SharedGauges g_shared = sharedGauges<VoiceEdition>();
 
 GaugeHeader g_gauges[] = {
     g_shared.audio,

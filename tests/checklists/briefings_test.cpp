@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "crew_fixture.h"
+#include "voice/voice_crew_rules.h"
 
 namespace checklist_tests {
 namespace {
@@ -236,7 +237,7 @@ TEST_F(BriefOptionTest, RowsOutsideThePanelHaveNoText) {
 }
 
 TEST_F(BriefOptionTest, VoiceEditionReadsManualBrakingItsOwnWay) {
-  state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(state);
   EXPECT_STREQ(crew::briefOptionText(state, 12), "OFF - MAN BKG");
   state.AutobrakeOption = 1;
   EXPECT_STREQ(crew::briefOptionText(state, 12), "1");

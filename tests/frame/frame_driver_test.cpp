@@ -4,7 +4,8 @@
 
 #include "frame/crew_state.h"
 #include "frame/module_frame.h"
-#include "modules/common/module_lifecycle.h"
+#include "modules/common/frame_driver.h"
+#include "modules/orvanta/button_edition.h"
 #include "tests/support/aircraft_state.h"
 #include "tests/support/fake_host.h"
 
@@ -75,10 +76,10 @@ TEST_F(FrameDriver, PinnedPaPanelClosedByTheHostComesBackNextFrame) {
   state.KeepPanelsOpen = 1;
   state.PaPanelOpen = 1;
   host.visibleWindows = {1000, 1003};
-  modules::perFrameDriver(state);
+  modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_TRUE(host.keyEvents.empty());
   host.visibleWindows.erase(1003);
-  modules::perFrameDriver(state);
+  modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_EQ(host.keyEvents, (std::vector<KeyEvent>{{66507, 1003}}));
 }
 
@@ -89,10 +90,10 @@ TEST_F(FrameDriver, FirstFrameComputesTheTrackerSessionOnce) {
   host.tokens[81] = 89.6;
   state.CrewVolume = 5.0f;
   state.Accent = 1;
-  modules::perFrameDriver(state);
+  modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_FLOAT_EQ(state.TrackerSessionId, 50.0f + 5.0f + 1.0f + 2.0f + 1000.0f + 90.0f);
   host.tokens[604] = 2000;
-  modules::perFrameDriver(state);
+  modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_FLOAT_EQ(state.TrackerSessionId, 1148.0f);
 }
 
@@ -100,37 +101,37 @@ TEST_F(FrameDriver, GroundRegionFollowsTheAircraftEveryFrame) {
   host.tokens[71] = -30.0 / 360.0 * 40007000.0;
   host.tokens[72] = 20.0 / 360.0 * 281474976710656.0;
   EXPECT_EQ(state.GroundRegion, 1);
-  modules::perFrameDriver(state);
+  modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_EQ(state.GroundRegion, 2);
 }
 
 TEST_F(FrameDriver, AudioGaugeCopiesMinimumsOnlyWhileTheApproachFollowsTheAircraft) {
   testing_support::put(state.Aircraft, aircraft::sdk::MinimumsValue1, 650);
   state.AudioDevice = 3;
-  modules::audioGaugeUpdate(state);
+  modules::audioGaugeUpdate<modules::ButtonEdition>(state);
   EXPECT_EQ(state.MinimumsAltitude, 650);
   EXPECT_EQ(state.HeadsetDevice, 3);
   state.ApproachKind = 1;
   testing_support::put(state.Aircraft, aircraft::sdk::MinimumsValue1, 200);
-  modules::audioGaugeUpdate(state);
+  modules::audioGaugeUpdate<modules::ButtonEdition>(state);
   EXPECT_EQ(state.MinimumsAltitude, 650);
 }
 
 TEST_F(FrameDriver, VoicePrefixFollowsTheAccentFromTheNextFrame) {
   state.Accent = 100;
-  modules::perFrameDriver(state);
+  modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "");
   state.Accent = 0;
-  modules::perFrameDriver(state);
+  modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "us");
   state.Accent = 2;
-  modules::perFrameDriver(state);
+  modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "eu");
   state.Accent = 3;  // the German crew only flies the voice edition
-  modules::perFrameDriver(state);
+  modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "eu");
   state.CrewEdition = frame::Edition::Voice;
-  modules::perFrameDriver(state);
+  modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "de");
 }
 

@@ -10,7 +10,9 @@
 #include "frame/crew_state.h"
 #include "frame/crew_workers.h"
 #include "frame/module_frame.h"
+#include "modules/common/frame_driver.h"
 #include "modules/common/module_lifecycle.h"
+#include "modules/orvanta/button_edition.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/manual_clock.h"
 
@@ -60,8 +62,8 @@ TEST_F(Lifecycle, WithoutAircraftOrAudioEngineTheModuleRunsAndShowsOneMessage) {
   EXPECT_EQ(state.HostProcess, frame::HostProcess::Other);
 
   for (int frame = 0; frame < 3; ++frame) {
-    modules::audioGaugeUpdate(state);
-    modules::perFrameDriver(state);
+    modules::audioGaugeUpdate<modules::ButtonEdition>(state);
+    modules::perFrameDriver<modules::ButtonEdition>(state);
   }
   ASSERT_EQ(host.messageBoxes.size(), 1u);
   EXPECT_EQ(host.messageBoxes[0].caption, "PKNAUDIO.DLL Failed to Load.");

@@ -14,6 +14,7 @@
 #include "frame/crew_state.h"
 #include "modules/common/element_glue.h"
 #include "modules/common/gauge_glue.h"
+#include "modules/common/module_entry.h"
 #include "platform/fault_log.h"
 #include "platform/host.h"
 
@@ -36,6 +37,16 @@ void throwingArea(CrewState&, uint32_t) { throw std::runtime_error("area fault "
 void sameFaultArea(CrewState&, uint32_t) { throw std::runtime_error("the same area fault"); }
 void oddFaultArea(CrewState&, uint32_t) { throw 42; }
 void throwingService(CrewState&, gauge::GaugeHeader*, int32_t) { throw std::logic_error("service fault"); }
+
+// An edition whose every hook throws, named apart from the fixture's module.
+struct ThrowingEdition : modules::EditionDefaults {
+  static constexpr const char* kModuleName = "Orvelle";
+  static void onKeyEvent(CrewState&, uint32_t, uint32_t) { throw std::runtime_error("key fault"); }
+  static void beforeInitialize(CrewState&) { throw std::runtime_error("init fault"); }
+  static void beforeDeinitialize(CrewState&) { throw std::runtime_error("deinit fault"); }
+};
+gauge::ImportTable g_imports = modules::kCrewImports;
+using ThrowingModule = modules::CrewModule<ThrowingEdition, g_imports>;
 
 constexpr frame::MouseArea kAreas[] = {
     {{0, 0, 10, 10}, &throwingArea},
@@ -117,6 +128,17 @@ TEST_F(FaultLog, WithoutTheFolderNothingIsWrittenAndTheEntryPointStillReturns) {
   EXPECT_EQ((modules::areaThunk<kAreas, 0>(nullptr, gauge::kLeftSingle)), 0);
   EXPECT_FALSE(fs::exists(root_ / "Pelkin2010"));
   EXPECT_TRUE(heard_.empty());
+}
+
+TEST_F(FaultLog, ModuleEntryPointsLogUnderTheEditionsName) {
+  makeLogFolder();
+  ThrowingModule::initialize();
+  ThrowingModule::keyEventHandler(66317, 0, nullptr);
+  ThrowingModule::deinitialize();
+  EXPECT_EQ(logText(),
+            "Orvelle module init: init fault\r\n"
+            "Orvelle key event: key fault\r\n"
+            "Orvelle module deinit: deinit fault\r\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "crew/vocabulary.h"
 #include "tests/monitor/monitor_fixture.h"
 #include "tests/support/aircraft_state.h"
+#include "voice/voice_crew_rules.h"
 
 namespace monitor_test {
 namespace {
@@ -495,7 +496,7 @@ TEST_F(CabinAndGround, ParkingBrakeThenEngineShutdownStartTheArrivalFlows) {
 }
 
 TEST_F(CabinAndGround, VoiceCrewParkingBrakeOpensTheShutdownChecklistAndEngineStopRaisesTheShutdownFlow) {
-  state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(state);
   state.LandingCalloutsArmed = 1;
   state.OnGround = 1;
   state.Token130 = 1;
@@ -521,7 +522,7 @@ TEST_F(CabinAndGround, VoiceCrewParkingBrakeOpensTheShutdownChecklistAndEngineSt
 }
 
 TEST_F(CabinAndGround, VoiceCrewWithEnginesAlreadyStoppedRaisesBothInOneUpdate) {
-  state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(state);
   state.LandingCalloutsArmed = 1;
   state.OnGround = 1;
   state.Token323 = 1;

@@ -15,6 +15,7 @@
 #include "crew/monitor/flight_event_monitor.h"
 #include "frame/crew_state.h"
 #include "tests/support/fake_host.h"
+#include "voice/voice_crew_rules.h"
 
 namespace monitor_test {
 
@@ -97,7 +98,7 @@ class MonitorTest : public ::testing::Test {
         std::count_if(keys.begin(), keys.end(), [&](const LoggedCommand& k) { return k.id == id; }));
   }
 
-  void useVoiceEdition() { state.CrewEdition = frame::Edition::Voice; }
+  void useVoiceEdition() { voice::composeVoiceCrew(state); }
   bool latched(crew::MonitorLatch latch) const { return crew::monitorLatchSet(state, latch); }
 
   testing_support::FakeHost host;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "frame/module_frame.h"
-#include "modules/common/module_lifecycle.h"
+#include "modules/common/frame_driver.h"
+#include "modules/orvanta/button_edition.h"
 #include "panels/flight_data_panel.h"
 #include "panels/panel_areas.h"
 #include "tests/panels/panel_fixture.h"
@@ -111,12 +112,12 @@ TEST_F(FlightDataPanel, MinimumsFieldFollowsTheApproachKind) {
 
 TEST_F(FlightDataPanel, NonPrecisionStartsFromTheMinimumsLastCopiedFromTheAircraft) {
   setAircraftMinimums(480, 350);
-  modules::audioGaugeUpdate(state);
+  modules::audioGaugeUpdate<modules::ButtonEdition>(state);
   EXPECT_EQ(state.MinimumsAltitude, 350);
   click(kFlightDataAreas, 307, 28);
   click(kFlightDataAreas, 307, 28);
   setAircraftMinimums(480, 900);
-  modules::audioGaugeUpdate(state);  // no longer copies
+  modules::audioGaugeUpdate<modules::ButtonEdition>(state);  // no longer copies
   click(kFlightDataAreas, 420, 6);
   EXPECT_EQ(fields()[1], "360");
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "modules/common/frame_driver.h"
+#include "modules/orvelle/voice_edition.h"
 #include "tests/support/manual_clock.h"
 #include "tests/voice/engine_fixture.h"
 #include "voice/speech_engine.h"
@@ -33,7 +35,7 @@ class EngineSwitch : public EngineFixture {
 
   // One gauge frame, then the host's time to the next.
   void frame() {
-    voice::controlPass(state);
+    modules::perFrameDriver<modules::VoiceEdition>(state);
     manual.advance(kFrameMs);
   }
   void framesFor(uint64_t ms) {
@@ -54,7 +56,7 @@ TEST_F(EngineSwitch, SwitchingOffReturnsAtOnceAndALaterPassFinishesTheStop) {
 
   click();
   uint64_t clickedAt = manual.nowMs();
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   EXPECT_EQ(manual.nowMs(), clickedAt) << "the gauge thread waited on the clock";
   EXPECT_EQ(text->shown.back(), voice::kStoppedText);
   EXPECT_EQ(recogniserScript().released, 1);

@@ -15,6 +15,7 @@
 #include "voice/dispatcher.h"
 #include "voice/fo_actions.h"
 #include "voice/radio_frequencies.h"
+#include "voice/voice_crew_rules.h"
 
 namespace voice_tests {
 namespace {
@@ -27,7 +28,7 @@ namespace sdk = aircraft::sdk;
 
 class FoActions : public ::testing::Test, public FlowFixture {
  public:
-  FoActions() { state.CrewEdition = frame::Edition::Voice; }
+  FoActions() { voice::composeVoiceCrew(state); }
   void put(aircraft::Field<int32_t> field, int value) { testing_support::put(state.Aircraft, field, value); }
   Relaxed<int>& request(FoCommand command) { return state.FoCommandRequests[static_cast<std::size_t>(command)]; }
   Lines pass() {
@@ -289,6 +290,7 @@ TEST_F(FoActions, EndOfFlightResetKeepsThePhaseAndAwaitsTheGoAhead) {
   EXPECT_EQ(state.LandingFlapsAwaited, 1);
 
   state.CrewEdition = frame::Edition::Button;
+  state.Rules = &crew::kPanelCrewRules;
   state.GoAheadAwaited = 0;
   crew::flows::endOfFlightReset(state);
   EXPECT_EQ(state.CrewPhase, 0) << "the button crew starts the next sector at phase 0";

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "audio/cues.h"
+#include "modules/common/frame_driver.h"
+#include "modules/orvelle/voice_edition.h"
 #include "tests/voice/engine_fixture.h"
 #include "voice/speech_engine.h"
 #include "voice/voice_strip.h"
@@ -34,7 +36,7 @@ std::string logUpToGrammar() {
 using EngineTest = EngineFixture;
 
 TEST_F(EngineTest, ASuccessfulStartLogsEveryStepAndStartsTheWorkers) {
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
 
   EXPECT_EQ(engineLog(), logUpToGrammar() + ", SUCCEEDED!\r\n" + ok("Setting the rule with id 1 to ACTIVE..."));
   EXPECT_EQ(state.EngineActive, 1);
@@ -61,8 +63,8 @@ TEST_P(EngineStartFailure, StopsAtTheStepShowsTheErrorOnceAndSwitchesTheCrewOff)
   else
     recogniserScript().failures[failing.step] = static_cast<int32_t>(0x8004503A);
 
-  voice::controlPass(state);
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
 
   std::string log = engineLog();
   std::string record = failing.task ? failed(failing.task, "0x8004503a") : ", Error Code: 0x80004005\r\n";
@@ -111,7 +113,7 @@ class EngineLanguage : public EngineFixture, public ::testing::WithParamInterfac
 
 TEST_P(EngineLanguage, TheGrammarOfTheRecognisersLanguageLoadsAndIsNamed) {
   recogniserScript().language = GetParam().id;
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   EXPECT_EQ(state.LoadedGrammar, GetParam().loadedGrammar);
   EXPECT_EQ(text->shown, std::vector<std::string>{GetParam().message});
 }
@@ -127,19 +129,19 @@ INSTANTIATE_TEST_SUITE_P(Grammars, EngineLanguage,
                          });
 
 TEST_F(EngineTest, SwitchingOffAndOnRestartsFromScratchWithFreshLogs) {
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   voice::hearPhrase(state, "preflight checklist");
   ASSERT_FALSE(recorderLog().empty());
 
   voice::toggleVoiceCrew(state, gauge::kLeftSingle);
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   EXPECT_EQ(state.EngineActive, 0);
   EXPECT_EQ(text->shown.back(), voice::kStoppedText);
   EXPECT_EQ(recogniserScript().released, 1);
 
   state.DeiceWorkerRunning = 1;  // a worker that has not finished yet
   voice::toggleVoiceCrew(state, gauge::kLeftSingle);
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   EXPECT_EQ(state.EngineActive, 1);
   EXPECT_EQ(recorderLog(), "") << "the recorder holds the lines since the new start";
   EXPECT_EQ(engineLog(), logUpToGrammar() + ", SUCCEEDED!\r\n" + ok("Setting the rule with id 1 to ACTIVE..."));
@@ -150,7 +152,7 @@ TEST_F(EngineTest, TheRecorderStampsEveryPhraseWithTheSimulatorClock) {
   host.tokens[3] = 9;
   host.tokens[4] = 5;
   host.tokens[5] = 31;
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   recogniserScript().phrases = {"Before Taxi Checklist", "<Unrecognized>"};
   voice::recognitionCallback(state);
   EXPECT_EQ(recorderLog(),
@@ -159,12 +161,12 @@ TEST_F(EngineTest, TheRecorderStampsEveryPhraseWithTheSimulatorClock) {
 }
 
 TEST_F(EngineTest, APhraseWhileTheCrewIsPausedIsLoggedAndShownButChangesNothing) {
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   text->shown.clear();
   state.CrewPaused = 1;
   recogniserScript().phrases = {"preflight checklist"};
   voice::recognitionCallback(state);
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   EXPECT_NE(recorderLog().find("Captain: preflight checklist"), std::string::npos);
   EXPECT_EQ(text->shown, std::vector<std::string>{"Captain: preflight checklist"});
   EXPECT_EQ(state.VoiceItem, 0);
@@ -173,13 +175,13 @@ TEST_F(EngineTest, APhraseWhileTheCrewIsPausedIsLoggedAndShownButChangesNothing)
 
 TEST_F(EngineTest, WithTheTextSwitchOffTheLastLineWaitsAndIsShownOnce) {
   state.OnScreenTextOn = 0;
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   voice::hearPhrase(state, "flaps five");
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   EXPECT_TRUE(text->shown.empty());
   voice::toggleOnScreenText(state, gauge::kLeftSingle);
-  voice::controlPass(state);
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   EXPECT_EQ(text->shown, std::vector<std::string>{"Captain: flaps five"});
 }
 
@@ -199,7 +201,7 @@ TEST_F(EngineTest, ALongPhraseIsCutOnACharacterBoundary) {
 }
 
 TEST_F(EngineTest, PreKillAndUnloadDestroyEachStreamOnce) {
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   voice::preKill(state);
   audio::destroyStreams(state);
   std::vector<void*> destroyed;
@@ -211,7 +213,7 @@ TEST_F(EngineTest, PreKillAndUnloadDestroyEachStreamOnce) {
 
 TEST_F(EngineTest, AMissingLogFolderIsSkippedAndNotCreated) {
   fs::remove_all(appData / "Pelkin2010" / "Speech Engine Log");
-  voice::controlPass(state);
+  modules::perFrameDriver<modules::VoiceEdition>(state);
   EXPECT_EQ(state.EngineActive, 1) << "logging never stops the start";
   EXPECT_FALSE(fs::exists(appData / "Pelkin2010" / "Speech Engine Log"));
 }

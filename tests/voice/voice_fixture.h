@@ -14,13 +14,14 @@
 #include "aircraft/sdk_view.h"
 #include "frame/crew_state.h"
 #include "tests/support/fake_host.h"
+#include "voice/voice_crew_rules.h"
 
 namespace voice_tests {
 
 class VoiceFixture : public ::testing::Test {
  protected:
   VoiceFixture() {
-    state.CrewEdition = frame::Edition::Voice;
+    voice::composeVoiceCrew(state);
     host.installAudio(state.Audio.Tables.front());
     state.GaugeApi = host.gaugeApi();
     state.CrewStream = kCrewStream;

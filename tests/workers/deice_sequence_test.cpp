@@ -3,6 +3,7 @@
 #include "crew/workers/worker_bodies.h"
 #include "tests/support/aircraft_state.h"
 #include "tests/workers/flow_recorder.h"
+#include "voice/voice_crew_rules.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST(DeicePushback, AStoppedPushResumesAtItsStage) {
 
 TEST(DeiceVoice, TheCaptainSpeaksHisOwnLines) {
   FlowFixture run;
-  run.state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(run.state);
   run.state.GroundRegion = 0;
   run.state.CommandARequest = 1;
   run.state.LoadSheetRequest = 1;
@@ -203,7 +204,7 @@ TEST(DeiceVoice, TheCaptainSpeaksHisOwnLines) {
 
 TEST(DeiceVoice, DeicingClearsItsRequestOnlyAfterTheWait) {
   FlowFixture run;
-  run.state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(run.state);
   run.state.DeiceSprayRequest = 1;
   run.clock.stopAt(90000);
   crew::deicePass(run.state);

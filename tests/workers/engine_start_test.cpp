@@ -3,6 +3,7 @@
 #include "crew/workers/worker_bodies.h"
 #include "tests/support/aircraft_state.h"
 #include "tests/workers/flow_recorder.h"
+#include "voice/voice_crew_rules.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(EngineStartStop, AStopBeforeTheStarterRunsLeavesTheRequestForTheRestart) {
 
 TEST(EngineStartVoice, ShowsTheFoActionAndReportsAnyUnreadyState) {
   FlowFixture run;
-  run.state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(run.state);
   run.state.EngineTwoStartRequest = 1;
   testing_support::put(run.state.Aircraft, sdk::StateWord3400, 2);
   crew::engineStartPass(run.state);
