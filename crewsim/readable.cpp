@@ -136,7 +136,10 @@ std::optional<ReadableLine> ReadableTranscript::lineFor(const Event& event) {
   if (ev == "snapshot") return line(at, field("gauge"), "snapshot " + field("file"));
   std::string detail = ev;
   for (const char* key : {"file", "path", "window", "text", "name"})
-    if (!event.field(key).empty()) detail += " " + field(key);
+    if (!event.field(key).empty()) {
+      detail += ' ';
+      detail += event.field(key);
+    }
   return line(at, "crewsim", detail);
 }
 
