@@ -16,7 +16,8 @@
 //
 //   recognition [--values N] [--sample N] [--jobs N] [--misses FILE] [--trials FILE]
 //               [--sets main,espeak,clean,noise15,noise5,band,tel8k,heldout,chatter,onset]
-//               [--silence FRAMES] [--finished FRAMES] [--noise-floor RMS] [--floors 1] [--confidence FIT]
+//               [--silence FRAMES] [--finished FRAMES] [--unfinished FRAMES]
+//               [--noise-floor RMS] [--floors 1] [--confidence FIT]
 //               [--word-floor FIT] [--level-floor DB]
 //
 // clean is the tuned Flite voices on the sample the other conditions speak:
@@ -225,8 +226,8 @@ bool trialAudio(Trial& trial, crewsim::Samples& audio, std::size_t& speechEnd, s
 
 void noteSearch(Trial& trial, const platform::Utterance& utterance) {
   char fit[64];
-  std::snprintf(fit, sizeof fit, " (%.2f %.2f %.1f)", utterance.phraseFit, utterance.worstFit,
-                utterance.levelAboveEndDb);
+  std::snprintf(fit, sizeof fit, " (%.2f %.2f %.1f %.3f)", utterance.phraseFit, utterance.worstFit,
+                utterance.levelAboveEndDb, utterance.posterior);
   trial.searchHeard += (trial.searchHeard.empty() ? "" : " | ") + utterance.hypothesis + fit;
 }
 
@@ -286,6 +287,7 @@ struct Options {
   std::string sets = "clean,noise15,noise5,band,tel8k,heldout,chatter,onset";
   int silenceFrames = platform::defaultDecoderSettings().silenceFrames;
   int finishedPhraseFrames = platform::defaultDecoderSettings().finishedPhraseFrames;
+  int unfinishedPhraseFrames = platform::defaultDecoderSettings().unfinishedPhraseFrames;
   double noiseFloor = platform::defaultDecoderSettings().noiseFloor;
   bool floors = false;
   double confidence = platform::kDefaultMinPhraseFit;
@@ -316,6 +318,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.noiseFloor = std::atof(value.c_str());
     else if (option == "--finished")
       options.finishedPhraseFrames = std::atoi(value.c_str());
+    else if (option == "--unfinished")
+      options.unfinishedPhraseFrames = std::atoi(value.c_str());
     else if (option == "--confidence")
       options.confidence = std::atof(value.c_str());
     else if (option == "--word-floor")
@@ -421,7 +425,7 @@ void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, cons
   if (options.floors) floorTable(trials, sets);
   if (!options.trials.empty()) {
     std::ofstream all(options.trials);
-    all << "set\tvoice\trate\tspoken\theard\tnumber fit\tworst fit\tlatency\tcheck heard\tdisagreed\tsearch heard (phrase fit, worst word fit, dB above end)\n";
+    all << "set\tvoice\trate\tspoken\theard\tnumber fit\tworst fit\tlatency\tcheck heard\tdisagreed\tsearch heard (phrase fit, worst word fit, dB above end, posterior)\n";
     for (const Trial& trial : trials)
       all << trial.set->name << '\t' << trial.speaker.voice << '\t' << trial.speaker.rate << '\t' << trial.spoken
           << '\t' << trial.heard << '\t' << trial.fit << '\t' << trial.wordsFit << '\t' << trial.latencySeconds << '\t'
@@ -486,7 +490,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: recognition [--values N] [--sample N] [--condition-sample N] [--jobs N] [--misses FILE] "
                  "[--trials FILE] [--sets main,espeak,clean,noise15,noise5,band,tel8k,heldout,chatter,onset] "
-                 "[--silence FRAMES] [--finished FRAMES] [--noise-floor RMS] [--floors 1] [--confidence FIT] [--word-floor FIT] [--level-floor DB]\n");
+                 "[--silence FRAMES] [--finished FRAMES] [--unfinished FRAMES] [--noise-floor RMS] [--floors 1] [--confidence FIT] [--word-floor FIT] [--level-floor DB]\n");
     return 2;
   }
   const std::vector<Set> sets = conditions(options);
@@ -530,6 +534,7 @@ int main(int argc, char** argv) {
       platform::DecoderSettings settings = platform::defaultDecoderSettings();
       settings.silenceFrames = options.silenceFrames;
       settings.finishedPhraseFrames = options.finishedPhraseFrames;
+      settings.unfinishedPhraseFrames = options.unfinishedPhraseFrames;
       settings.noiseFloor = options.noiseFloor;
       settings.isWhole = voice::commandGrammar().isWhole;
       settings.minPhraseFit = options.confidence;

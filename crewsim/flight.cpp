@@ -25,6 +25,18 @@ constexpr const char* kSettingsSection = "PelkinData";
 constexpr const char* kVoiceLogFolders[] = {"Pelkin2010/Speech Engine Log", "Pelkin2010/Versions/IFLY737/CVR"};
 constexpr const char* kEngineLibrary = "Pelkin2010/Versions/IFLY737/DLLs/x64/PKNAUDIO64";
 
+// Where the engine's mix goes: the WAV file, when one is written, and the
+// microphone, when it hears the speakers.
+struct SpeakerTaps {
+  AudioOutput* file;
+  Host* host;
+  static void onMix(void* ctx, const int16_t* frames, uint32_t count) {
+    auto* taps = static_cast<SpeakerTaps*>(ctx);
+    AudioOutput::onMix(taps->file, frames, count);
+    taps->host->speakersMixed(frames, count);
+  }
+};
+
 // The settings folder of the run; a private one is removed at the end. Where
 // the module finds the user's folder by itself, the run starts from a fresh
 // "Pelkin2010" tree there and leaves it for a look afterwards. A tree crewsim
@@ -140,13 +152,13 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
     return kExitNoModule;
   }
   AudioOutput audio;
-  if (!options.audioFile.empty()) {
-    if (!audio.open(options.audioFile, error)) {
-      std::fprintf(stderr, "crewsim: cannot write %s: %s\n", options.audioFile.c_str(), error.c_str());
-      return kExitBadScenario;
-    }
-    host.speakAudio(&AudioOutput::onMix, &audio, options.soundFolder);
+  if (!options.audioFile.empty() && !audio.open(options.audioFile, error)) {
+    std::fprintf(stderr, "crewsim: cannot write %s: %s\n", options.audioFile.c_str(), error.c_str());
+    return kExitBadScenario;
   }
+  SpeakerTaps taps{&audio, &host};
+  if (options.hearCrewDb) host.hearSpeakers(*options.hearCrewDb);
+  if (!options.audioFile.empty() || options.hearCrewDb) host.speakAudio(&SpeakerTaps::onMix, &taps, options.soundFolder);
   Subtitles subtitles;
   if (!options.subtitlesFile.empty()) transcript.observe([&subtitles](const Event& event) { subtitles.add(event); });
   host.linkAudio(options.rootFolder + "/" + kEngineLibrary + os::kLibrarySuffix, scenario.audioError);

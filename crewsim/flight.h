@@ -2,6 +2,7 @@
 // aircraft, loads the module, plays the timeline frame by frame and unloads.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "crewsim/scenario.h"
@@ -23,6 +24,9 @@ struct FlightOptions {
   std::string audioFile;      // the flight's sound as WAV; empty: the engine stays silent
   std::string subtitlesFile;  // the crew's lines as SubRip subtitles; empty: none
   std::string soundFolder;    // recordings "<cue>.wav" played instead of speech
+  // The microphone hears the crew's speakers this many dB below their mix
+  // (the voice edition hearing its own lines); none: only what is spoken to it.
+  std::optional<double> hearCrewDb;
   bool reportEvents = false;  // the aircraft's state each second it changes, and the snapshots taken
 };
 

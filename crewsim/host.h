@@ -119,6 +119,11 @@ class Host final : public TimeObserver {
   // Hands the audio input what is due by `nowUs`, as a microphone would.
   void feedAudio(uint64_t nowUs);
   void setAudioInput(void (*sink)(void*, const int16_t*, int), void* context);
+  // The microphone hears the crew's speakers `gainDb` below their mix, and
+  // so hears all the time, the captain's words mixed in as they are due.
+  void hearSpeakers(double gainDb);
+  // The engine's stereo mix, as it plays.
+  void speakersMixed(const int16_t* frames, uint32_t count);
   void phraseHeard(const char* text);
   int httpPost(const char* host, int port, const char* path, const char* body);
   void panelText(const char* gauge, int x, int y, int w, int h, const char* text, uint32_t argb);
@@ -214,6 +219,10 @@ class Host final : public TimeObserver {
     std::size_t fed = 0;
   };
   std::deque<Speech> speech_;
+  std::optional<double> speakersGain_;
+  std::deque<int16_t> speakers_;     // mixed, not yet heard
+  uint64_t microphoneSamples_ = 0;  // heard since the flight began, when it hears the speakers
+  void feedMicrophone(uint64_t nowUs);
   void (*audioSink_)(void*, const int16_t*, int) = nullptr;
   void* audioContext_ = nullptr;
   std::map<std::tuple<std::string, int, int, int, int>, std::pair<std::string, uint32_t>> panelTexts_;

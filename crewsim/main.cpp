@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -26,6 +27,7 @@ constexpr const char* kUsage =
     "usage: crewsim run SCENARIO [--transcript FILE.jsonl] [--text[=all]] [--realtime [--speed X]] [--module FILE]\n"
     "                            [--root FOLDER] [--appdata FOLDER] [--laps N]\n"
     "                            [--audio FILE.wav [--sounds FOLDER]] [--subtitles FILE.srt] [--report-events]\n"
+    "                            [--hear-crew DB]\n"
     "       crewsim report FLIGHT.jsonl [--audio FLIGHT.wav] -o FLIGHT.html\n"
     "       crewsim fields\n"
     "       crewsim cues [--json]\n"
@@ -38,6 +40,7 @@ struct Arguments {
   ReadableDetail textDetail = ReadableDetail::People;
   double speed = 1.0;
   int laps = 1;
+  std::optional<double> hearCrewDb;
 };
 
 // A number within [low, high], all of `text`.
@@ -84,6 +87,11 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
     } else if (option == "--speed") {
       std::string text;
       if (!value(text) || !numberIn(text, 0.01, 1000.0, args.speed)) return false;
+    } else if (option == "--hear-crew") {
+      std::string text;
+      double db = 0;
+      if (!value(text) || !numberIn(text, 0.0, 60.0, db)) return false;
+      args.hearCrewDb = db;
     } else if (option == "--laps") {
       std::string text;
       if (!value(text) || !numberIn(text, 1, 10000, args.laps)) return false;
@@ -209,6 +217,7 @@ int main(int argc, char** argv) {
   options.speed = args.speed;
   options.laps = args.laps;
   options.reportEvents = args.reportEvents;
+  options.hearCrewDb = args.hearCrewDb;
   if (!args.audio.empty()) options.audioFile = fs::absolute(args.audio).string();
   if (!args.sounds.empty()) options.soundFolder = fs::absolute(args.sounds).string();
   if (!args.subtitles.empty()) options.subtitlesFile = fs::absolute(args.subtitles).string();

@@ -3,6 +3,9 @@
 // recogniser's sink, at the pace of a microphone. What the recogniser makes
 // of them comes back as a `phrase` event, as for `say`.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "crewsim/host.h"
 #include "crewsim/speech_input.h"
@@ -54,6 +57,7 @@ bool Host::speak(const Action& action, std::string& problem) {
 
 void Host::feedAudio(uint64_t nowUs) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (speakersGain_) return feedMicrophone(nowUs);
   while (!speech_.empty()) {
     Speech& speech = speech_.front();
     if (nowUs < speech.startUs) return;
@@ -66,6 +70,44 @@ void Host::feedAudio(uint64_t nowUs) {
     if (speech.fed < speech.samples.size()) return;
     speech_.pop_front();
   }
+}
+
+void Host::hearSpeakers(double gainDb) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  speakersGain_ = std::pow(10.0, -gainDb / 20);
+}
+
+void Host::speakersMixed(const int16_t* frames, uint32_t count) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (!speakersGain_) return;
+  for (uint32_t i = 0; i < count; ++i)
+    speakers_.push_back(static_cast<int16_t>((frames[2 * i] + frames[2 * i + 1]) / 2.0 * *speakersGain_));
+}
+
+// Everything due since the last call, as one stretch: the speakers' mix as
+// the engine made it, and the captain's words where they fall.
+void Host::feedMicrophone(uint64_t nowUs) {
+  uint64_t due = nowUs * kSpeechSampleRate / 1'000'000;
+  if (due <= microphoneSamples_) return;
+  std::vector<int32_t> heard(due - microphoneSamples_, 0);
+  for (std::size_t i = 0; i < heard.size() && !speakers_.empty(); ++i) {
+    heard[i] = speakers_.front();
+    speakers_.pop_front();
+  }
+  for (const Speech& speech : speech_) {
+    uint64_t first = speech.startUs * kSpeechSampleRate / 1'000'000;
+    for (uint64_t at = std::max(first, microphoneSamples_); at < std::min(due, first + speech.samples.size()); ++at)
+      heard[at - microphoneSamples_] += speech.samples[at - first];
+  }
+  while (!speech_.empty() &&
+         speech_.front().startUs * kSpeechSampleRate / 1'000'000 + speech_.front().samples.size() <= due)
+    speech_.pop_front();
+  microphoneSamples_ = due;
+  std::vector<int16_t> samples(heard.size());
+  for (std::size_t i = 0; i < heard.size(); ++i)
+    samples[i] = static_cast<int16_t>(std::clamp<int32_t>(heard[i], INT16_MIN, INT16_MAX));
+  // Audio heard while no recogniser listens is lost.
+  if (audioSink_) audioSink_(audioContext_, samples.data(), static_cast<int>(samples.size()));
 }
 
 void Host::setAudioInput(void (*sink)(void*, const int16_t*, int), void* context) {

@@ -77,6 +77,9 @@ class SpeechRecogniser {
   // replacements applied, or "<Unrecognized>" when no text could be had);
   // false when no event is queued.
   virtual bool nextPhrase(std::string& phrase) = 0;
+  // How long before its hand-over the phrase `nextPhrase` last gave began to
+  // be heard; 0 when unknown (a phrase given as text, a recogniser that does not say).
+  virtual uint32_t lastPhraseSpokenMs() const { return 0; }
   // Gauge thread, once a frame: calls the notification when phrases heard on
   // the recogniser's own thread wait.
   virtual void poll() {}

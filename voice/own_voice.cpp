@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/cue_catalogue.h"
 #include "audio/cue_words.h"
 #include "frame/crew_state.h"
 
@@ -70,7 +71,7 @@ struct Speech {
 
 bool soundsLike(std::string_view heard, std::string_view said) { return sounds(wordsOf(heard), wordsOf(said)); }
 
-bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms) {
+bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, uint64_t spoken_ms) {
   std::array<audio::RecentLine, audio::kRecentLineCount> lines;
   std::size_t count = state.CrewLines.copy(lines);
   std::vector<std::string> heardWords = wordsOf(heard);
@@ -78,9 +79,13 @@ bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms) {
   // before it ends.
   std::array<Speech, kStreams> speaking{};
   std::array<bool, kStreams> started{};
-  auto heardIn = [&](const Speech& speech) {
-    return speech.startMs <= now_ms && now_ms <= speech.endMs + kOwnVoiceAfterMs &&
-           sounds(heardWords, wordsOf(speech.words));
+  const bool spanKnown = spoken_ms > 0 && spoken_ms <= now_ms;
+  const uint64_t began = spanKnown ? now_ms - spoken_ms : 0;
+  auto heardIn = [&](const Speech& speech, std::size_t stream) {
+    bool overVoice = spanKnown && stream != static_cast<std::size_t>(audio::Stream::Effects) &&
+                     speech.startMs <= began && began <= speech.endMs && now_ms <= speech.endMs + kOverCrewVoiceMs;
+    return overVoice || (speech.startMs <= now_ms && now_ms <= speech.endMs + kOwnVoiceAfterMs &&
+                         sounds(heardWords, wordsOf(speech.words)));
   };
   for (std::size_t i = 0; i < count; ++i) {
     const audio::RecentLine& line = lines[i];
@@ -88,7 +93,7 @@ bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms) {
     uint64_t lasts = audio::cueSpokenMs(line.name);
     std::string words = audio::cueWords(line.name);
     if (!line.queued) {
-      if (heardIn({words, line.atMs, line.atMs + lasts})) return true;
+      if (heardIn({words, line.atMs, line.atMs + lasts}, stream)) return true;
       continue;
     }
     Speech& speech = speaking[stream];
@@ -97,12 +102,12 @@ bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms) {
       speech.endMs += lasts;
       continue;
     }
-    if (started[stream] && heardIn(speech)) return true;
+    if (started[stream] && heardIn(speech, stream)) return true;
     speech = {words, line.atMs, line.atMs + lasts};
     started[stream] = true;
   }
   for (std::size_t stream = 0; stream < kStreams; ++stream)
-    if (started[stream] && heardIn(speaking[stream])) return true;
+    if (started[stream] && heardIn(speaking[stream], stream)) return true;
   return false;
 }
 

@@ -186,10 +186,11 @@ void preKill(CrewState& state) {
 void recognitionCallback(CrewState& state) {
   if (!state.Recogniser) return;
   std::string& heard = state.HeardPhrase;
-  while (state.Recogniser && state.Recogniser->nextPhrase(heard)) hearPhrase(state, heard);
+  while (state.Recogniser && state.Recogniser->nextPhrase(heard))
+    hearPhrase(state, heard, state.Recogniser->lastPhraseSpokenMs());
 }
 
-void hearPhrase(CrewState& state, std::string_view heard) {
+void hearPhrase(CrewState& state, std::string_view heard, uint32_t spokenMs) {
   char phrase[kStatusLineBytes];
   std::size_t length = cutOnCharacter(heard, kStatusLineBytes - 1);
   for (std::size_t i = 0; i < length; ++i) {
@@ -199,7 +200,8 @@ void hearPhrase(CrewState& state, std::string_view heard) {
   phrase[length] = '\0';
   std::string_view text(phrase, length);
   Hearing hearing = microphoneOpen(state) ? Hearing::Obeyed : Hearing::KeyUp;
-  if (hearing == Hearing::Obeyed && ownVoice(state, text, state.CrewClock->nowMs())) hearing = Hearing::OwnVoice;
+  if (hearing == Hearing::Obeyed && ownVoice(state, text, state.CrewClock->nowMs(), spokenMs))
+    hearing = Hearing::OwnVoice;
   std::string_view mark = hearingMark(hearing);
   char heardLine[kStatusLineBytes];
   std::size_t heardLength = cutOnCharacter(text, kStatusLineBytes - 1 - mark.size());

@@ -40,7 +40,8 @@ void preKill(CrewState& state);
 // The recogniser's notification: every queued phrase in turn.
 void recognitionCallback(CrewState& state);
 // One phrase as the recogniser heard it: lower-cased, cut to 259 bytes,
-// logged, shown and dispatched.
-void hearPhrase(CrewState& state, std::string_view heard);
+// logged, shown and dispatched. `spokenMs`: how long before now it began to
+// be heard, 0 when unknown.
+void hearPhrase(CrewState& state, std::string_view heard, uint32_t spokenMs = 0);
 
 }  // namespace voice

@@ -39,6 +39,8 @@ constexpr double kQuietRms = 150.0;
 // Frames of the noise floor the searches hear after a phrase ended at a short pause.
 constexpr int kPaddingFrames = 15;
 constexpr int kSettlingSeconds = 2;
+// PocketSphinx's voice detector turns to speech this long after the speech began.
+constexpr std::size_t kVoiceOnsetSamples = kDecoderSampleRate / 5;
 // Frames of 10 ms over which the level is measured.
 constexpr std::size_t kLevelFrames = 10;
 // The noise floor's low pass: its corner near 900 Hz at 16 kHz, and the gain
@@ -227,10 +229,16 @@ class Decoder final : public PocketSphinxDecoder {
     if (ps_process_raw(words_, samples, count, FALSE, FALSE) < 0) return false;
     ps_process_raw(check_, samples, count, FALSE, FALSE);
     ps_process_raw(phones_, samples, count, FALSE, FALSE);
+    samplesHeard_ += count;
     bool speaking = ps_get_in_speech(words_) != 0;
-    if (speaking) inUtterance_ = true;
+    if (speaking && !inUtterance_) {
+      inUtterance_ = true;
+      // The voice detector says so only after this much of the speech.
+      utteranceStart_ = samplesHeard_ - std::min(samplesHeard_, kVoiceOnsetSamples);
+    }
     if (!inUtterance_) return false;
-    if (!speaking) return endUtterance(heard);
+    pausedSamples_ = speaking ? 0 : pausedSamples_ + count;
+    if (!speaking && !pauseMayGoOn()) return endUtterance(heard);
     if (phraseIsOver()) {
       padWithQuiet();
       return endUtterance(heard);
@@ -315,6 +323,26 @@ class Decoder final : public PocketSphinxDecoder {
     quietSamples_ = quiet ? quietSamples_ + count : 0;
   }
 
+  // Words that are no phrase yet but can become one wait out a longer pause
+  // than the voice detector's before the utterance ends.
+  bool pauseMayGoOn() {
+    if (pausedSamples_ >= static_cast<std::size_t>(settings_.unfinishedPhraseFrames) * kSamplesPerFrame) return false;
+    std::vector<std::string> words = wordsSoFar();
+    fsg_model_t* grammar = ps_get_fsg(words_, kSearchName);
+    if (words.empty() || !grammar) return false;
+    PhraseState where = phraseState(grammar, words);
+    return !where.whole && where.canGoOn;
+  }
+
+  std::vector<std::string> wordsSoFar() {
+    std::vector<std::string> words;
+    for (ps_seg_t* seg = ps_seg_iter(words_); seg; seg = ps_seg_next(seg)) {
+      std::string word = ps_seg_word(seg);
+      if (!isFiller(word)) words.push_back(word.substr(0, word.find('(')));
+    }
+    return words;
+  }
+
   // A whole phrase the grammar cannot take further, or one whose value its
   // knob takes whole, is over after a short silence; any other waits for the
   // long one, as a pilot pauses while reading a number ("set one one eight
@@ -344,6 +372,7 @@ class Decoder final : public PocketSphinxDecoder {
 
   bool endUtterance(Utterance& heard) {
     inUtterance_ = false;
+    pausedSamples_ = 0;
     ps_end_utt(words_);
     ps_end_utt(check_);
     ps_end_utt(phones_);
@@ -352,6 +381,8 @@ class Decoder final : public PocketSphinxDecoder {
     heard.checkText = hypothesisText(check_);
     rateWords(segments(words_), segments(phones_), heard);
     heard.hypothesis = heard.text;
+    if (!heard.text.empty()) heard.posterior = logmath_exp(ps_get_logmath(words_), ps_get_prob(words_));
+    heard.spokenMs = static_cast<uint32_t>((samplesHeard_ - utteranceStart_) * 1000 / kDecoderSampleRate);
     heard.levelAboveEndDb = 10 * std::log10(std::max(loudestLevel_, 1.0) / std::max(latestLevel_, 1.0));
     loudestLevel_ = latestLevel_;
     heard.rejected = !heard.text.empty() &&
@@ -383,6 +414,9 @@ class Decoder final : public PocketSphinxDecoder {
   std::normal_distribution<double> noise_{0.0, 1.0};
   double lowPassed_ = 0.0;
   std::vector<int16_t> heardWithNoise_;
+  std::size_t pausedSamples_ = 0;  // since the voice detector last heard speech
+  std::size_t samplesHeard_ = 0;
+  std::size_t utteranceStart_ = 0;
   std::array<double, kLevelFrames> recentEnergy_{};
   std::size_t recentAt_ = 0;
   double frameEnergy_ = 0.0;

@@ -30,6 +30,10 @@ struct DecoderSettings {
   // grammar cannot take further ends after `finishedPhraseFrames`.
   int silenceFrames = 20;
   int finishedPhraseFrames = 10;
+  // Words so far that are no phrase yet but may become one ("set", "flaps")
+  // outlast a pause of up to this many frames: a headset's band drops the
+  // "s" of "speed" and the pause before it grows.
+  int unfinishedPhraseFrames = 50;
   // Ends a phrase the grammar could take further after the short silence
   // too, when it is whole (in the dispatcher's words); null for none.
   bool (*isWhole)(std::string_view phrase) = nullptr;
@@ -72,6 +76,11 @@ struct Utterance {
   double worstNumberFit = 0.0;  // among the number words; 0 when there are none
   double phraseFit = 0.0;       // all the words together, per frame
   double levelAboveEndDb = 0.0;  // the loudest tenth of a second over the last one
+  // From the utterance's first sound to the end of the audio that ended it.
+  uint32_t spokenMs = 0;
+  // The search's posterior probability of its phrase over the other paths
+  // through the grammar it weighed: near 1 when nothing else came close.
+  double posterior = 1.0;
   std::string hypothesis;       // what the search heard, before any rejection
   bool rejected = false;        // heard, but a floor above refused it
   std::string checkText;        // what the check search heard, or empty

@@ -48,7 +48,10 @@ class HandOver {
   std::atomic<std::size_t> tail_{0};
 };
 
-using PhraseText = std::array<char, kPhraseBytes>;
+struct HeardText {
+  std::array<char, kPhraseBytes> text;
+  uint32_t spokenMs;
+};
 
 }  // namespace
 
@@ -59,7 +62,7 @@ struct Listening {
   std::string jsgf;
   DecoderSettings settings;
   HandOver<int16_t, kAudioCapacity> audio;        // the host's thread to the decoding thread
-  HandOver<PhraseText, kPhraseCapacity> phrases;  // the decoding thread to the gauge thread
+  HandOver<HeardText, kPhraseCapacity> phrases;  // the decoding thread to the gauge thread
   std::atomic<bool> stop{false};
   std::atomic<bool> finished{false};
 };
@@ -73,8 +76,9 @@ void receiveAudio(void* context, const int16_t* samples, int count) {
 }
 
 void handOver(Listening& listening, const Utterance& heard) {
-  PhraseText text{};
-  std::strncpy(text.data(), heard.text.c_str(), kPhraseBytes - 1);
+  HeardText text{};
+  std::strncpy(text.text.data(), heard.text.c_str(), kPhraseBytes - 1);
+  text.spokenMs = heard.spokenMs;
   listening.phrases.put(text);
 }
 
@@ -140,10 +144,11 @@ AudioListener::~AudioListener() {
 
 bool AudioListener::pending() const { return !listening_->phrases.empty(); }
 
-bool AudioListener::next(std::string& phrase) {
-  PhraseText text{};
+bool AudioListener::next(std::string& phrase, uint32_t& spokenMs) {
+  HeardText text{};
   if (!listening_->phrases.take(text)) return false;
-  phrase = text.data();
+  phrase = text.text.data();
+  spokenMs = text.spokenMs;
   return true;
 }
 

@@ -32,9 +32,10 @@ class AudioListener {
   AudioListener(const AudioListener&) = delete;
   AudioListener& operator=(const AudioListener&) = delete;
 
-  // Gauge thread: whether a phrase waits, and the next one.
+  // Gauge thread: whether a phrase waits, and the next one with how long
+  // before its hand-over it began to be heard.
   bool pending() const;
-  bool next(std::string& phrase);
+  bool next(std::string& phrase, uint32_t& spokenMs);
 
  private:
   std::shared_ptr<Listening> listening_;

@@ -184,11 +184,16 @@ class SapiRecogniser final : public SpeechRecogniser {
         else
           phrase = kUnrecognized;
         CoTaskMemFree(text);
+        // The tick count at which the utterance began.
+        SPRECORESULTTIMES times{};
+        spokenMs_ = result && SUCCEEDED(result->GetResultTimes(&times)) ? GetTickCount() - times.dwTickCount : 0;
       }
       clearEvent(event);
       if (recognised) return true;
     }
   }
+
+  uint32_t lastPhraseSpokenMs() const override { return spokenMs_; }
 
   void release() override {
     releaseInto(grammar_);
@@ -230,6 +235,7 @@ class SapiRecogniser final : public SpeechRecogniser {
   ISpRecoGrammar* grammar_ = nullptr;
   ISpAudio* audio_ = nullptr;
   bool comStarted_ = false;
+  uint32_t spokenMs_ = 0;
 };
 
 }  // namespace

@@ -99,6 +99,39 @@ TEST(OwnVoice, ALineCountsFromItsStartTillOneAndAHalfSecondsAfterItsEnd) {
   }
 }
 
+// A phrase the recogniser says began while the crew spoke, and handed over
+// within moments of the crew falling silent, is the crew's own voice whatever
+// its words; the captain's own phrases start after the line they answer.
+TEST(OwnVoice, APhraseHeardOverTheCrewsVoiceIsTheCrews) {
+  constexpr int kCrew = 0, kEffects = 1, kCabin = 2;
+  constexpr uint64_t kStart = 10000;
+  const uint64_t end = kStart + audio::cueSpokenMs("us_fo_hydraulic_panel");
+  struct Case {
+    const char* what;
+    int stream;
+    uint64_t beganMs;
+    uint64_t handedOverMs;
+    bool spanKnown;
+    bool own;
+  } cases[] = {
+      {"began in the line, handed over just after it", kCrew, kStart + 100, end + voice::kOverCrewVoiceMs, true, true},
+      {"began in the line, handed over while it lasts", kCrew, kStart, end - 50, true, true},
+      {"began in a cabin line", kCabin, kStart + 100, end + 100, true, true},
+      {"handed over later than the echo could be", kCrew, kStart + 100, end + voice::kOverCrewVoiceMs + 1, true, false},
+      {"began before the line", kCrew, kStart - 1, end + 100, true, false},
+      {"began after the line", kCrew, end + 1, end + 300, true, false},
+      {"a sound effect is no voice", kEffects, kStart + 100, end + 100, true, false},
+      {"a phrase whose start the recogniser does not give", kCrew, kStart + 100, end + 100, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CrewState state;
+    state.CrewLines.record("us_fo_hydraulic_panel", c.stream, true, kStart);
+    uint64_t spokenMs = c.spanKnown ? c.handedOverMs - c.beganMs : 0;
+    EXPECT_EQ(voice::ownVoice(state, "abort abort", c.handedOverMs, spokenMs), c.own);
+  }
+}
+
 TEST(OwnVoice, OnlyTheNewestLinesAreKept) {
   CrewState state;
   state.CrewLines.record("us_fo_gear_up", 0, false, 10000);

@@ -156,6 +156,39 @@ TEST_F(SpeechDecoderTest, APhraseThatCanGoOnOutlastsAShortPause) {
               std::vector<std::string>{std::string(spoken.first) + " " + spoken.second});
 }
 
+// Words that are no phrase yet but can become one outlast a longer pause
+// than the voice detector's: a headset's band drops a soft first sound (the
+// "s" of "speed") and the pause before the word grows.
+TEST_F(SpeechDecoderTest, WordsThatAreNoPhraseYetOutlastALongerPause) {
+  EXPECT_EQ(heard(withPause("select taxi light", 350, "on")), std::vector<std::string>{"select taxi light on"});
+  EXPECT_EQ(heard(withPause("start the", 350, "a p u")), std::vector<std::string>{"start the a p u"});
+}
+
+// The utterance says when it began to be heard, so the crew can tell a phrase
+// heard over its own voice: within a voice detector's onset of the first sound.
+TEST_F(SpeechDecoderTest, AnUtteranceSaysWhenItBegan) {
+  constexpr long kOnsetToleranceMs = 250;
+  Samples samples;
+  silence(samples, 0.5);
+  Samples speech = spoken("set heading two seven zero");
+  std::size_t firstSound = samples.size() + static_cast<std::size_t>(std::find_if(speech.begin(), speech.end(), loud) -
+                                                                     speech.begin());
+  samples.insert(samples.end(), speech.begin(), speech.end());
+  silence(samples, 1.0);
+  platform::Utterance utterance;
+  constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 100;
+  std::size_t heardBy = 0;
+  for (std::size_t at = 0; at < samples.size() && heardBy == 0; at += kPiece) {
+    std::size_t count = std::min(kPiece, samples.size() - at);
+    if (decoder_->feed(samples.data() + at, count, utterance)) heardBy = at + count;
+  }
+  ASSERT_NE(heardBy, 0u);
+  EXPECT_EQ(utterance.text, "set heading two seven zero");
+  long beganMs = static_cast<long>(heardBy * 1000 / crewsim::kSpeechSampleRate) - static_cast<long>(utterance.spokenMs);
+  long firstSoundMs = static_cast<long>(firstSound * 1000 / crewsim::kSpeechSampleRate);
+  EXPECT_NEAR(beganMs, firstSoundMs, kOnsetToleranceMs);
+}
+
 // The rule the check search applies: a value is obeyed only when the check
 // heard the same number words in the same order.
 TEST(NumberWordsCheck, AValueIsObeyedOnlyWhenTheCheckHeardTheSameNumbers) {
