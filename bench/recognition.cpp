@@ -226,8 +226,8 @@ bool trialAudio(Trial& trial, crewsim::Samples& audio, std::size_t& speechEnd, s
 
 void noteSearch(Trial& trial, const platform::Utterance& utterance) {
   char fit[64];
-  std::snprintf(fit, sizeof fit, " (%.2f %.2f %.1f %.3f)", utterance.phraseFit, utterance.worstFit,
-                utterance.levelAboveEndDb, utterance.posterior);
+  std::snprintf(fit, sizeof fit, " (%.2f %.2f %.1f)", utterance.phraseFit, utterance.worstFit,
+                utterance.levelAboveEndDb);
   trial.searchHeard += (trial.searchHeard.empty() ? "" : " | ") + utterance.hypothesis + fit;
 }
 
@@ -425,7 +425,7 @@ void report(const std::vector<Trial>& trials, const std::vector<Set>& sets, cons
   if (options.floors) floorTable(trials, sets);
   if (!options.trials.empty()) {
     std::ofstream all(options.trials);
-    all << "set\tvoice\trate\tspoken\theard\tnumber fit\tworst fit\tlatency\tcheck heard\tdisagreed\tsearch heard (phrase fit, worst word fit, dB above end, posterior)\n";
+    all << "set\tvoice\trate\tspoken\theard\tnumber fit\tworst fit\tlatency\tcheck heard\tdisagreed\tsearch heard (phrase fit, worst word fit, dB above end)\n";
     for (const Trial& trial : trials)
       all << trial.set->name << '\t' << trial.speaker.voice << '\t' << trial.speaker.rate << '\t' << trial.spoken
           << '\t' << trial.heard << '\t' << trial.fit << '\t' << trial.wordsFit << '\t' << trial.latencySeconds << '\t'

@@ -49,6 +49,13 @@ struct Grammar {
   bool (*isWhole)(std::string_view phrase) = nullptr;
 };
 
+// How long before its hand-over a phrase began and ended to be heard; both 0 when unknown.
+struct PhraseTiming {
+  uint32_t beganMs = 0;
+  uint32_t endedMs = 0;
+  bool known() const { return beganMs > 0; }
+};
+
 // The recogniser's notification: called on the thread that registered it,
 // between frames, with no arguments of its own.
 using RecognitionNotify = void (*)(void* context);
@@ -77,9 +84,9 @@ class SpeechRecogniser {
   // replacements applied, or "<Unrecognized>" when no text could be had);
   // false when no event is queued.
   virtual bool nextPhrase(std::string& phrase) = 0;
-  // How long before its hand-over the phrase `nextPhrase` last gave began to
-  // be heard; 0 when unknown (a phrase given as text, a recogniser that does not say).
-  virtual uint32_t lastPhraseSpokenMs() const { return 0; }
+  // When the phrase `nextPhrase` last gave was heard; unknown for a phrase
+  // given as text or by a recogniser that does not say.
+  virtual PhraseTiming lastPhraseTiming() const { return {}; }
   // Gauge thread, once a frame: calls the notification when phrases heard on
   // the recogniser's own thread wait.
   virtual void poll() {}

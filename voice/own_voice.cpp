@@ -71,7 +71,7 @@ struct Speech {
 
 bool soundsLike(std::string_view heard, std::string_view said) { return sounds(wordsOf(heard), wordsOf(said)); }
 
-bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, uint64_t spoken_ms) {
+bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, platform::PhraseTiming timing) {
   std::array<audio::RecentLine, audio::kRecentLineCount> lines;
   std::size_t count = state.CrewLines.copy(lines);
   std::vector<std::string> heardWords = wordsOf(heard);
@@ -79,11 +79,12 @@ bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, u
   // before it ends.
   std::array<Speech, kStreams> speaking{};
   std::array<bool, kStreams> started{};
-  const bool spanKnown = spoken_ms > 0 && spoken_ms <= now_ms;
-  const uint64_t began = spanKnown ? now_ms - spoken_ms : 0;
+  const bool spanKnown = timing.known() && timing.beganMs <= now_ms && timing.endedMs <= timing.beganMs;
+  const uint64_t began = spanKnown ? now_ms - timing.beganMs : 0;
+  const uint64_t ended = spanKnown ? now_ms - timing.endedMs : 0;
   auto heardIn = [&](const Speech& speech, std::size_t stream) {
     bool overVoice = spanKnown && stream != static_cast<std::size_t>(audio::Stream::Effects) &&
-                     speech.startMs <= began && began <= speech.endMs && now_ms <= speech.endMs + kOverCrewVoiceMs;
+                     speech.startMs <= began && began <= speech.endMs && ended <= speech.endMs + kOverCrewVoiceMs;
     return overVoice || (speech.startMs <= now_ms && now_ms <= speech.endMs + kOwnVoiceAfterMs &&
                          sounds(heardWords, wordsOf(speech.words)));
   };

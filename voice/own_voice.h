@@ -7,16 +7,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/speech_recogniser.h"
+
 struct CrewState;
 
 namespace voice {
 
 // How long after a crew line ends the recogniser may still hand it over.
 constexpr uint64_t kOwnVoiceAfterMs = 1500;
-// A phrase that began while the crew was speaking and was handed over no
-// later than this after the crew fell silent was heard over the crew's
-// voice: the captain's own phrases start after the line they answer.
-constexpr uint64_t kOverCrewVoiceMs = 400;
+// A phrase that began while the crew was speaking and ended no later than
+// this after the crew fell silent was heard over the crew's voice: the
+// captain's own phrases start after the line they answer.
+constexpr uint64_t kOverCrewVoiceMs = 300;
 
 // Whether the heard phrase (lower-case words) sounds like what the crew said:
 // its words, in order and side by side, among the said words, each the same
@@ -25,10 +27,9 @@ constexpr uint64_t kOverCrewVoiceMs = 400;
 bool soundsLike(std::string_view heard, std::string_view said);
 
 // Whether `heard`, handed over at `now_ms`, sounds like a line the crew's
-// recent lines place around that moment, or (when `spoken_ms`, how long
-// before `now_ms` it began to be heard, is known) lies within one of the
-// crew's or the cabin's lines. Lines queued one after another on a stream are
-// heard as one speech.
-bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, uint64_t spoken_ms = 0);
+// recent lines place around that moment, or (when the recogniser gave its
+// `timing`) lies within one of the crew's or the cabin's lines. Lines queued
+// one after another on a stream are heard as one speech.
+bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, platform::PhraseTiming timing = {});
 
 }  // namespace voice

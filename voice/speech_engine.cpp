@@ -187,10 +187,10 @@ void recognitionCallback(CrewState& state) {
   if (!state.Recogniser) return;
   std::string& heard = state.HeardPhrase;
   while (state.Recogniser && state.Recogniser->nextPhrase(heard))
-    hearPhrase(state, heard, state.Recogniser->lastPhraseSpokenMs());
+    hearPhrase(state, heard, state.Recogniser->lastPhraseTiming());
 }
 
-void hearPhrase(CrewState& state, std::string_view heard, uint32_t spokenMs) {
+void hearPhrase(CrewState& state, std::string_view heard, platform::PhraseTiming timing) {
   char phrase[kStatusLineBytes];
   std::size_t length = cutOnCharacter(heard, kStatusLineBytes - 1);
   for (std::size_t i = 0; i < length; ++i) {
@@ -200,7 +200,7 @@ void hearPhrase(CrewState& state, std::string_view heard, uint32_t spokenMs) {
   phrase[length] = '\0';
   std::string_view text(phrase, length);
   Hearing hearing = microphoneOpen(state) ? Hearing::Obeyed : Hearing::KeyUp;
-  if (hearing == Hearing::Obeyed && ownVoice(state, text, state.CrewClock->nowMs(), spokenMs))
+  if (hearing == Hearing::Obeyed && ownVoice(state, text, state.CrewClock->nowMs(), timing))
     hearing = Hearing::OwnVoice;
   std::string_view mark = hearingMark(hearing);
   char heardLine[kStatusLineBytes];

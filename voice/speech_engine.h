@@ -40,8 +40,7 @@ void preKill(CrewState& state);
 // The recogniser's notification: every queued phrase in turn.
 void recognitionCallback(CrewState& state);
 // One phrase as the recogniser heard it: lower-cased, cut to 259 bytes,
-// logged, shown and dispatched. `spokenMs`: how long before now it began to
-// be heard, 0 when unknown.
-void hearPhrase(CrewState& state, std::string_view heard, uint32_t spokenMs = 0);
+// logged, shown and dispatched, with when it was heard when the recogniser says.
+void hearPhrase(CrewState& state, std::string_view heard, platform::PhraseTiming timing = {});
 
 }  // namespace voice

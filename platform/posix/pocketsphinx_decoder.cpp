@@ -14,6 +14,7 @@
 #include <set>
 #include <span>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/grammar_jsgf.h"
@@ -163,6 +164,16 @@ void rateWords(const std::vector<Segment>& words, const std::vector<Segment>& ph
   heard.phraseFit = frames > 0 ? scoreGap / frames : 0.0;
 }
 
+// Frames the search heard after the last word ended, less the quiet it was padded with.
+int quietFrames(const std::vector<Segment>& words, int paddedFrames) {
+  int lastWordEnd = -1, lastEnd = -1;
+  for (const Segment& word : words) {
+    lastEnd = std::max(lastEnd, word.last);
+    if (!isFiller(word.word)) lastWordEnd = word.last;
+  }
+  return lastWordEnd < 0 ? 0 : std::max(0, lastEnd - lastWordEnd - paddedFrames);
+}
+
 // Where the grammar stands after `words`: whether they are a whole phrase,
 // and whether the grammar lets it go on ("set altitude one zero" may still
 // take "thousand"). Unknown words are neither.
@@ -241,7 +252,7 @@ class Decoder final : public PocketSphinxDecoder {
     if (!speaking && !pauseMayGoOn()) return endUtterance(heard);
     if (phraseIsOver()) {
       padWithQuiet();
-      return endUtterance(heard);
+      return endUtterance(heard, kPaddingFrames);
     }
     return false;
   }
@@ -370,18 +381,19 @@ class Decoder final : public PocketSphinxDecoder {
     return settings_.isWhole(dispatcherText(said));
   }
 
-  bool endUtterance(Utterance& heard) {
+  bool endUtterance(Utterance& heard, int paddedFrames = 0) {
     inUtterance_ = false;
-    pausedSamples_ = 0;
+    std::size_t pausedSamples = std::exchange(pausedSamples_, 0);
     ps_end_utt(words_);
     ps_end_utt(check_);
     ps_end_utt(phones_);
     heard = {};
     heard.text = hypothesisText(words_);
     heard.checkText = hypothesisText(check_);
-    rateWords(segments(words_), segments(phones_), heard);
+    std::vector<Segment> words = segments(words_);
+    rateWords(words, segments(phones_), heard);
+    heard.quietMs = static_cast<uint32_t>(quietFrames(words, paddedFrames) * 10 + pausedSamples * 1000 / kDecoderSampleRate);
     heard.hypothesis = heard.text;
-    if (!heard.text.empty()) heard.posterior = logmath_exp(ps_get_logmath(words_), ps_get_prob(words_));
     heard.spokenMs = static_cast<uint32_t>((samplesHeard_ - utteranceStart_) * 1000 / kDecoderSampleRate);
     heard.levelAboveEndDb = 10 * std::log10(std::max(loudestLevel_, 1.0) / std::max(latestLevel_, 1.0));
     loudestLevel_ = latestLevel_;

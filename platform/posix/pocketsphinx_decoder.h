@@ -76,11 +76,10 @@ struct Utterance {
   double worstNumberFit = 0.0;  // among the number words; 0 when there are none
   double phraseFit = 0.0;       // all the words together, per frame
   double levelAboveEndDb = 0.0;  // the loudest tenth of a second over the last one
-  // From the utterance's first sound to the end of the audio that ended it.
+  // From the utterance's first sound, and from its last word's end, to the
+  // end of the audio that ended it.
   uint32_t spokenMs = 0;
-  // The search's posterior probability of its phrase over the other paths
-  // through the grammar it weighed: near 1 when nothing else came close.
-  double posterior = 1.0;
+  uint32_t quietMs = 0;
   std::string hypothesis;       // what the search heard, before any rejection
   bool rejected = false;        // heard, but a floor above refused it
   std::string checkText;        // what the check search heard, or empty

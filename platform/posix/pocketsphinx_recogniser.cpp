@@ -50,7 +50,7 @@ class HandOver {
 
 struct HeardText {
   std::array<char, kPhraseBytes> text;
-  uint32_t spokenMs;
+  PhraseTiming timing;
 };
 
 }  // namespace
@@ -78,7 +78,7 @@ void receiveAudio(void* context, const int16_t* samples, int count) {
 void handOver(Listening& listening, const Utterance& heard) {
   HeardText text{};
   std::strncpy(text.text.data(), heard.text.c_str(), kPhraseBytes - 1);
-  text.spokenMs = heard.spokenMs;
+  text.timing = {heard.spokenMs, std::min(heard.quietMs, heard.spokenMs)};
   listening.phrases.put(text);
 }
 
@@ -144,11 +144,11 @@ AudioListener::~AudioListener() {
 
 bool AudioListener::pending() const { return !listening_->phrases.empty(); }
 
-bool AudioListener::next(std::string& phrase, uint32_t& spokenMs) {
+bool AudioListener::next(std::string& phrase, PhraseTiming& timing) {
   HeardText text{};
   if (!listening_->phrases.take(text)) return false;
   phrase = text.text.data();
-  spokenMs = text.spokenMs;
+  timing = text.timing;
   return true;
 }
 

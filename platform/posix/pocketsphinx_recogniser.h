@@ -32,10 +32,9 @@ class AudioListener {
   AudioListener(const AudioListener&) = delete;
   AudioListener& operator=(const AudioListener&) = delete;
 
-  // Gauge thread: whether a phrase waits, and the next one with how long
-  // before its hand-over it began to be heard.
+  // Gauge thread: whether a phrase waits, and the next one with when it was heard.
   bool pending() const;
-  bool next(std::string& phrase, uint32_t& spokenMs);
+  bool next(std::string& phrase, PhraseTiming& timing);
 
  private:
   std::shared_ptr<Listening> listening_;

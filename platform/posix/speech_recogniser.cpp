@@ -60,13 +60,13 @@ class PhraseFeed final : public SpeechRecogniser {
     if (!host_) return false;
     char buffer[kPhraseBytes];
     int length = host_->next_phrase(host_->ctx, buffer, kPhraseBytes);
-    spokenMs_ = 0;
+    timing_ = {};
     if (length <= 0) return nextHeard(phrase);
     phrase.assign(buffer, static_cast<std::size_t>(std::min(length, kPhraseBytes - 1)));
     return true;
   }
 
-  uint32_t lastPhraseSpokenMs() const override { return spokenMs_; }
+  PhraseTiming lastPhraseTiming() const override { return timing_; }
 
   void poll() override {
     if (listener_ && notify_ && listener_->pending()) notify_(notifyContext_);
@@ -86,7 +86,7 @@ class PhraseFeed final : public SpeechRecogniser {
  private:
   // A phrase the listener heard in the audio input; the host learns of it too.
   bool nextHeard(std::string& phrase) {
-    if (!listener_ || !listener_->next(phrase, spokenMs_)) return false;
+    if (!listener_ || !listener_->next(phrase, timing_)) return false;
     if (host_->phrase_heard) host_->phrase_heard(host_->ctx, phrase.c_str());
     return true;
   }
@@ -98,7 +98,7 @@ class PhraseFeed final : public SpeechRecogniser {
   void* notifyContext_ = nullptr;
   std::unique_ptr<AudioListener> listener_;
   int confidence_ = kDefaultConfidence;
-  uint32_t spokenMs_ = 0;
+  PhraseTiming timing_;
 };
 
 }  // namespace

@@ -184,16 +184,21 @@ class SapiRecogniser final : public SpeechRecogniser {
         else
           phrase = kUnrecognized;
         CoTaskMemFree(text);
-        // The tick count at which the utterance began.
+        // The tick count at which the utterance began, and its length in 100 ns.
         SPRECORESULTTIMES times{};
-        spokenMs_ = result && SUCCEEDED(result->GetResultTimes(&times)) ? GetTickCount() - times.dwTickCount : 0;
+        timing_ = {};
+        if (result && SUCCEEDED(result->GetResultTimes(&times))) {
+          uint32_t began = GetTickCount() - times.dwTickCount;
+          uint32_t lasted = static_cast<uint32_t>(times.ullLength / 10000);
+          timing_ = {began, began > lasted ? began - lasted : 0};
+        }
       }
       clearEvent(event);
       if (recognised) return true;
     }
   }
 
-  uint32_t lastPhraseSpokenMs() const override { return spokenMs_; }
+  PhraseTiming lastPhraseTiming() const override { return timing_; }
 
   void release() override {
     releaseInto(grammar_);
@@ -235,7 +240,7 @@ class SapiRecogniser final : public SpeechRecogniser {
   ISpRecoGrammar* grammar_ = nullptr;
   ISpAudio* audio_ = nullptr;
   bool comStarted_ = false;
-  uint32_t spokenMs_ = 0;
+  PhraseTiming timing_;
 };
 
 }  // namespace

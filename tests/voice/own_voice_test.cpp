@@ -99,9 +99,9 @@ TEST(OwnVoice, ALineCountsFromItsStartTillOneAndAHalfSecondsAfterItsEnd) {
   }
 }
 
-// A phrase the recogniser says began while the crew spoke, and handed over
-// within moments of the crew falling silent, is the crew's own voice whatever
-// its words; the captain's own phrases start after the line they answer.
+// A phrase the recogniser says began while the crew spoke, and ended within
+// moments of the crew falling silent, is the crew's own voice whatever its
+// words; the captain's own phrases start after the line they answer.
 TEST(OwnVoice, APhraseHeardOverTheCrewsVoiceIsTheCrews) {
   constexpr int kCrew = 0, kEffects = 1, kCabin = 2;
   constexpr uint64_t kStart = 10000;
@@ -110,25 +110,29 @@ TEST(OwnVoice, APhraseHeardOverTheCrewsVoiceIsTheCrews) {
     const char* what;
     int stream;
     uint64_t beganMs;
-    uint64_t handedOverMs;
-    bool spanKnown;
+    uint64_t endedMs;
+    bool timingKnown;
     bool own;
   } cases[] = {
-      {"began in the line, handed over just after it", kCrew, kStart + 100, end + voice::kOverCrewVoiceMs, true, true},
-      {"began in the line, handed over while it lasts", kCrew, kStart, end - 50, true, true},
+      {"began in the line, ended just after it", kCrew, kStart + 100, end + voice::kOverCrewVoiceMs, true, true},
+      {"began and ended in the line", kCrew, kStart, end - 50, true, true},
       {"began in a cabin line", kCabin, kStart + 100, end + 100, true, true},
-      {"handed over later than the echo could be", kCrew, kStart + 100, end + voice::kOverCrewVoiceMs + 1, true, false},
+      {"went on after the line", kCrew, kStart + 100, end + voice::kOverCrewVoiceMs + 1, true, false},
       {"began before the line", kCrew, kStart - 1, end + 100, true, false},
       {"began after the line", kCrew, end + 1, end + 300, true, false},
       {"a sound effect is no voice", kEffects, kStart + 100, end + 100, true, false},
-      {"a phrase whose start the recogniser does not give", kCrew, kStart + 100, end + 100, false, false},
+      {"a phrase whose timing the recogniser does not give", kCrew, kStart + 100, end + 100, false, false},
   };
+  constexpr uint64_t kHandOverMs = 250;  // after the phrase ended
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CrewState state;
     state.CrewLines.record("us_fo_hydraulic_panel", c.stream, true, kStart);
-    uint64_t spokenMs = c.spanKnown ? c.handedOverMs - c.beganMs : 0;
-    EXPECT_EQ(voice::ownVoice(state, "abort abort", c.handedOverMs, spokenMs), c.own);
+    const uint64_t now = c.endedMs + kHandOverMs;
+    platform::PhraseTiming timing;
+    if (c.timingKnown)
+      timing = {static_cast<uint32_t>(now - c.beganMs), static_cast<uint32_t>(now - c.endedMs)};
+    EXPECT_EQ(voice::ownVoice(state, "abort abort", now, timing), c.own);
   }
 }
 

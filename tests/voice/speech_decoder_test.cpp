@@ -164,15 +164,17 @@ TEST_F(SpeechDecoderTest, WordsThatAreNoPhraseYetOutlastALongerPause) {
   EXPECT_EQ(heard(withPause("start the", 350, "a p u")), std::vector<std::string>{"start the a p u"});
 }
 
-// The utterance says when it began to be heard, so the crew can tell a phrase
-// heard over its own voice: within a voice detector's onset of the first sound.
-TEST_F(SpeechDecoderTest, AnUtteranceSaysWhenItBegan) {
+// The utterance says when it began and ended, so the crew can tell a phrase
+// heard over its own voice: within a voice detector's onset of the first and
+// the last sound.
+TEST_F(SpeechDecoderTest, AnUtteranceSaysWhenItBeganAndEnded) {
   constexpr long kOnsetToleranceMs = 250;
   Samples samples;
   silence(samples, 0.5);
   Samples speech = spoken("set heading two seven zero");
   std::size_t firstSound = samples.size() + static_cast<std::size_t>(std::find_if(speech.begin(), speech.end(), loud) -
                                                                      speech.begin());
+  std::size_t lastSound = samples.size() + static_cast<std::size_t>(speech.rend() - std::find_if(speech.rbegin(), speech.rend(), loud));
   samples.insert(samples.end(), speech.begin(), speech.end());
   silence(samples, 1.0);
   platform::Utterance utterance;
@@ -185,8 +187,11 @@ TEST_F(SpeechDecoderTest, AnUtteranceSaysWhenItBegan) {
   ASSERT_NE(heardBy, 0u);
   EXPECT_EQ(utterance.text, "set heading two seven zero");
   long beganMs = static_cast<long>(heardBy * 1000 / crewsim::kSpeechSampleRate) - static_cast<long>(utterance.spokenMs);
+  long endedMs = static_cast<long>(heardBy * 1000 / crewsim::kSpeechSampleRate) - static_cast<long>(utterance.quietMs);
   long firstSoundMs = static_cast<long>(firstSound * 1000 / crewsim::kSpeechSampleRate);
+  long lastSoundMs = static_cast<long>(lastSound * 1000 / crewsim::kSpeechSampleRate);
   EXPECT_NEAR(beganMs, firstSoundMs, kOnsetToleranceMs);
+  EXPECT_NEAR(endedMs, lastSoundMs, kOnsetToleranceMs);
 }
 
 // The rule the check search applies: a value is obeyed only when the check
