@@ -11,7 +11,7 @@
 #include "crew/workers/flow_blocks.h"
 #include "crew/workers/worker_bodies.h"
 #include "tests/support/aircraft_state.h"
-#include "tests/workers/flow_recorder.h"
+#include "tests/crew/workers/flow_recorder.h"
 #include "voice/dispatcher.h"
 #include "voice/fo_actions.h"
 #include "voice/radio_frequencies.h"

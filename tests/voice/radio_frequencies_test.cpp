@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/voice/voice_fixture.h"
-#include "tests/workers/flow_recorder.h"
+#include "tests/crew/workers/flow_recorder.h"
 #include "voice/radio_frequencies.h"
 
 namespace voice_tests {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "aircraft/sim_vars.h"
-#include "tests/monitor/monitor_fixture.h"
+#include "tests/crew/monitor/monitor_fixture.h"
 #include "tests/support/aircraft_state.h"
 
 namespace monitor_test {

@@ -8,7 +8,7 @@
 
 #include "audio/cue_names.h"
 #include "crew/workers/flow_steps.h"
-#include "tests/workers/flow_recorder.h"
+#include "tests/crew/workers/flow_recorder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/workers/flow_recorder.h"
+#include "tests/crew/workers/flow_recorder.h"
 
 #include <cstring>
 #include <utility>

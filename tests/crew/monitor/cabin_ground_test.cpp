@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "crew/vocabulary.h"
-#include "tests/monitor/monitor_fixture.h"
+#include "tests/crew/monitor/monitor_fixture.h"
 #include "tests/support/aircraft_state.h"
 #include "voice/voice_crew_rules.h"
 

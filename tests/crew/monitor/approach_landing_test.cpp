@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/monitor/monitor_fixture.h"
+#include "tests/crew/monitor/monitor_fixture.h"
 #include "tests/support/aircraft_state.h"
 
 namespace monitor_test {

@@ -4,7 +4,7 @@
 
 #include "crew/workers/worker_bodies.h"
 #include "tests/support/aircraft_state.h"
-#include "tests/workers/flow_recorder.h"
+#include "tests/crew/workers/flow_recorder.h"
 
 namespace {
 
