@@ -146,7 +146,7 @@ class SpokenValues : public VoiceFixture {
   }
   std::size_t pausesOf(uint32_t ms) const { return std::count(clock.pauses.begin(), clock.pauses.end(), ms); }
 
-  PauseClock clock{commandRecord.data()};
+  PauseClock clock{commandSlot.data()};
 };
 
 struct DialCase {
@@ -217,7 +217,7 @@ TEST_F(SpokenValues, DialsEachKindClickByClick) {
     clock.pauses.clear();
     clock.commands.clear();
     host.tokens[c.token] = c.current;
-    setSdk(aircraft::sdk::StateWord3364, c.referenceSpeed);
+    setField(aircraft::sdk::StateWord3364, c.referenceSpeed);
     run(c.id, c.second, c.words);
     clock.sleepMs(0);  // reads the slot after the last click
     clock.pauses.pop_back();
@@ -264,7 +264,7 @@ const DoubtCase kDoubts[] = {
 
 TEST_F(SpokenValues, OutOfRangeValuesAreDoubtedAndNothingIsSet) {
   host.tokens[116] = 150;
-  setSdk(aircraft::sdk::StateWord3364, 140);
+  setField(aircraft::sdk::StateWord3364, 140);
   for (const DoubtCase& c : kDoubts) {
     SCOPED_TRACE(c.name);
     host.keyEvents.clear();

@@ -1,47 +1,33 @@
-// A fresh powered crew with a recording audio engine, for the checklist,
-// command and briefing tests.
+// A fresh powered crew for the checklist, command and briefing tests, whose
+// step engine runs one update at a time.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "frame/crew_state.h"
+#include "crew/checklists/crew_step_engine.h"
+#include "tests/support/crew_harness.h"
 
 namespace checklist_tests {
 
-struct CueCall {
-  std::string op;  // "queue", "play" or "list"
-  void* stream;
-  std::string name;
-  float x, y, z, volume;
-};
+using CueCall = testing_support::AudioCall;
+using testing_support::kCabinStream;
+using testing_support::kCrewStream;
+using testing_support::kEffectsStream;
 
-// Fake stream handles, told apart by the recorder.
-inline void* const kCrewStream = reinterpret_cast<void*>(0x100);
-inline void* const kEffectsStream = reinterpret_cast<void*>(0x200);
-inline void* const kCabinStream = reinterpret_cast<void*>(0x300);
-
-class CrewFixture : public ::testing::Test {
+class CrewFixture : public ::testing::Test, protected testing_support::CrewHarness {
  protected:
-  CrewFixture();
-  ~CrewFixture() override;
+  CrewFixture() { powerOn(); }
 
+  void update() { crew::crewStepEngine(state); }
   // Fires the line or step with the key event's request and runs one update.
-  void fireLine(int line);
-  void fireStep(int step);
-  void update();
-
-  // Names of everything queued, listed or played since the last call, in order.
-  std::vector<std::string> takeCues();
-  const std::vector<CueCall>& calls() const;
-  void clearCalls();
-  int listsQueued() const;
-
-  std::unique_ptr<CrewState> owned = std::make_unique<CrewState>();
-  CrewState& state = *owned;
+  void fireLine(int line) {
+    requestLine(line);
+    update();
+  }
+  void fireStep(int step) {
+    requestStep(step);
+    update();
+  }
 };
 
 }  // namespace checklist_tests
