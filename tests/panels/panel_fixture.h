@@ -64,6 +64,7 @@ class TestSurface {
 class PanelTest : public ::testing::Test, protected testing_support::CrewHarness {
  protected:
   PanelTest() {
+    useUsVoices();
     reporter_ = *platform::attachedHost();
     reporter_.ctx = this;
     reporter_.panel_text = &PanelTest::record;

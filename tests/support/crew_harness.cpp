@@ -20,10 +20,10 @@ CrewHarness::CrewHarness() {
   state.CrewStream = kCrewStream;
   state.EffectsStream = kEffectsStream;
   state.CabinStream = kCabinStream;
-  state.VoicePrefix = "us";
 }
 
 void CrewHarness::powerOn() {
+  useUsVoices();
   state.CrewPower = frame::kCrewOn;
   state.CrewVolume = 5.0f;
   state.GroundRegion = 0;

@@ -30,8 +30,11 @@ class CrewHarness {
   CrewHarness(const CrewHarness&) = delete;
   CrewHarness& operator=(const CrewHarness&) = delete;
 
-  // The crew switched on at the default volume with the European ground crew
-  // and US voices, as most checklist and voice tests want it.
+  // The crew's cues in the US voices ("us_..."), with no frame run to take
+  // them from the accent setting.
+  void useUsVoices() { state.VoicePrefix = "us"; }
+  // The crew switched on in the US voices, at volume 5 with the US ground
+  // crew, as the checklist and voice tests want it.
   void powerOn();
   // The crew that hears its captain (the voice edition's rules).
   void useVoiceCrew();

@@ -67,10 +67,13 @@ class RecordingClock final : public platform::Clock {
   std::vector<int> commands_;
 };
 
-// A fresh crew whose workers run against the recording clock.
+// A fresh crew in the US voices whose workers run against the recording clock.
 class WorkerHarness : public CrewHarness {
  public:
-  WorkerHarness() { state.CrewClock = &clock; }
+  WorkerHarness() {
+    useUsVoices();
+    state.CrewClock = &clock;
+  }
   RecordingClock clock{*this};
 };
 

@@ -403,7 +403,7 @@ TEST_F(TransitionLevel, ReadBackSpeaksTheDigitsOfTheRefreshedSetting) {
     frameNumber = 0;
     state.TransitionLevelState = 0;
     setField(sdk::BaroUnits, c.units);
-    host.tokens[c.token] = c.hostValue;
+    setSimVar(c.token, c.hostValue);
     aircraft::refreshSimVars(state, state, state.Aircraft);
     state.CrewPhase = 11;
     state.LandingCalloutsArmed = 1;
