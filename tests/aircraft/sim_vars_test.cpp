@@ -5,20 +5,13 @@
 #include <limits>
 
 #include "aircraft/sim_vars.h"
-#include "frame/crew_state.h"
-#include "tests/support/aircraft_state.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/crew_harness.h"
 
 namespace {
 
-using testing_support::FakeHost;
-
-class SimVarsRefresh : public ::testing::Test {
+class SimVarsRefresh : public ::testing::Test, protected testing_support::CrewHarness {
  protected:
-  void SetUp() override { state.GaugeApi = host.gaugeApi(); }
   void refresh() { aircraft::refreshSimVars(state, state, state.Aircraft); }
-  FakeHost host;
-  CrewState state;
 };
 
 struct TokenCase {
@@ -46,43 +39,43 @@ TEST_F(SimVarsRefresh, TokenConversions) {
       {74, 1e12, [](const CrewState& s) { return s.AltitudeFeet.get(); }, std::numeric_limits<int>::max()},
   };
   for (const TokenCase& c : cases) {
-    host.tokens[c.token] = c.value;
+    setSimVar(c.token, c.value);
     refresh();
     EXPECT_DOUBLE_EQ(c.read(state), c.expected) << "token " << c.token << " = " << c.value;
   }
 }
 
 TEST_F(SimVarsRefresh, AltimeterFollowsTheBaroUnits) {
-  host.tokens[76] = 29.92;
-  host.tokens[75] = 1013.25;
+  setSimVar(76, 29.92);
+  setSimVar(75, 1013.25);
   refresh();
   EXPECT_FLOAT_EQ(state.AltimeterSetting, 2992.5f);
-  testing_support::put(state.Aircraft, aircraft::sdk::BaroUnits, 1);
+  setField(aircraft::sdk::BaroUnits, 1);
   refresh();
   EXPECT_FLOAT_EQ(state.AltimeterSetting, 1013.25f);
-  testing_support::put(state.Aircraft, aircraft::sdk::BaroUnits, 2);  // neither: the value stays
-  host.tokens[75] = 900;
+  setField(aircraft::sdk::BaroUnits, 2);  // neither: the value stays
+  setSimVar(75, 900);
   refresh();
   EXPECT_FLOAT_EQ(state.AltimeterSetting, 1013.25f);
 }
 
 TEST_F(SimVarsRefresh, FuelFollowsTheWeightUnits) {
-  host.tokens[791] = 11000.9;
+  setSimVar(791, 11000.9);
   refresh();
   EXPECT_EQ(state.FuelQuantity, 5000);  // kilograms: (11000 + 0.5) / 2.2
-  testing_support::put(state.Aircraft, aircraft::sdk::WeightUnits, 1);
+  setField(aircraft::sdk::WeightUnits, 1);
   refresh();
   EXPECT_EQ(state.FuelQuantity, 11000);
-  testing_support::put(state.Aircraft, aircraft::sdk::WeightUnits, 7);
-  host.tokens[791] = 1.0;
+  setField(aircraft::sdk::WeightUnits, 7);
+  setSimVar(791, 1.0);
   refresh();
   EXPECT_EQ(state.FuelQuantity, 11000);
 }
 
 TEST_F(SimVarsRefresh, CalculatorReadsAndOrder) {
-  host.calculator["(A:AMBIENT TEMPERATURE,celsius)"] = -4.5;
-  host.calculator["(E:TIME OF DAY,Enum)"] = 2.0;
-  host.calculator["(A:Elevator Trim Position,degrees)"] = 0.11;
+  setSimVar("(A:AMBIENT TEMPERATURE,celsius)", -4.5);
+  setSimVar("(E:TIME OF DAY,Enum)", 2.0);
+  setSimVar("(A:Elevator Trim Position,degrees)", 0.11);
   refresh();
   EXPECT_DOUBLE_EQ(state.AmbientTemperatureC, -4.5);
   EXPECT_EQ(state.TimeOfDay, 2);
@@ -126,8 +119,8 @@ TEST_F(SimVarsRefresh, CalculatorReadsAndOrder) {
 }
 
 TEST_F(SimVarsRefresh, AircraftPosition) {
-  host.tokens[71] = 40007000.0 / 8;          // an eighth of the circumference: 45 degrees north
-  host.tokens[72] = -281474976710656.0 / 4;  // a quarter turn west
+  setSimVar(71, 40007000.0 / 8);          // an eighth of the circumference: 45 degrees north
+  setSimVar(72, -281474976710656.0 / 4);  // a quarter turn west
   aircraft::readAircraftPosition(state, state);
   EXPECT_FLOAT_EQ(state.AircraftLatitude, 45.0f);
   EXPECT_FLOAT_EQ(state.AircraftLongitude, -90.0f);

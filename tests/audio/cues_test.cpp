@@ -4,31 +4,26 @@
 #include <string>
 
 #include "audio/cue_line.h"
-#include "frame/crew_state.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/crew_harness.h"
 
 namespace {
 
 using audio::Stream;
 using testing_support::AudioCall;
-using testing_support::FakeHost;
 
-class Cues : public ::testing::Test {
+class Cues : public ::testing::Test, protected testing_support::CrewHarness {
  protected:
   void SetUp() override {
-    host.installAudio(state.Audio.Tables.front());
     audio::createStreams(state);
     state.CrewVolume = 5.0f;
     state.Accent = 1;
     audio::refreshVoicePrefix(state);
-    host.audio.clear();
+    clearAudio();
   }
   const AudioCall& only() {
     EXPECT_EQ(host.audio.size(), 1u);
     return host.audio.back();
   }
-  FakeHost host;
-  CrewState state;
 };
 
 struct SpeakerCase {
@@ -64,7 +59,7 @@ TEST_F(Cues, NamesPlacesAndVolumesBySpeaker) {
        0, "play", Stream::Effects, "cargoopen", d, -d, 14.0f},
   };
   for (const SpeakerCase& c : cases) {
-    host.audio.clear();
+    clearAudio();
     state.HeadsetMode = c.headset;
     c.speak(state);
     const AudioCall& call = only();

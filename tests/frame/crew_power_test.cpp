@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "frame/crew_state.h"
 #include "frame/module_frame.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/crew_harness.h"
 #include "tests/support/manual_clock.h"
 
 namespace {
 
-using testing_support::FakeHost;
 using testing_support::KeyEvent;
 using testing_support::ManualClock;
 
-class CrewPower : public ::testing::Test {
+class CrewPower : public ::testing::Test, protected testing_support::CrewHarness {
  protected:
-  void SetUp() override {
-    state.CrewClock = &clock;
-    state.GaugeApi = host.gaugeApi();
-    host.installAudio(state.Audio.Tables.front());
-  }
+  void SetUp() override { state.CrewClock = &clock; }
   void TearDown() override { core::stopAndAwaitWorkers(state); }
 
-  FakeHost host;
-  CrewState state;
   ManualClock clock;
 };
 

@@ -6,23 +6,13 @@
 #include "frame/module_frame.h"
 #include "modules/common/frame_driver.h"
 #include "modules/orvanta/button_edition.h"
-#include "tests/support/aircraft_state.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/crew_harness.h"
 
 namespace {
 
-using testing_support::FakeHost;
 using testing_support::KeyEvent;
 
-class FrameDriver : public ::testing::Test {
- protected:
-  void SetUp() override {
-    state.GaugeApi = host.gaugeApi();
-    host.installAudio(state.Audio.Tables.front());
-  }
-  FakeHost host;
-  CrewState state;
-};
+class FrameDriver : public ::testing::Test, protected testing_support::CrewHarness {};
 
 TEST_F(FrameDriver, FadeInReachesFullBrightnessAndEndsAfter141Frames) {
   state.FadeIn = 1;
@@ -84,35 +74,35 @@ TEST_F(FrameDriver, PinnedPaPanelClosedByTheHostComesBackNextFrame) {
 }
 
 TEST_F(FrameDriver, FirstFrameComputesTheTrackerSessionOnce) {
-  host.tokens[71] = 50.0 / 360.0 * 40007000.0;  // 50 degrees north
-  host.tokens[72] = 0.0;
-  host.tokens[604] = 1000;
-  host.tokens[81] = 89.6;
+  setSimVar(71, 50.0 / 360.0 * 40007000.0);  // 50 degrees north
+  setSimVar(72, 0.0);
+  setSimVar(604, 1000);
+  setSimVar(81, 89.6);
   state.CrewVolume = 5.0f;
   state.Accent = 1;
   modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_FLOAT_EQ(state.TrackerSessionId, 50.0f + 5.0f + 1.0f + 2.0f + 1000.0f + 90.0f);
-  host.tokens[604] = 2000;
+  setSimVar(604, 2000);
   modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_FLOAT_EQ(state.TrackerSessionId, 1148.0f);
 }
 
 TEST_F(FrameDriver, GroundRegionFollowsTheAircraftEveryFrame) {
-  host.tokens[71] = -30.0 / 360.0 * 40007000.0;
-  host.tokens[72] = 20.0 / 360.0 * 281474976710656.0;
+  setSimVar(71, -30.0 / 360.0 * 40007000.0);
+  setSimVar(72, 20.0 / 360.0 * 281474976710656.0);
   EXPECT_EQ(state.GroundRegion, 1);
   modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_EQ(state.GroundRegion, 2);
 }
 
 TEST_F(FrameDriver, AudioGaugeCopiesMinimumsOnlyWhileTheApproachFollowsTheAircraft) {
-  testing_support::put(state.Aircraft, aircraft::sdk::MinimumsValue1, 650);
+  setField(aircraft::sdk::MinimumsValue1, 650);
   state.AudioDevice = 3;
   modules::audioGaugeUpdate<modules::ButtonEdition>(state);
   EXPECT_EQ(state.MinimumsAltitude, 650);
   EXPECT_EQ(state.HeadsetDevice, 3);
   state.ApproachKind = 1;
-  testing_support::put(state.Aircraft, aircraft::sdk::MinimumsValue1, 200);
+  setField(aircraft::sdk::MinimumsValue1, 200);
   modules::audioGaugeUpdate<modules::ButtonEdition>(state);
   EXPECT_EQ(state.MinimumsAltitude, 650);
 }

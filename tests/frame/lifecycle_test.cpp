@@ -7,19 +7,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frame/crew_state.h"
 #include "frame/crew_workers.h"
 #include "frame/module_frame.h"
 #include "modules/common/frame_driver.h"
 #include "modules/common/module_lifecycle.h"
 #include "modules/orvanta/button_edition.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/crew_harness.h"
 #include "tests/support/manual_clock.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::FakeHost;
 using testing_support::KeyEvent;
 using testing_support::ManualClock;
 
@@ -27,7 +25,7 @@ void keyHandler(uint32_t, uint32_t, void*) {}
 
 // Runs each case in an empty current folder (no audio engine, no fsx.exe)
 // with an empty application-data folder.
-class Lifecycle : public ::testing::Test {
+class Lifecycle : public ::testing::Test, protected testing_support::CrewHarness {
  protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
@@ -39,8 +37,6 @@ class Lifecycle : public ::testing::Test {
     setenv("APPDATA", folder_.c_str(), 1);
     setenv("CREWSIM_SHM_SCOPE", ("lifecycle" + std::to_string(getpid()) + "_").c_str(), 1);
     state.CrewClock = &clock;
-    state.GaugeApi = host.gaugeApi();
-    host.installAudio(state.Audio.Tables.front());
   }
   void TearDown() override {
     fs::current_path(previous_);
@@ -48,8 +44,6 @@ class Lifecycle : public ::testing::Test {
   }
 
   fs::path folder_, previous_;
-  FakeHost host;
-  CrewState state;
   ManualClock clock;
 };
 

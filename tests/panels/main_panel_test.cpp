@@ -117,8 +117,7 @@ TEST_F(MainPanel, LineButtonsWrapAndStop) {
   for (auto [cases, y] : {std::pair{std::span<const MoveCase>(up), 28}, std::pair{std::span<const MoveCase>(down), 7}})
     for (const MoveCase& c : cases) {
       SCOPED_TRACE(testing::Message() << "y " << y << " from " << c.from);
-      state.ChecklistLine = c.from;
-      state.ChecklistStepRequest = 1;
+      requestLine(c.from);
       state.CabinCallPending = 1;
       click(kMainPanelAreas, 409, y);
       EXPECT_EQ(state.ChecklistLine, c.to);
@@ -133,8 +132,7 @@ TEST_F(MainPanel, StepButtonsStopAtZeroAndEighteen) {
   for (auto [cases, y] : {std::pair{std::span<const MoveCase>(up), 28}, std::pair{std::span<const MoveCase>(down), 7}})
     for (const MoveCase& c : cases) {
       SCOPED_TRACE(testing::Message() << "y " << y << " from " << c.from);
-      state.CommandStep = c.from;
-      state.CommandStepRequest = 1;
+      requestStep(c.from);
       click(kMainPanelAreas, 685, y);
       EXPECT_EQ(state.CommandStep, c.to);
       EXPECT_EQ(state.CommandStepRequest, c.requestCleared ? 0 : 1);

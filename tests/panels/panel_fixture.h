@@ -1,6 +1,6 @@
-// A fresh crew state on a fake host for each panel test, with helpers to click
-// a panel's areas by their rectangle, to count the button clicks, to draw on a
-// surface made of a byte buffer and to record the texts the panels report.
+// A fresh crew for each panel test, with helpers to click a panel's areas by
+// their rectangle, to count the button clicks, to draw on a surface made of a
+// byte buffer and to record the texts the panels report.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/crew_state.h"
 #include "frame/gauge_table.h"
 #include "modules/common/element_glue.h"
 #include "platform/host.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/crew_harness.h"
 
 namespace panels_test {
 
@@ -62,12 +61,10 @@ class TestSurface {
   gauge::GaugeHeader header_{};
 };
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public ::testing::Test, protected testing_support::CrewHarness {
  protected:
   PanelTest() {
-    state.GaugeApi = host.gaugeApi();
-    host.installAudio(state.Audio.Tables.front());
-    state.VoicePrefix = "us";
+    useUsVoices();
     reporter_ = *platform::attachedHost();
     reporter_.ctx = this;
     reporter_.panel_text = &PanelTest::record;
@@ -94,8 +91,6 @@ class PanelTest : public ::testing::Test {
     return cues;
   }
 
-  testing_support::FakeHost host;
-  CrewState state;
   std::vector<ReportedText> reported;
 
  private:

@@ -29,8 +29,7 @@ TEST_F(PreflightPanel, StartOnTheFirstFlightPowersTheAircraftUp) {
 TEST_F(PreflightPanel, StartForTheNextSectorResetsTheStepsAndTheFoAnswersFromHisSeat) {
   state.FirstFlightSinceLoad = 0;
   state.HeadsetMode = 1;
-  state.CommandStep = 9;
-  state.CommandStepRequest = 1;
+  requestStep(9);
   state.LandingRunwayConditionOption = 3;
   state.CrewVolume = 5.0f;
   click(kPreflightAreas, 445, 9);

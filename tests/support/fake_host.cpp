@@ -36,6 +36,7 @@ struct FakeHostAccess {
   static void record(AudioCall call) {
     if (!active->recording) return;
     std::lock_guard<std::mutex> lock(active->mutex_);
+    if (call.op == "list_to_queue") ++active->listsQueued;
     active->audio.push_back(std::move(call));
   }
   static int initialize(const char16_t*, const char16_t*, const char16_t*, PknErrorCallback) {

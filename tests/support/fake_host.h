@@ -75,6 +75,7 @@ class FakeHost {
   bool recording = true;
   std::vector<KeyEvent> keyEvents;
   std::vector<AudioCall> audio;
+  int listsQueued = 0;  // lists handed to the queue, kept when `audio` is cleared
   std::vector<MessageBoxCall> messageBoxes;
   std::vector<PostedMessage> posted;
   int registeredHandlers = 0;

@@ -13,10 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "frame/crew_state.h"
 #include "frame/crew_workers.h"
 #include "frame/module_frame.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/crew_harness.h"
 #include "tests/support/manual_clock.h"
 #include "tracker/tracker.h"
 
@@ -94,13 +93,8 @@ class LocalService {
   bool released_ = false;
 };
 
-class TrackerService : public ::testing::Test {
+class TrackerService : public ::testing::Test, protected testing_support::CrewHarness {
  protected:
-  TrackerService() {
-    state.GaugeApi = host.gaugeApi();
-    host.installAudio(state.Audio.Tables.front());
-  }
-
   void useService(const std::string& address) {
     std::strncpy(state.TrackerHost, address.c_str(), sizeof state.TrackerHost - 1);
   }
@@ -111,9 +105,6 @@ class TrackerService : public ::testing::Test {
     std::memcpy(block.data() + aircraft::sdk::DistanceToDestination.offset, &distanceNm, sizeof distanceNm);
     state.Aircraft.copyFrom(block.data());
   }
-
-  testing_support::FakeHost host;
-  CrewState state;
 };
 
 // Reports come from the worker in virtual time; every request is real.

@@ -208,7 +208,7 @@ TEST_P(DispatcherTest, RepliesAndSetsTheWords) {
   const Case& c = GetParam();
   state.CrewPhase = c.phase;
   for (const Setting& setting : c.before) state.*setting.word = setting.value;
-  for (const SdkSetting& setting : c.aircraft) setSdk(setting.field, setting.value);
+  for (const SdkSetting& setting : c.aircraft) setField(setting.field, setting.value);
 
   voice::dispatchPhrase(state, c.phrase);
 

@@ -11,25 +11,23 @@
 #include "crew/workers/flow_blocks.h"
 #include "crew/workers/worker_bodies.h"
 #include "tests/support/aircraft_state.h"
-#include "tests/workers/flow_recorder.h"
+#include "tests/support/recording_clock.h"
 #include "voice/dispatcher.h"
 #include "voice/fo_actions.h"
 #include "voice/radio_frequencies.h"
-#include "voice/voice_crew_rules.h"
 
 namespace voice_tests {
 namespace {
 
+using testing_support::Lines;
+using testing_support::WorkerHarness;
 using voice::FoCommand;
-using workers_test::FlowFixture;
-using workers_test::Lines;
 using C = CrewState;
 namespace sdk = aircraft::sdk;
 
-class FoActions : public ::testing::Test, public FlowFixture {
+class FoActions : public ::testing::Test, public WorkerHarness {
  public:
-  FoActions() { voice::composeVoiceCrew(state); }
-  void put(aircraft::Field<int32_t> field, int value) { testing_support::put(state.Aircraft, field, value); }
+  FoActions() { useVoiceCrew(); }
   Relaxed<int>& request(FoCommand command) { return state.FoCommandRequests[static_cast<std::size_t>(command)]; }
   Lines pass() {
     voice::foActionPass(state);
@@ -91,9 +89,9 @@ TEST(VoiceSingleCommands, RequestToCommandsWithTheirWaits) {
     struct Fixture : FoActions {
       void TestBody() override {}
     } f;
-    f.put(sdk::AircraftVariant, c.variant);
-    f.put(sdk::StateWord0412, c.probeHeat);
-    f.put(sdk::StateWord0448, c.speedMode);
+    f.setField(sdk::AircraftVariant, c.variant);
+    f.setField(sdk::StateWord0412, c.probeHeat);
+    f.setField(sdk::StateWord0448, c.speedMode);
     for (FoCommand command : c.requests) f.request(command) = 1;
     for (auto word : c.words) f.state.*word = 1;
     EXPECT_TRUE(voice::runSingleCommands(f.state));
@@ -112,7 +110,7 @@ TEST_F(FoActions, AStoppedSingleCommandStaysRequested) {
 
 TEST_F(FoActions, ReTaxiTurnsTheAircraftBackToTaxiConfiguration) {
   state.ReTaxiRequest = 1;
-  put(sdk::AircraftVariant, 9);
+  setField(sdk::AircraftVariant, 9);
   EXPECT_EQ(pass(), (Lines{"3000 sdk 1180", "4000 sdk 2", "5000 sdk 16", "6000 sdk 5", "7000 sdk 7", "8000 sdk 693",
                            "10000 sdk 704", "10100 sdk 1198", "11100 sdk 1174", "13100 sdk 955"}));
   EXPECT_EQ(state.ReTaxiRequest, 0);
@@ -169,7 +167,7 @@ TEST_F(FoActions, TaxiFlapsCalledSetsThemWhateverTheFmc) {
   for (auto [taxiFlaps, command, settle] : {std::tuple{5, "sdk 609", 8000}, std::tuple{25, "sdk 612", 17000}}) {
     SCOPED_TRACE(taxiFlaps);
     clock.clear();
-    put(sdk::TakeoffFlaps, 15);
+    setField(sdk::TakeoffFlaps, 15);
     state.BeforeTaxiFlowRequest = 1;
     state.TaxiFlaps = taxiFlaps;
     Lines lines = pass();
@@ -255,7 +253,7 @@ TEST_F(InFlightGearAndFlaps, FlapCallsByTheTable) {
     SCOPED_TRACE(c.name);
     clock.clear();
     state.FlapCommand = c.called;
-    put(sdk::LandingFlaps, c.landingFlaps);
+    setField(sdk::LandingFlaps, c.landingFlaps);
     state.LandingFlapsAwaited = c.awaited;
     state.LandingCalloutsArmed = c.calloutsArmed;
     state.ApproachTypeOption = c.approachType;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/recording_clock.h"
 #include "tests/voice/voice_fixture.h"
-#include "tests/workers/flow_recorder.h"
 #include "voice/radio_frequencies.h"
 
 namespace voice_tests {
@@ -91,7 +91,7 @@ TEST(RadioPhraseTest, FrequencyAsBcdKeyParameter) {
   EXPECT_EQ(voice::frequencyBcd(117.95), 0x1795u);
 }
 
-class RadioSetting : public ::testing::Test, public workers_test::FlowFixture {
+class RadioSetting : public ::testing::Test, public testing_support::WorkerHarness {
  protected:
   Lines set() {
     voice::setRequestedRadios(state);
@@ -139,8 +139,8 @@ TEST_F(RadioSetting, ACorrectionSaidWhileTheFirstIsBeingSetIsSetNext) {
   clock.actAt(1500, [&] { voice::parseRadioFrequency(state, "set one one eight point nine on comm one"); });
   ASSERT_TRUE(voice::setRequestedRadios(state));
   EXPECT_EQ(request(Radio::Com1).ActiveSet, 1) << "the correction waits for the next pass";
-  EXPECT_EQ(set(), (Lines{"1000 key 65707 6256", "2000 queue crew us_set", "3000 key 65707 6288",
-                          "4000 queue crew us_set"}));
+  EXPECT_EQ(set(),
+            (Lines{"1000 key 65707 6256", "2000 queue crew us_set", "3000 key 65707 6288", "4000 queue crew us_set"}));
 }
 
 // The voice crew switched off: a frequency dialled minutes later would be stale.

@@ -149,9 +149,9 @@ TEST_F(EngineTest, SwitchingOffAndOnRestartsFromScratchWithFreshLogs) {
 }
 
 TEST_F(EngineTest, TheRecorderStampsEveryPhraseWithTheSimulatorClock) {
-  host.tokens[3] = 9;
-  host.tokens[4] = 5;
-  host.tokens[5] = 31;
+  setSimVar(3, 9);
+  setSimVar(4, 5);
+  setSimVar(5, 31);
   modules::perFrameDriver<modules::VoiceEdition>(state);
   recogniserScript().phrases = {"Before Taxi Checklist", "<Unrecognized>"};
   voice::recognitionCallback(state);

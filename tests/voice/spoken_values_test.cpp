@@ -146,7 +146,7 @@ class SpokenValues : public VoiceFixture {
   }
   std::size_t pausesOf(uint32_t ms) const { return std::count(clock.pauses.begin(), clock.pauses.end(), ms); }
 
-  PauseClock clock{commandRecord.data()};
+  PauseClock clock{commandSlot.data()};
 };
 
 struct DialCase {
@@ -216,8 +216,8 @@ TEST_F(SpokenValues, DialsEachKindClickByClick) {
     host.audio.clear();
     clock.pauses.clear();
     clock.commands.clear();
-    host.tokens[c.token] = c.current;
-    setSdk(aircraft::sdk::StateWord3364, c.referenceSpeed);
+    setSimVar(c.token, c.current);
+    setField(aircraft::sdk::StateWord3364, c.referenceSpeed);
     run(c.id, c.second, c.words);
     clock.sleepMs(0);  // reads the slot after the last click
     clock.pauses.pop_back();
@@ -263,8 +263,8 @@ const DoubtCase kDoubts[] = {
 // clang-format on
 
 TEST_F(SpokenValues, OutOfRangeValuesAreDoubtedAndNothingIsSet) {
-  host.tokens[116] = 150;
-  setSdk(aircraft::sdk::StateWord3364, 140);
+  setSimVar(116, 150);
+  setField(aircraft::sdk::StateWord3364, 140);
   for (const DoubtCase& c : kDoubts) {
     SCOPED_TRACE(c.name);
     host.keyEvents.clear();
@@ -283,7 +283,7 @@ TEST_F(SpokenValues, CancelOrStopMidwayEndsTheCommandWithNothingReadBack) {
     host.audio.clear();
     clock.pauses.clear();
     state.WorkerStop = 0;
-    host.tokens[109] = 0;
+    setSimVar(109, 0);
     clock.onPause = [&](std::size_t count) {
       if (count == 3) (cancel ? state.ValueCommandCancel : state.WorkerStop) = 1;
     };
@@ -296,7 +296,7 @@ TEST_F(SpokenValues, CancelOrStopMidwayEndsTheCommandWithNothingReadBack) {
 }
 
 TEST_F(SpokenValues, ACancelSaidWhileNothingRunsIsForgotten) {
-  host.tokens[107] = 100;
+  setSimVar(107, 100);
   state.ValueCommandCancel = 1;
   run(msg::kHeading, 0, "one zero three");
   EXPECT_EQ(keyParams(66042), (std::vector<uint32_t>{100, 101, 102, 103}));
@@ -306,7 +306,7 @@ TEST_F(SpokenValues, ACancelSaidWhileNothingRunsIsForgotten) {
 
 TEST_F(SpokenValues, AStoppedWorkerStartsNoCommand) {
   state.WorkerStop = 1;
-  host.tokens[116] = 150;
+  setSimVar(116, 150);
   run(msg::kSpeed, 0, "four zero zero");
   EXPECT_TRUE(takeCues().empty());
   EXPECT_TRUE(host.keyEvents.empty());

@@ -67,7 +67,7 @@ TEST_F(StripTest, TheVoiceCrewSwitchStandsForTheCrewPower) {
 }
 
 TEST_F(StripTest, KeysPauseTheCrewAndLockTheTalkForEightTicks) {
-  host.tokens[1] = 100;
+  setSimVar(1, 100);
   voice::readTalkKeys(state);
   voice::onVoiceKeyEvent(state, 66317, 0);
   EXPECT_EQ(state.CrewPaused, 1);
@@ -76,11 +76,11 @@ TEST_F(StripTest, KeysPauseTheCrewAndLockTheTalkForEightTicks) {
 
   voice::onVoiceKeyEvent(state, 66287, 0);
   EXPECT_EQ(state.TalkLockout, 1);
-  host.tokens[1] = 108;
+  setSimVar(1, 108);
   voice::readTalkKeys(state);
   voice::dropTalkLockoutWhenDue(state);
   EXPECT_EQ(state.TalkLockout, 1) << "8 ticks later it still holds";
-  host.tokens[1] = 109;
+  setSimVar(1, 109);
   voice::readTalkKeys(state);
   voice::dropTalkLockoutWhenDue(state);
   EXPECT_EQ(state.TalkLockout, 0);

@@ -142,13 +142,13 @@ TEST_F(StepTest, GroundCrewSpeaksWithTheRegionOfTheMomentAtGroundVolume) {
   state.PushbackOption = 0;
   state.GroundRegion = 2;
   fireStep(4);
-  ASSERT_EQ(calls().size(), 2u);
-  EXPECT_EQ(calls()[0].name, "us_capt_ground_from_cockpit");
-  EXPECT_EQ(calls()[1].name, "uk_startcrew_go_ahead");
-  EXPECT_EQ(calls()[1].stream, kCrewStream);
-  EXPECT_FLOAT_EQ(calls()[1].volume, 8.0f);
-  EXPECT_NEAR(calls()[1].x, 4.2426f, 1e-3);
-  EXPECT_NEAR(calls()[1].z, 4.2426f, 1e-3);
+  ASSERT_EQ(cueCalls().size(), 2u);
+  EXPECT_EQ(cueCalls()[0].name, "us_capt_ground_from_cockpit");
+  EXPECT_EQ(cueCalls()[1].name, "uk_startcrew_go_ahead");
+  EXPECT_EQ(cueCalls()[1].stream, kCrewStream);
+  EXPECT_FLOAT_EQ(cueCalls()[1].volume, 8.0f);
+  EXPECT_NEAR(cueCalls()[1].x, 4.2426f, 1e-3);
+  EXPECT_NEAR(cueCalls()[1].z, 4.2426f, 1e-3);
 }
 
 TEST_F(StepTest, RegionOutsideTheTableSilencesOnlyTheGroundCrew) {
@@ -266,25 +266,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StepTest, BoardingIsHeardOnTheEffectsStreamFromCockpitAndRamp) {
   fireStep(1);
-  ASSERT_EQ(calls().size(), 2u);
-  EXPECT_EQ(calls()[0].stream, kEffectsStream);
-  EXPECT_NEAR(calls()[0].z, 4.2426f, 1e-3);
-  EXPECT_EQ(calls()[1].stream, kEffectsStream);
-  EXPECT_NEAR(calls()[1].x, 4.2426f, 1e-3);
-  EXPECT_NEAR(calls()[1].z, -4.2426f, 1e-3);
-  EXPECT_FLOAT_EQ(calls()[1].volume, 5.0f);
+  ASSERT_EQ(cueCalls().size(), 2u);
+  EXPECT_EQ(cueCalls()[0].stream, kEffectsStream);
+  EXPECT_NEAR(cueCalls()[0].z, 4.2426f, 1e-3);
+  EXPECT_EQ(cueCalls()[1].stream, kEffectsStream);
+  EXPECT_NEAR(cueCalls()[1].x, 4.2426f, 1e-3);
+  EXPECT_NEAR(cueCalls()[1].z, -4.2426f, 1e-3);
+  EXPECT_FLOAT_EQ(cueCalls()[1].volume, 5.0f);
 }
 
 TEST_F(StepTest, ReadyForDepartureThanksOnTheEffectsStream) {
   fireStep(3);
-  ASSERT_EQ(calls().size(), 1u);
-  EXPECT_EQ(calls()[0].stream, kEffectsStream);
+  ASSERT_EQ(cueCalls().size(), 1u);
+  EXPECT_EQ(cueCalls()[0].stream, kEffectsStream);
 }
 
 TEST_F(StepTest, GroundPowerExchangeUsesTheCrewVolume) {
   fireStep(24);
-  ASSERT_EQ(calls().size(), 4u);
-  for (const CueCall& call : calls()) {
+  ASSERT_EQ(cueCalls().size(), 4u);
+  for (const CueCall& call : cueCalls()) {
     EXPECT_EQ(call.stream, kCrewStream);
     EXPECT_FLOAT_EQ(call.volume, 5.0f) << call.name;
     EXPECT_NEAR(call.z, 4.2426f, 1e-3) << call.name;
@@ -293,16 +293,16 @@ TEST_F(StepTest, GroundPowerExchangeUsesTheCrewVolume) {
 
 TEST_F(StepTest, ModeCallsComeFromTheCaptainSideWhateverTheHeadset) {
   for (int step : {10, 11, 12, 17}) {
-    clearCalls();
+    clearAudio();
     fireStep(step);
-    ASSERT_EQ(calls().size(), 2u) << step;
-    EXPECT_NEAR(calls()[1].x, 4.2426f, 1e-3) << step;
-    EXPECT_NEAR(calls()[1].z, 4.2426f, 1e-3) << step;
+    ASSERT_EQ(cueCalls().size(), 2u) << step;
+    EXPECT_NEAR(cueCalls()[1].x, 4.2426f, 1e-3) << step;
+    EXPECT_NEAR(cueCalls()[1].z, 4.2426f, 1e-3) << step;
   }
-  clearCalls();
+  clearAudio();
   fireStep(16);
-  ASSERT_EQ(calls().size(), 2u);
-  EXPECT_NEAR(calls()[1].x, 6.0f, 1e-3);
+  ASSERT_EQ(cueCalls().size(), 2u);
+  EXPECT_NEAR(cueCalls()[1].x, 6.0f, 1e-3);
 }
 
 TEST_F(StepTest, DeiceCallAndThanks) {
@@ -402,8 +402,7 @@ TEST_F(ResetTest, MissedApproachGoesAroundAndResetsTheApproachBriefing) {
 TEST_F(StepTest, ClearedForTakeoffRearmsTheTakeoffCalls) {
   state.TransitionLevelState = 2;
   state.LandingCalloutsArmed = 1;
-  state.ChecklistLine = 37;
-  state.ChecklistStepRequest = 1;
+  requestLine(37);
   update();
   EXPECT_EQ(state.TransitionLevelState, 0);
   EXPECT_EQ(state.LandingCalloutsArmed, 0);
@@ -446,8 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StepTest, EngineStartRaisesOnlyItsOwnEngine) {
-  state.ChecklistLine = 20;
-  state.ChecklistStepRequest = 1;
+  requestLine(20);
   update();
   EXPECT_EQ(state.EngineTwoStartRequest, 1);
   EXPECT_EQ(state.EngineOneStartRequest, 0);

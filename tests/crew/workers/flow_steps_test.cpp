@@ -8,15 +8,15 @@
 
 #include "audio/cue_names.h"
 #include "crew/workers/flow_steps.h"
-#include "tests/workers/flow_recorder.h"
+#include "tests/support/recording_clock.h"
 
 namespace {
 
 using namespace crew::flows;
-using workers_test::FlowFixture;
-using workers_test::Lines;
+using testing_support::Lines;
+using testing_support::WorkerHarness;
 
-class FlowSteps : public ::testing::Test, public FlowFixture {};
+class FlowSteps : public ::testing::Test, public WorkerHarness {};
 
 TEST_F(FlowSteps, PausesRunInWholeSecondsAndShortOnesAsPlainSleeps) {
   static constexpr Step kSteps[] = {cmd(1, 1500), cmd(2, 3500), cmd(3, 500), wait(2000), cmd(4)};
@@ -39,7 +39,7 @@ TEST(FlowStepGroups, NestAndAreTestedWhenReached) {
     std::vector<int> sent;
   };
   for (const Case& c : {Case{0, 1, {10, 12, 13}}, Case{0, 0, {10, 11, 12, 13}}, Case{1, 0, {13}}}) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.StartAirSource = c.airSource;
     run.state.TimeOfDay = c.timeOfDay;
     EXPECT_TRUE(runSteps(run.state, kSteps));

@@ -2,18 +2,17 @@
 
 #include "crew/workers/worker_bodies.h"
 #include "tests/support/aircraft_state.h"
-#include "tests/workers/flow_recorder.h"
+#include "tests/support/recording_clock.h"
 
 namespace {
 
-using workers_test::FlowFixture;
-using workers_test::Lines;
+using testing_support::Lines;
+using testing_support::WorkerHarness;
 namespace sdk = aircraft::sdk;
 
-class DepartureFlows : public ::testing::Test, public FlowFixture {
+class DepartureFlows : public ::testing::Test, public WorkerHarness {
  protected:
   void SetUp() override { state.TimeOfDay = 1; }
-  void put(aircraft::Field<int32_t> field, int value) { testing_support::put(state.Aircraft, field, value); }
   Lines pass() {
     crew::foFlowPass(state);
     return clock.lines();
@@ -24,8 +23,8 @@ using Commands = std::vector<int>;
 
 TEST_F(DepartureFlows, PowerUpOnApuAirInDaylight) {
   state.ElecPowerUpRequest = 1;
-  put(sdk::StateWord1484, 2);
-  put(sdk::StateWord1488, 3);
+  setField(sdk::StateWord1484, 2);
+  setField(sdk::StateWord1488, 3);
   EXPECT_EQ(pass(), (Lines{"2000 sdk 25",    "4000 sdk 1178",  "6000 sdk 430",   "8000 sdk 468",   "9000 sdk 459",
                            "10000 sdk 1151", "11000 sdk 1154", "12000 sdk 1157", "13000 sdk 531",  "17000 sdk 532",
                            "21000 sdk 542",  "26000 sdk 543",  "30000 sdk 519",  "86000 sdk 436",  "88000 sdk 470",
@@ -38,8 +37,8 @@ TEST_F(DepartureFlows, PowerUpOnExternalAirAtNightWithGeneratorsToClose) {
   state.ElecPowerUpRequest = 1;
   state.StartAirSource = 1;
   state.TimeOfDay = 0;
-  put(sdk::StateWord1484, 0);
-  put(sdk::StateWord1488, 5);
+  setField(sdk::StateWord1484, 0);
+  setField(sdk::StateWord1488, 5);
   state.Token305 = 400.0f;  // the centre tank item belongs to the APU start
   EXPECT_EQ(pass(), (Lines{"2000 sdk 25",    "4000 sdk 1178",  "6000 sdk 430",   "8000 sdk 468",  "9000 sdk 459",
                            "10000 sdk 1151", "11000 sdk 1154", "12000 sdk 1157", "14000 sdk 56",  "15000 sdk 48",
@@ -80,7 +79,7 @@ TEST_F(DepartureFlows, PreliminaryProcedureFirstFlightAndTurnaround) {
   EXPECT_EQ(state.PreliminaryFlowRequest, 0);
   EXPECT_EQ(state.PreliminaryDone, 1);
 
-  FlowFixture later;
+  WorkerHarness later;
   later.state.TimeOfDay = 1;
   later.state.FirstFlightSinceLoad = 0;
   later.state.PreliminaryFlowRequest = 1;
@@ -118,7 +117,7 @@ TEST_F(DepartureFlows, PreliminaryProcedureConditionalItems) {
        162, true},
   };
   for (const Case& c : cases) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.TimeOfDay = 1;
     run.state.AmbientTemperatureC = 15.0;
     run.state.PreliminaryFlowRequest = 1;
@@ -149,7 +148,7 @@ TEST_F(DepartureFlows, BeforeStartWithEveryTankAndTheApuBleedToSet) {
 
 TEST_F(DepartureFlows, BeforeStartWithEmptyTanks) {
   state.BeforeStartFlowRequest = 1;
-  put(sdk::StateWord0112, 1);
+  setField(sdk::StateWord0112, 1);
   EXPECT_EQ(pass(), (Lines{"2000 sdk 1066", "4000 sdk 1128", "5000 sdk 1131", "6000 sdk 1134", "7000 sdk 1137",
                            "8000 sdk 40", "9000 sdk 48", "10000 sdk 1161", "11000 sdk 1164", "12000 sdk 1198",
                            "13000 sdk 24", "14000 sdk 1217", "15000 queue crew us_fo_ready_for_engine_start"}));
@@ -157,8 +156,8 @@ TEST_F(DepartureFlows, BeforeStartWithEmptyTanks) {
 
 TEST_F(DepartureFlows, BeforeTaxiOnADryRunwayWithBleedsOn) {
   state.BeforeTaxiFlowRequest = 1;
-  put(sdk::TakeoffFlaps, 5);
-  put(sdk::AircraftVariant, 5);
+  setField(sdk::TakeoffFlaps, 5);
+  setField(sdk::AircraftVariant, 5);
   EXPECT_EQ(pass(), (Lines{"1000 sdk 609", "9000 queue crew us_fo_takeoff_flaps_set", "11000 sdk 435", "13000 sdk 463",
                            "14000 sdk 465", "15000 sdk 159", "16000 sdk 162", "17000 sdk 103", "18000 sdk 47",
                            "19000 sdk 108", "20000 sdk 56", "21000 sdk 517", "22000 sdk 59", "24000 sdk 1219",
@@ -174,9 +173,9 @@ TEST_F(DepartureFlows, BeforeTaxiTakeoffFlapsFollowTheFmc) {
   };
   for (Case c : {Case{1, 607, 5000}, Case{2, 608, 7000}, Case{5, 609, 9000}, Case{10, 610, 12000}, Case{15, 611, 15000},
                  Case{25, 612, 18000}, Case{0, 609, 9000}, Case{7, 609, 9000}}) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.BeforeTaxiFlowRequest = 1;
-    testing_support::put(run.state.Aircraft, sdk::TakeoffFlaps, c.fmcFlaps);
+    run.setField(sdk::TakeoffFlaps, c.fmcFlaps);
     crew::foFlowPass(run.state);
     EXPECT_EQ(run.clock.commands().front(), c.command) << c.fmcFlaps;
     EXPECT_EQ(run.clock.timesOf("queue crew us_fo_takeoff_flaps_set"), std::vector<uint64_t>{c.flapsSetAt})
@@ -211,11 +210,11 @@ TEST_F(DepartureFlows, BeforeTaxiAntiIceAndBleedCombinations) {
       {0, -1, 10, {103, 47, 108, 56, 517, 59, 1219, 1180}, nullptr},
   };
   for (const Case& c : cases) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.BeforeTaxiFlowRequest = 1;
     run.state.AntiIceOption = c.antiIce;
     run.state.TakeoffBleedsOption = c.bleeds;
-    testing_support::put(run.state.Aircraft, sdk::AircraftVariant, c.variant);
+    run.setField(sdk::AircraftVariant, c.variant);
     crew::foFlowPass(run.state);
     Commands sent = run.clock.commands();
     ASSERT_GT(sent.size(), 6u);
@@ -231,12 +230,12 @@ TEST_F(DepartureFlows, BeforeTaxiAntiIceAndBleedCombinations) {
 
 TEST_F(DepartureFlows, TakeoffFlapsFromTheFmcWithoutACue) {
   state.TakeoffFlapsRequest = 1;
-  put(sdk::TakeoffFlaps, 15);
+  setField(sdk::TakeoffFlaps, 15);
   EXPECT_EQ(pass(), (Lines{"0 sdk 609", "100 sdk 611"}));
   EXPECT_EQ(state.TakeoffFlapsRequest, 0);
   EXPECT_EQ(clock.nowMs(), 1100u + 2000u);  // the 1.5 s wait lasts 1 s; then the idle 2 s
 
-  FlowFixture unset;
+  WorkerHarness unset;
   unset.state.TakeoffFlapsRequest = 1;
   crew::foFlowPass(unset.state);
   EXPECT_EQ(unset.clock.lines(), (Lines{"0 sdk 609"}));
@@ -251,9 +250,9 @@ TEST_F(DepartureFlows, CabinCrewSeated) {
 TEST_F(DepartureFlows, BeforeTakeoffWithEveryConditionalItem) {
   state.BeforeTakeoffFlowRequest = 1;
   state.TakeoffBleedsOption = 0;
-  put(sdk::StateWord2892, 1);
-  put(sdk::DestinationElevation, 8400);
-  put(sdk::StateWord1528, 2);
+  setField(sdk::StateWord2892, 1);
+  setField(sdk::DestinationElevation, 8400);
+  setField(sdk::StateWord1528, 2);
   EXPECT_EQ(pass(), (Lines{"0 queue crew us_fo_clear_on_the_approach",
                            "1000 sdk 1198",
                            "2000 sdk 14",
@@ -287,7 +286,7 @@ TEST_F(DepartureFlows, BeforeTakeoffWithEveryConditionalItem) {
 TEST_F(DepartureFlows, BeforeTakeoffWithBleedsOn) {
   state.BeforeTakeoffFlowRequest = 1;
   state.Token305 = 5000.0f;
-  put(sdk::StateWord2080, 1);
+  setField(sdk::StateWord2080, 1);
   pass();
   EXPECT_EQ(clock.commands(), (Commands{1198, 14, 1, 4, 8, 705, 704, 691, 693, 958, 959}));
   EXPECT_EQ(clock.timesOf("queue crew us_fo_ready_to_go"), (std::vector<uint64_t>{14000}));

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "crew/vocabulary.h"
-#include "tests/monitor/monitor_fixture.h"
+#include "tests/crew/monitor/monitor_fixture.h"
 #include "tests/support/aircraft_state.h"
-#include "voice/voice_crew_rules.h"
 
 namespace monitor_test {
 namespace {
@@ -120,7 +119,7 @@ TEST_F(CabinAndGround, ACountdownAtZeroCompletesTheRemainingStagesAtOnce) {
 TEST_F(CabinAndGround, NegativeCountdownStopsTheTimeline) {
   state.DepartureCountdown = -1;
   state.StartAirSource = 1;
-  testing_support::put(state.Aircraft, sdk::StateWord0116, 1);
+  setField(sdk::StateWord0116, 1);
   runFrame();
   EXPECT_EQ(state.CabinState, 0);
   EXPECT_EQ(state.StartAirSource, 1);
@@ -136,7 +135,7 @@ TEST_F(CabinAndGround, AirSourceRevertsToTheApuOnlyBelow25Minutes) {
   for (Case c : {Case{24, 1, 0}, Case{25, 1, 1}, Case{24, 0, 1}, Case{0, 1, 0}}) {
     state.DepartureCountdown = c.countdown;
     state.StartAirSource = 1;
-    testing_support::put(state.Aircraft, sdk::StateWord0116, c.revert);
+    setField(sdk::StateWord0116, c.revert);
     runFrame();
     EXPECT_EQ(state.StartAirSource, c.expected) << c.countdown << " " << c.revert;
   }
@@ -155,7 +154,7 @@ TEST_F(CabinAndGround, DeiceIsOfferedOnlyBelowSixDegrees) {
 }
 
 TEST_F(CabinAndGround, VoiceEditionAdvancesTheTimelineWithoutCommandSteps) {
-  useVoiceEdition();
+  useVoiceCrew();
   state.CommandStep = 7;
   state.CommandStepRequest = 1;
   state.DepartureCountdown = 0;
@@ -270,16 +269,16 @@ TEST_F(CabinAndGround, PushbackEndsOnTheTargetHeading) {
 TEST_F(CabinAndGround, StarterCutoutEndsEachStart) {
   state.EngineOneStartRequest = 2;
   state.EngineTwoStartRequest = 2;
-  testing_support::put(state.Aircraft, sdk::StateWord3408, 1);
-  testing_support::put(state.Aircraft, sdk::StateWord3412, 1);
+  setField(sdk::StateWord3408, 1);
+  setField(sdk::StateWord3412, 1);
   runFrame();
   EXPECT_TRUE(cues.empty());
-  testing_support::put(state.Aircraft, sdk::StateWord3412, 0);
+  setField(sdk::StateWord3412, 0);
   runFrame();
   EXPECT_EQ(frameOf("us_fo_starter_cutout"), 2);
   EXPECT_EQ(state.EngineTwoStartRequest, 0);
   EXPECT_EQ(state.EngineOneStartRequest, 2);
-  testing_support::put(state.Aircraft, sdk::StateWord3408, 0);
+  setField(sdk::StateWord3408, 0);
   runFrame();
   EXPECT_EQ(countOf("us_fo_starter_cutout"), 2);
   EXPECT_EQ(state.EngineOneStartRequest, 0);
@@ -302,7 +301,7 @@ TEST_F(CabinAndGround, FuelReadOutInThousandsWithOneDecimal) {
   for (const Case& c : cases) {
     cues.clear();
     state.FuelQuantity = c.quantity;
-    testing_support::put(state.Aircraft, sdk::WeightUnits, c.units);
+    setField(sdk::WeightUnits, c.units);
     state.FuelReadoutRequest = 1;
     runFrame();
     Names expected = c.list;
@@ -371,7 +370,7 @@ TEST_F(CabinAndGround, CaptainGivesTheDepartureTimeToTheDeiceCrew) {
     state.Token7 = c.minute;
     state.DepartureCountdown = c.countdown;
     state.CabinState = 8;
-    testing_support::put(state.Aircraft, sdk::StateWord3716, c.reference);
+    setField(sdk::StateWord3716, c.reference);
     state.DeiceState = 1;
     runFrame();
     Names list = listed();
@@ -387,7 +386,7 @@ TEST_F(CabinAndGround, CaptainGivesTheDepartureTimeToTheDeiceCrew) {
 }
 
 TEST_F(CabinAndGround, ReadyForDeicingStartsTheSpray) {
-  testing_support::put(state.Aircraft, sdk::StateWord3716, 0);
+  setField(sdk::StateWord3716, 0);
   state.DeiceReadyRequest = 1;
   runFrame();
   EXPECT_EQ(listed(), (Names{"us_capt_deice1_see_script", "us_di_1_see_script", "us_capt_deice3_see_script",
@@ -398,7 +397,7 @@ TEST_F(CabinAndGround, ReadyForDeicingStartsTheSpray) {
 }
 
 TEST_F(CabinAndGround, VoiceEditionMovesTheDeiceStateSilently) {
-  useVoiceEdition();
+  useVoiceCrew();
   state.DeiceState = 1;
   state.DeiceReadyRequest = 1;
   state.FuelReadoutRequest = 1;
@@ -413,12 +412,12 @@ TEST_F(CabinAndGround, VoiceEditionMovesTheDeiceStateSilently) {
 TEST_F(CabinAndGround, ClimbAnnouncementsAtTheirAltitudes) {
   state.CrewPhase = 7;
   state.OnGround = 0;
-  testing_support::put(state.Aircraft, sdk::TransitionAltitude, 40000);
-  testing_support::put(state.Aircraft, sdk::DistanceToDestination, 1500.0);
-  testing_support::put(state.Aircraft, sdk::StateWord3352, 1);
+  setField(sdk::TransitionAltitude, 40000);
+  setField(sdk::DistanceToDestination, 1500.0);
+  setField(sdk::StateWord3352, 1);
   for (int f = 1; f <= 260; ++f) {
     state.AltitudeFeet = 10000 + 100 * f;
-    if (state.AltitudeFeet > 20000) testing_support::put(state.Aircraft, sdk::StateWord3352, 0);  // seat-belt sign off
+    if (state.AltitudeFeet > 20000) setField(sdk::StateWord3352, 0);  // seat-belt sign off
     runFrame();
   }
   EXPECT_EQ(frameOf("us_ped_ok"), 11);
@@ -432,8 +431,8 @@ TEST_F(CabinAndGround, ClimbAnnouncementsAtTheirAltitudes) {
 
 TEST_F(CabinAndGround, NoEntertainmentOrMealsOnAShortFlight) {
   state.CrewPhase = 7;
-  testing_support::put(state.Aircraft, sdk::TransitionAltitude, 40000);
-  testing_support::put(state.Aircraft, sdk::DistanceToDestination, 1000.0);
+  setField(sdk::TransitionAltitude, 40000);
+  setField(sdk::DistanceToDestination, 1000.0);
   state.AltitudeFeet = 31000;
   runFrame();
   EXPECT_EQ(countOf("us_ife") + countOf("us_meals"), 0);
@@ -453,7 +452,7 @@ TEST_F(CabinAndGround, ArrivalAnnouncementNeedsAFrameInsideTheBand) {
 
 TEST_F(CabinAndGround, TaxiAnnouncementsOnEngineStartAndAfterLanding) {
   state.EngineOneStartRequest = 1;
-  testing_support::put(state.Aircraft, sdk::StateWord3408, 1);
+  setField(sdk::StateWord3408, 1);
   runFrames(2);
   EXPECT_EQ(countOf("us_taxi"), 1);
   state.TaxiToGatePending = 1;
@@ -467,7 +466,7 @@ TEST_F(CabinAndGround, TaxiAnnouncementsOnEngineStartAndAfterLanding) {
 TEST_F(CabinAndGround, ApuOnlineIsReportedWhenTheApuComesOnline) {
   state.ApuOnlineReportPending = 1;
   runFrame();
-  testing_support::put(state.Aircraft, sdk::ApuOnline, 1);
+  setField(sdk::ApuOnline, 1);
   runFrame();
   EXPECT_EQ(frameOf("us_fo_apu_is_online"), 2);
   EXPECT_EQ(state.ApuOnlineReportPending, 0);
@@ -496,7 +495,7 @@ TEST_F(CabinAndGround, ParkingBrakeThenEngineShutdownStartTheArrivalFlows) {
 }
 
 TEST_F(CabinAndGround, VoiceCrewParkingBrakeOpensTheShutdownChecklistAndEngineStopRaisesTheShutdownFlow) {
-  voice::composeVoiceCrew(state);
+  useVoiceCrew();
   state.LandingCalloutsArmed = 1;
   state.OnGround = 1;
   state.Token130 = 1;
@@ -522,7 +521,7 @@ TEST_F(CabinAndGround, VoiceCrewParkingBrakeOpensTheShutdownChecklistAndEngineSt
 }
 
 TEST_F(CabinAndGround, VoiceCrewWithEnginesAlreadyStoppedRaisesBothInOneUpdate) {
-  voice::composeVoiceCrew(state);
+  useVoiceCrew();
   state.LandingCalloutsArmed = 1;
   state.OnGround = 1;
   state.Token323 = 1;

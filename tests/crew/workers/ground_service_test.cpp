@@ -4,16 +4,16 @@
 
 #include "crew/workers/worker_bodies.h"
 #include "tests/support/aircraft_state.h"
-#include "tests/workers/flow_recorder.h"
+#include "tests/support/recording_clock.h"
 
 namespace {
 
-using workers_test::FlowFixture;
-using workers_test::Lines;
+using testing_support::Lines;
+using testing_support::WorkerHarness;
 namespace sdk = aircraft::sdk;
 using Commands = std::vector<int>;
 
-class GroundService : public ::testing::Test, public FlowFixture {
+class GroundService : public ::testing::Test, public WorkerHarness {
  protected:
   void SetUp() override {
     state.TimeOfDay = 1;
@@ -23,7 +23,6 @@ class GroundService : public ::testing::Test, public FlowFixture {
     state.GateDep = 0;
     state.GateArr = 0;
   }
-  void put(aircraft::Field<int32_t> field, int value) { testing_support::put(state.Aircraft, field, value); }
   Lines pass() {
     crew::foFlowPass(state);
     return clock.lines();
@@ -77,11 +76,11 @@ TEST_F(GroundService, BoardingAtARemoteStandBringsTheStairs) {
   state.AesOption = 0;
   EXPECT_EQ(pass(), (Lines{"2000 sdk 1197"}));
 
-  FlowFixture ownStairs;  // the aircraft's own stairs are out
+  WorkerHarness ownStairs;  // the aircraft's own stairs are out
   ownStairs.state.BoardingDoorsRequest = 1;
   ownStairs.state.AesOption = 0;
   ownStairs.state.GateDep = 0;
-  testing_support::put(ownStairs.state.Aircraft, sdk::StateWord3344, 1);
+  ownStairs.setField(sdk::StateWord3344, 1);
   crew::foFlowPass(ownStairs.state);
   EXPECT_TRUE(ownStairs.clock.lines().empty());
 }
@@ -106,7 +105,7 @@ TEST_F(GroundService, CabinCallOpensTheFlightAttendantDialog) {
   EXPECT_EQ(state.FaDialogOpen, 1);
 
   for (int line : {61, 70}) {
-    FlowFixture late;
+    WorkerHarness late;
     late.state.CabinCallPending = 1;
     late.state.ChecklistLine = line;
     crew::foFlowPass(late.state);
@@ -148,8 +147,8 @@ TEST_F(GroundService, AfterLandingOnAContaminatedRunwayWithTheApuOff) {
   state.AfterLandingFlowRequest = 1;
   state.LandingRunwayConditionOption = 3;
   state.MonitorLatches[static_cast<std::size_t>(crew::MonitorLatch::FiveHundredFeet)] = 1;
-  put(sdk::StateWord3184, 1);
-  put(sdk::AircraftVariant, 5);
+  setField(sdk::StateWord3184, 1);
+  setField(sdk::AircraftVariant, 5);
   EXPECT_EQ(
       pass(),
       (Lines{
@@ -168,10 +167,10 @@ TEST_F(GroundService, AfterLandingOnAContaminatedRunwayWithTheApuOff) {
 TEST_F(GroundService, AfterLandingOnADryRunwayInALaterVariant) {
   state.AfterLandingFlowRequest = 1;
   state.CommandStepRequest = 1;
-  put(sdk::ApuOnline, 1);
-  put(sdk::EngineAntiIceSwitch, 1);
-  put(sdk::StateWord0112, 1);
-  put(sdk::AircraftVariant, 9);
+  setField(sdk::ApuOnline, 1);
+  setField(sdk::EngineAntiIceSwitch, 1);
+  setField(sdk::StateWord0112, 1);
+  setField(sdk::AircraftVariant, 9);
   pass();
   EXPECT_EQ(clock.commands(), (Commands{158, 161, 7, 2, 16, 5, 190, 193, 195, 693, 704, 606, 955, 952, 1115}));
   EXPECT_EQ(state.ApuOnlineReportPending, 0);
@@ -193,7 +192,7 @@ TEST_F(GroundService, ParkingItemsOnApuAir) {
                            "12200 queue crew us_fo_ready_for_shutdown"}));
   EXPECT_EQ(state.ParkingItemsRequest, 0);
 
-  FlowFixture externalAir;
+  WorkerHarness externalAir;
   externalAir.state.ParkingItemsRequest = 1;
   externalAir.state.StartAirSource = 1;
   crew::foFlowPass(externalAir.state);
@@ -227,8 +226,8 @@ TEST_F(GroundService, ShutdownAfterANormalLandingOnExternalAir) {
   state.DoorsOption = 1;
   state.AesOption = 0;
   state.GateArr = 0;
-  put(sdk::EngineAntiIceSwitch, 1);
-  put(sdk::StateWord0412, 1);
+  setField(sdk::EngineAntiIceSwitch, 1);
+  setField(sdk::StateWord0412, 1);
   pass();
   EXPECT_EQ(clock.commands(), (Commands{38,   25,   1124, 1127, 1130, 1136, 1133, 487, 493,  170,  164, 166,
                                         1160, 1163, 48,   51,   54,   1220, 1197, 59,  1223, 1226, 190, 193}));

@@ -12,18 +12,16 @@
 #include <utility>
 #include <vector>
 
-#include "frame/crew_state.h"
 #include "platform/clock.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/crew_harness.h"
 
-namespace workers_test {
+namespace testing_support {
 
 using Lines = std::vector<std::string>;
 
 class RecordingClock final : public platform::Clock {
  public:
-  RecordingClock(CrewState& state, testing_support::FakeHost& host, unsigned char* slot)
-      : state_(state), host_(host), slot_(slot) {}
+  explicit RecordingClock(CrewHarness& crew) : crew_(crew) {}
 
   uint64_t nowMs() override { return now_; }
   void sleepMs(uint32_t ms) override;
@@ -57,11 +55,7 @@ class RecordingClock final : public platform::Clock {
   }
 
  private:
-  std::string streamName(void* stream) const;
-
-  CrewState& state_;
-  testing_support::FakeHost& host_;
-  unsigned char* slot_;
+  CrewHarness& crew_;
   uint64_t now_ = 0;
   uint64_t stopAt_ = UINT64_MAX;
   uint64_t actAt_ = UINT64_MAX;
@@ -73,15 +67,14 @@ class RecordingClock final : public platform::Clock {
   std::vector<int> commands_;
 };
 
-// A crew state wired to a fake host, a 17-byte command slot and a recording
-// clock, with the three streams created and the US accent.
-class FlowFixture {
+// A fresh crew in the US voices whose workers run against the recording clock.
+class WorkerHarness : public CrewHarness {
  public:
-  FlowFixture();
-  testing_support::FakeHost host;
-  CrewState state;
-  unsigned char slot[aircraft::kCommandViewBytes] = {};
-  RecordingClock clock{state, host, slot};
+  WorkerHarness() {
+    useUsVoices();
+    state.CrewClock = &clock;
+  }
+  RecordingClock clock{*this};
 };
 
-}  // namespace workers_test
+}  // namespace testing_support

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "aircraft/sim_vars.h"
-#include "tests/monitor/monitor_fixture.h"
+#include "tests/crew/monitor/monitor_fixture.h"
 #include "tests/support/aircraft_state.h"
 
 namespace monitor_test {
@@ -23,9 +23,9 @@ class TakeoffRoll : public MonitorTest {
     state.AltitudeFeet = 100;
     state.TakeoffAltitude = 100;
     state.Token334 = 1.0f;
-    testing_support::put(state.Aircraft, sdk::TransitionAltitude, 18000);
-    testing_support::put(state.Aircraft, sdk::V1Speed, 150.0);
-    testing_support::put(state.Aircraft, sdk::VrSpeed, 155.0);
+    setField(sdk::TransitionAltitude, 18000);
+    setField(sdk::V1Speed, 150.0);
+    setField(sdk::VrSpeed, 155.0);
   }
   // One knot a frame from `startKnots`; lift-off after frame `liftoffFrame`,
   // then 5 ft a frame up.
@@ -64,12 +64,12 @@ TEST_F(TakeoffRoll, FastAccelerationQueuesAllThreeGroundCallsInOneFrame) {
 }
 
 TEST_F(TakeoffRoll, VeeOneInhibitSilencesTheCallButSpendsTheLatch) {
-  testing_support::put(state.Aircraft, sdk::StateWord3808, 1);
+  setField(sdk::StateWord3808, 1);
   roll(85, 75, 200);
   EXPECT_EQ(countOf("us_fo_vee_1"), 0);
   EXPECT_TRUE(latched(MonitorLatch::VeeOne));
   EXPECT_EQ(frameOf("us_fo_rotate"), 82);
-  testing_support::put(state.Aircraft, sdk::StateWord3808, 0);
+  setField(sdk::StateWord3808, 0);
   runFrame();
   EXPECT_EQ(countOf("us_fo_vee_1"), 0);
 }
@@ -77,7 +77,7 @@ TEST_F(TakeoffRoll, VeeOneInhibitSilencesTheCallButSpendsTheLatch) {
 TEST_F(TakeoffRoll, NoRotateCallWithoutAUsableVr) {
   for (double vr : {75.0, -1.0}) {
     state.MonitorLatches[static_cast<int>(MonitorLatch::Rotate)] = 0;
-    testing_support::put(state.Aircraft, sdk::VrSpeed, vr);
+    setField(sdk::VrSpeed, vr);
     state.Token61 = 150;
     runFrame();
     EXPECT_EQ(countOf("us_fo_rotate"), 0) << vr;
@@ -107,7 +107,7 @@ TEST_F(TakeoffRoll, GoAroundCallsPositiveRateOnClimbRate) {
 }
 
 TEST_F(TakeoffRoll, VoiceEditionCallsVeeOneThreeKnotsEarlyAndNeverVoicesTheCaptain) {
-  useVoiceEdition();
+  useVoiceCrew();
   state.CrewPhase = 9;
   roll(80, 75, 200);
   EXPECT_EQ(frameOf("us_fo_80_knots"), 7);
@@ -116,9 +116,9 @@ TEST_F(TakeoffRoll, VoiceEditionCallsVeeOneThreeKnotsEarlyAndNeverVoicesTheCapta
 }
 
 TEST_F(TakeoffRoll, VoiceEditionRotatesAbove110WithoutVrAndCallsPositiveRateOnClimbRate) {
-  useVoiceEdition();
+  useVoiceCrew();
   state.CrewPhase = 9;
-  testing_support::put(state.Aircraft, sdk::VrSpeed, -1.0);
+  setField(sdk::VrSpeed, -1.0);
   state.Token61 = 110;
   runFrame();
   state.Token61 = 111;
@@ -169,7 +169,7 @@ TEST_F(MonitorTest, TaxiTimerMakesTheCabinReadyReportDue1200FramesLater) {
 }
 
 TEST_F(MonitorTest, VoiceEditionStartsTheTaxiTimerFromThePhase) {
-  useVoiceEdition();
+  useVoiceCrew();
   state.CrewPhase = 6;
   state.OnGround = 1;
   state.SpeedKnots = 4;
@@ -181,8 +181,8 @@ TEST_F(MonitorTest, VoiceEditionStartsTheTaxiTimerFromThePhase) {
 }
 
 TEST_F(MonitorTest, PressurisationEventsFollowTheDirectionAndStopOnceServed) {
-  testing_support::put(state.Aircraft, sdk::StateWord2880, 1);
-  testing_support::put(state.Aircraft, sdk::StateWord2892, 1);
+  setField(sdk::StateWord2880, 1);
+  setField(sdk::StateWord2892, 1);
   state.OnGround = 0;
   runFrame();
   EXPECT_EQ(state.PressureClimbEvent, 1);
@@ -197,8 +197,8 @@ TEST_F(MonitorTest, PressurisationEventsFollowTheDirectionAndStopOnceServed) {
 
 TEST_F(MonitorTest, ClimbFmcEventIsRaisedOnceAbove2000Feet) {
   state.CrewPhase = 7;
-  testing_support::put(state.Aircraft, sdk::StateDouble3480, 1.5);
-  testing_support::put(state.Aircraft, sdk::StateByte3456, 1);
+  setField(sdk::StateDouble3480, 1.5);
+  setField(sdk::StateByte3456, 1);
   state.AltitudeFeet = 2000;
   runFrame();
   EXPECT_EQ(state.ClimbFmcEvent, 0);
@@ -233,7 +233,7 @@ class Climb : public MonitorTest {
     state.CrewPhase = 7;
     state.ChecklistLine = 41;
     state.OnGround = 0;
-    testing_support::put(state.Aircraft, sdk::TransitionAltitude, 18000);
+    setField(sdk::TransitionAltitude, 18000);
   }
   // `feetPerFrame` from `from`; returns the frame of the first cue `name`.
   void fly(int from, int feetPerFrame, int frames) {
@@ -245,7 +245,7 @@ class Climb : public MonitorTest {
 };
 
 TEST_F(Climb, ThousandToGoAtTheFirstFrameAboveMcpMinus1000) {
-  testing_support::put(state.Aircraft, sdk::SelectedAltitude, 5000);
+  setField(sdk::SelectedAltitude, 5000);
   fly(3000, 100, 20);                          // frame f at 3000 + 100 f
   EXPECT_EQ(frameOf("us_fo_1000_to_go"), 11);  // 4100 ft
   EXPECT_EQ(countOf("us_fo_1000_to_go"), 1);
@@ -253,27 +253,27 @@ TEST_F(Climb, ThousandToGoAtTheFirstFrameAboveMcpMinus1000) {
 }
 
 TEST_F(Climb, NoThousandToGoWithTheGearHandleDownOrBelow2000Feet) {
-  testing_support::put(state.Aircraft, sdk::SelectedAltitude, 5000);
+  setField(sdk::SelectedAltitude, 5000);
   state.Token331 = 1;
   fly(3500, 100, 10);
   EXPECT_EQ(countOf("us_fo_1000_to_go"), 0);
 
   state.Token331 = 0;
   state.MonitorLatches[static_cast<int>(MonitorLatch::ThousandToGoClimb)] = 0;
-  testing_support::put(state.Aircraft, sdk::SelectedAltitude, 2500);
+  setField(sdk::SelectedAltitude, 2500);
   int start = frameNumber;
   fly(1000, 100, 15);
   EXPECT_EQ(frameOf("us_fo_1000_to_go"), start + 10);  // 2000 ft, the first above 1999
 }
 
 TEST_F(Climb, RaisedMcpRearmsOnlyWhenMoreThan1500FeetAbove) {
-  testing_support::put(state.Aircraft, sdk::SelectedAltitude, 5000);
+  setField(sdk::SelectedAltitude, 5000);
   fly(3900, 100, 2);  // call at 4100
   state.AltitudeFeet = 5000;
-  testing_support::put(state.Aircraft, sdk::SelectedAltitude, 6500);
+  setField(sdk::SelectedAltitude, 6500);
   runFrame();
   EXPECT_TRUE(latched(MonitorLatch::ThousandToGoClimb));  // 5000 + 1500 is not below 6500
-  testing_support::put(state.Aircraft, sdk::SelectedAltitude, 7000);
+  setField(sdk::SelectedAltitude, 7000);
   int start = frameNumber;
   fly(5000, 100, 15);
   EXPECT_EQ(countOf("us_fo_1000_to_go"), 2);
@@ -290,7 +290,7 @@ TEST_F(Climb, DescentThousandToGoComesOnly1200FeetBelowThePreviousCall) {
     frameNumber = 0;
     state.MonitorLatches[static_cast<int>(MonitorLatch::ThousandToGoDescent)] = 0;
     state.LandingCalloutsArmed = 1;
-    testing_support::put(state.Aircraft, sdk::SelectedAltitude, 5000);
+    setField(sdk::SelectedAltitude, 5000);
     state.LastThousandToGoAltitude = c.lastCall;
     fly(7000, -100, 20);  // 5900 ft at frame 11
     EXPECT_EQ(frameOf("us_fo_1000_to_go"), c.expectedFrame) << c.lastCall;
@@ -331,8 +331,8 @@ TEST_F(Climb, TransitionAltitudeSetsStandardAndCallsTheSetting) {
     commands.clear();
     frameNumber = 0;
     state.MonitorLatches[static_cast<int>(MonitorLatch::TransitionAltitude)] = 0;
-    testing_support::put(state.Aircraft, sdk::BaroUnits, c.units);
-    testing_support::put(state.Aircraft, sdk::TransitionAltitude, 5000);
+    setField(sdk::BaroUnits, c.units);
+    setField(sdk::TransitionAltitude, 5000);
     fly(4500, 100, 20);  // 5100 ft at frame 6
     EXPECT_EQ(commandFrame(675), 6);
     EXPECT_EQ(namesAt(6), (std::vector<std::string>{c.fo, c.captain}));
@@ -341,12 +341,12 @@ TEST_F(Climb, TransitionAltitudeSetsStandardAndCallsTheSetting) {
 }
 
 TEST_F(Climb, TransitionAltitudeNeedsAChecklistLineInTheButtonEditionAndAPhaseInTheVoiceEdition) {
-  testing_support::put(state.Aircraft, sdk::TransitionAltitude, 5000);
+  setField(sdk::TransitionAltitude, 5000);
   state.ChecklistLine = 0;
   fly(4900, 100, 3);
   EXPECT_EQ(commandFrame(675), 0);
 
-  useVoiceEdition();
+  useVoiceCrew();
   state.AltitudeFeet = 5100;
   runFrame();
   EXPECT_EQ(commandFrame(675), 4);
@@ -360,7 +360,7 @@ class TransitionLevel : public Climb {
   TransitionLevel() {
     state.CrewPhase = 11;
     state.LandingCalloutsArmed = 1;
-    testing_support::put(state.Aircraft, sdk::TransitionAltitude, 6000);
+    setField(sdk::TransitionAltitude, 6000);
   }
   // Crosses the level at frame 16 and runs until frame 40.
   void descendThroughTheLevel() { fly(7500, -100, 40); }
@@ -402,8 +402,8 @@ TEST_F(TransitionLevel, ReadBackSpeaksTheDigitsOfTheRefreshedSetting) {
     cues.clear();
     frameNumber = 0;
     state.TransitionLevelState = 0;
-    testing_support::put(state.Aircraft, sdk::BaroUnits, c.units);
-    host.tokens[c.token] = c.hostValue;
+    setField(sdk::BaroUnits, c.units);
+    setSimVar(c.token, c.hostValue);
     aircraft::refreshSimVars(state, state, state.Aircraft);
     state.CrewPhase = 11;
     state.LandingCalloutsArmed = 1;
@@ -416,7 +416,7 @@ TEST_F(TransitionLevel, ReadBackSpeaksTheDigitsOfTheRefreshedSetting) {
 }
 
 TEST_F(TransitionLevel, OtherBaroUnitsGiveTheCallWithoutDigits) {
-  testing_support::put(state.Aircraft, sdk::BaroUnits, 2);
+  setField(sdk::BaroUnits, 2);
   state.AltimeterSetting = 2992.5f;
   descendThroughTheLevel();
   EXPECT_EQ(frameOf("us_fo_transition_level,_altimeters"), 34);
@@ -424,8 +424,8 @@ TEST_F(TransitionLevel, OtherBaroUnitsGiveTheCallWithoutDigits) {
 }
 
 TEST_F(TransitionLevel, VoiceEditionReadsOnlyTheFirstOfficersDigits) {
-  useVoiceEdition();
-  testing_support::put(state.Aircraft, sdk::BaroUnits, 1);
+  useVoiceCrew();
+  setField(sdk::BaroUnits, 1);
   state.AltimeterSetting = 1013.0f;
   descendThroughTheLevel();
   EXPECT_EQ(listAt(34), (std::vector<std::string>{"us_fo_1", "us_fo_0", "us_fo_1", "us_fo_3"}));

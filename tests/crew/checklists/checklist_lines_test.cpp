@@ -25,22 +25,22 @@ class LineTest : public CrewFixture {
  protected:
   LineTest() {
     state.Token323 = 1;  // parking brake set
-    testing_support::put(state.Aircraft, sdk::StateWord1492, 0);
-    testing_support::put(state.Aircraft, sdk::StateWord3416, 1);
+    setField(sdk::StateWord1492, 0);
+    setField(sdk::StateWord3416, 1);
     state.DepartureBriefDone = 1;
-    testing_support::put(state.Aircraft, sdk::WingAntiIceSwitch, 0);
-    testing_support::put(state.Aircraft, sdk::EngineAntiIceSwitch, 0);
-    testing_support::put(state.Aircraft, sdk::AircraftVariant, 5);
-    testing_support::put(state.Aircraft, sdk::AutobrakeSelector, 0);
-    testing_support::put(state.Aircraft, sdk::FlapLeverPosition, 3);
-    testing_support::put(state.Aircraft, sdk::TakeoffFlaps, 5);
+    setField(sdk::WingAntiIceSwitch, 0);
+    setField(sdk::EngineAntiIceSwitch, 0);
+    setField(sdk::AircraftVariant, 5);
+    setField(sdk::AutobrakeSelector, 0);
+    setField(sdk::FlapLeverPosition, 3);
+    setField(sdk::TakeoffFlaps, 5);
     state.ElevatorTrimDegrees = 0.5;
-    testing_support::put(state.Aircraft, sdk::StateWord1748, 1);
-    testing_support::put(state.Aircraft, sdk::LandingFlaps, 30);
-    testing_support::put(state.Aircraft, sdk::StateWord3048, 0);
+    setField(sdk::StateWord1748, 1);
+    setField(sdk::LandingFlaps, 30);
+    setField(sdk::StateWord3048, 0);
     state.OnGround = 1;
   }
-  void setDetent(int detent) { testing_support::put(state.Aircraft, sdk::FlapLeverPosition, detent); }
+  void setDetent(int detent) { setField(sdk::FlapLeverPosition, detent); }
 };
 
 struct WalkRow {
@@ -219,9 +219,9 @@ TEST_F(LineTest, NormalFlightWalksEveryLineInOrder) {
 
 TEST_F(LineTest, CuesAreCrewStreamWithCaptainAndFirstOfficerPlacement) {
   fireLine(5);
-  ASSERT_EQ(calls().size(), 2u);
-  const CueCall& captain = calls()[0];
-  const CueCall& fo = calls()[1];
+  ASSERT_EQ(cueCalls().size(), 2u);
+  const CueCall captain = cueCalls()[0];
+  const CueCall fo = cueCalls()[1];
   EXPECT_EQ(captain.op, "queue");
   EXPECT_EQ(captain.stream, kCrewStream);
   EXPECT_NEAR(captain.x, 4.2426f, 1e-3);
@@ -230,11 +230,11 @@ TEST_F(LineTest, CuesAreCrewStreamWithCaptainAndFirstOfficerPlacement) {
   EXPECT_EQ(fo.stream, kCrewStream);
   EXPECT_NEAR(fo.x, 6.0f, 1e-3);
   EXPECT_NEAR(fo.z, 0.0f, 1e-3);
-  clearCalls();
+  clearAudio();
   state.HeadsetMode = 1;
   fireLine(5);
-  ASSERT_EQ(calls().size(), 2u);
-  EXPECT_NEAR(calls()[1].z, 4.2426f, 1e-3);
+  ASSERT_EQ(cueCalls().size(), 2u);
+  EXPECT_NEAR(cueCalls()[1].z, 4.2426f, 1e-3);
 }
 
 struct DoubtCase {
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LineTest, CircuitTrainingWithSpeedBrakeDownHasNoDoubt) {
   state.ApproachTypeOption = 6;
-  testing_support::put(state.Aircraft, sdk::StateWord1748, 0);
+  setField(sdk::StateWord1748, 0);
   fireLine(56);
   EXPECT_EQ(takeCues(), us({"_capt_up", "_fo_landing_gear"}));
 }
@@ -549,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LineTest, GearUpOffersCommandAOrLnav) {
   fireLine(39);
   EXPECT_EQ(state.CommandStep, 10);
-  testing_support::put(state.Aircraft, sdk::StateWord0460, 1);
+  setField(sdk::StateWord0460, 1);
   fireLine(39);
   EXPECT_EQ(state.CommandStep, 12);
 }
@@ -612,8 +612,7 @@ TEST_F(LineTest, GroundEquipmentOffersDeiceChecksOnlyAfterADeiceCall) {
 
 TEST_F(LineTest, NothingHappensWhileTheCrewIsOff) {
   state.CrewPower = 0;
-  state.CommandStep = 17;
-  state.CommandStepRequest = 1;
+  requestStep(17);
   fireLine(5);
   EXPECT_TRUE(takeCues().empty());
   EXPECT_EQ(state.ChecklistLine, 5);
@@ -665,10 +664,8 @@ TEST_F(LineTest, CleanUpInFlightConsumesTheFiringOnly) {
 }
 
 TEST_F(LineTest, PendingCommandStepRunsFirstAndTheLineNextUpdate) {
-  state.ChecklistLine = 5;
-  state.ChecklistStepRequest = 1;
-  state.CommandStep = 17;
-  state.CommandStepRequest = 1;
+  requestLine(5);
+  requestStep(17);
   update();
   EXPECT_EQ(takeCues(), us({"_capt_taxi_light_off", "_fo_taxi_light_off"}));
   EXPECT_EQ(state.ChecklistLine, 5);
@@ -679,8 +676,7 @@ TEST_F(LineTest, PendingCommandStepRunsFirstAndTheLineNextUpdate) {
 }
 
 TEST_F(LineTest, FiringALineDropsAPendingStepWithoutAction) {
-  state.CommandStep = 13;
-  state.CommandStepRequest = 1;
+  requestStep(13);
   fireLine(5);
   EXPECT_EQ(takeCues(), us({"_capt_set", "_fo_parking_brake"}));
   EXPECT_EQ(state.CommandStepRequest, 0);

@@ -2,30 +2,20 @@
 // unload (stop and await the workers) does to a flow in progress.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "core/worker_runtime.h"
-#include "frame/crew_state.h"
 #include "frame/crew_workers.h"
+#include "tests/support/crew_harness.h"
 #include "tests/support/manual_clock.h"
 
 namespace {
 
 using testing_support::ManualClock;
 
-class WorkerStop : public ::testing::Test {
+class WorkerStop : public ::testing::Test, protected testing_support::CrewHarness {
  protected:
-  void SetUp() override {
-    state.CrewClock = &clock;
-    state.CommandSlot = slot;
-  }
+  void SetUp() override { state.CrewClock = &clock; }
   // Lets the clock's end run every worker out.
   void TearDown() override { state.WorkerStop = 1; }
-  int32_t slotCommand() {
-    int32_t command;
-    std::memcpy(&command, slot, sizeof command);
-    return command;
-  }
   // Stops the workers as an unload does; true when all ended within a second.
   bool unload() {
     uint64_t stopAt = clock.nowMs();
@@ -37,9 +27,7 @@ class WorkerStop : public ::testing::Test {
     frame::startWorker(state, kind);
   }
   // The state outlives the clock, whose end lets every worker run out.
-  CrewState state;
   ManualClock clock;
-  unsigned char slot[aircraft::kCommandViewBytes] = {};
 };
 
 TEST_F(WorkerStop, UnloadDuringThePreliminaryProcedureAbandonsItAndTheRestartBeginsAgain) {
@@ -47,16 +35,16 @@ TEST_F(WorkerStop, UnloadDuringThePreliminaryProcedureAbandonsItAndTheRestartBeg
   state.AmbientTemperatureC = 15.0;
   frame::startWorker(state, frame::kFoFlowWorker);
   clock.advance(100000);  // inside the 50 s wait
-  EXPECT_EQ(slotCommand(), 1191);
+  EXPECT_EQ(sentCommand(), 1191);
   EXPECT_TRUE(unload());
   EXPECT_EQ(state.PreliminaryFlowRequest, 1);
   EXPECT_EQ(state.PreliminaryDone, 0);
   clock.advance(60000);
-  EXPECT_EQ(slotCommand(), 1191);  // nothing more was sent
+  EXPECT_EQ(sentCommand(), 1191);  // nothing more was sent
 
   restart(frame::kFoFlowWorker);
   clock.advance(0);
-  EXPECT_EQ(slotCommand(), 583);
+  EXPECT_EQ(sentCommand(), 583);
 }
 
 TEST_F(WorkerStop, UnloadDuringDeicingNeverReportsItComplete) {
@@ -76,7 +64,7 @@ TEST_F(WorkerStop, UnloadDuringAnEngineStartEndsWithinHalfASecond) {
   state.StartAirSource = 1;
   frame::startWorker(state, frame::kEngineStartWorker);
   clock.advance(700);  // between 102 and 107
-  EXPECT_EQ(slotCommand(), 102);
+  EXPECT_EQ(sentCommand(), 102);
   uint64_t stopAt = clock.nowMs();
   EXPECT_TRUE(core::stopAndAwaitWorkers(state));
   EXPECT_LE(clock.nowMs() - stopAt, 500 + core::kWorkerAwaitPollMs);

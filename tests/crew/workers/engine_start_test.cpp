@@ -2,16 +2,15 @@
 
 #include "crew/workers/worker_bodies.h"
 #include "tests/support/aircraft_state.h"
-#include "tests/workers/flow_recorder.h"
-#include "voice/voice_crew_rules.h"
+#include "tests/support/recording_clock.h"
 
 namespace {
 
-using workers_test::FlowFixture;
-using workers_test::Lines;
+using testing_support::Lines;
+using testing_support::WorkerHarness;
 namespace sdk = aircraft::sdk;
 
-class EngineStart : public ::testing::Test, public FlowFixture {
+class EngineStart : public ::testing::Test, public WorkerHarness {
  protected:
   Lines pass() {
     crew::engineStartPass(state);
@@ -38,7 +37,7 @@ TEST_F(EngineStart, EngineOneOnExternalAir) {
 TEST_F(EngineStart, ApuSideItemsFirstWhenTheAircraftAsksForThem) {
   state.EngineOneStartRequest = 1;
   state.EngineTwoStartRequest = 1;
-  testing_support::put(state.Aircraft, sdk::StateWord0076, 1);
+  setField(sdk::StateWord0076, 1);
   // Both requests in one pass: engine one first, engine two right after it.
   EXPECT_EQ(pass(),
             (Lines{"0 sdk 102", "500 sdk 107", "1000 queue crew us_fo_starting_number_one", "2000 sdk 486",
@@ -50,8 +49,8 @@ TEST_F(EngineStart, ApuSideItemsFirstWhenTheAircraftAsksForThem) {
 TEST_F(EngineStart, RefusedOnEveryPassWhileTheAircraftIsNotConfigured) {
   state.EngineOneStartRequest = 1;
   state.EngineTwoStartRequest = 1;
-  testing_support::put(state.Aircraft, sdk::StateWord3396, 1);
-  testing_support::put(state.Aircraft, sdk::StateWord3400, 1);
+  setField(sdk::StateWord3396, 1);
+  setField(sdk::StateWord3400, 1);
   for (int passes = 0; passes < 3; ++passes) crew::engineStartPass(state);
   Lines refusal(6, "0 queue crew us_fo_were_not_configured_properly_for_engine_start");
   EXPECT_EQ(clock.lines(), refusal);
@@ -59,17 +58,17 @@ TEST_F(EngineStart, RefusedOnEveryPassWhileTheAircraftIsNotConfigured) {
   EXPECT_EQ(state.EngineTwoStartRequest, 1);
 
   // Not ready for another reason: no word, no start.
-  FlowFixture busy;
+  WorkerHarness busy;
   busy.state.EngineTwoStartRequest = 1;
-  testing_support::put(busy.state.Aircraft, sdk::StateWord3400, 2);
+  busy.setField(sdk::StateWord3400, 2);
   crew::engineStartPass(busy.state);
   EXPECT_TRUE(busy.clock.lines().empty());
   EXPECT_EQ(busy.state.EngineTwoStartRequest, 1);
 
   // Once the aircraft is ready the start goes ahead.
   clock.clear();
-  testing_support::put(state.Aircraft, sdk::StateWord3396, 0);
-  testing_support::put(state.Aircraft, sdk::StateWord3400, 0);
+  setField(sdk::StateWord3396, 0);
+  setField(sdk::StateWord3400, 0);
   crew::engineStartPass(state);
   EXPECT_EQ(state.EngineOneStartRequest, 2);
   EXPECT_EQ(state.EngineTwoStartRequest, 2);
@@ -82,7 +81,7 @@ TEST(EngineStartStop, AStopBeforeTheStarterRunsLeavesTheRequestForTheRestart) {
   };
   // The switch moves at 1 s; the request moves on once the second second has begun.
   for (Case c : {Case{500, 1}, Case{1500, 1}, Case{2500, 2}}) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.EngineOneStartRequest = 1;
     run.clock.stopAt(c.stopAt);
     crew::engineStartPass(run.state);
@@ -92,15 +91,15 @@ TEST(EngineStartStop, AStopBeforeTheStarterRunsLeavesTheRequestForTheRestart) {
 }
 
 TEST(EngineStartVoice, ShowsTheFoActionAndReportsAnyUnreadyState) {
-  FlowFixture run;
-  voice::composeVoiceCrew(run.state);
+  WorkerHarness run;
+  run.useVoiceCrew();
   run.state.EngineTwoStartRequest = 1;
-  testing_support::put(run.state.Aircraft, sdk::StateWord3400, 2);
+  run.setField(sdk::StateWord3400, 2);
   crew::engineStartPass(run.state);
   EXPECT_EQ(run.clock.lines(), (Lines{"0 queue crew us_fo_were_not_configured_properly_for_engine_start"}));
   EXPECT_EQ(run.state.FoActionShown, 1);
 
-  testing_support::put(run.state.Aircraft, sdk::StateWord3400, 0);
+  run.setField(sdk::StateWord3400, 0);
   crew::engineStartPass(run.state);
   EXPECT_EQ(run.state.EngineTwoStartRequest, 2);
   EXPECT_EQ(run.state.FoActionShown, 0);

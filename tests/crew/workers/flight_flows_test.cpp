@@ -2,22 +2,21 @@
 
 #include "crew/workers/worker_bodies.h"
 #include "tests/support/aircraft_state.h"
-#include "tests/workers/flow_recorder.h"
+#include "tests/support/recording_clock.h"
 
 namespace {
 
-using workers_test::FlowFixture;
-using workers_test::Lines;
+using testing_support::Lines;
+using testing_support::WorkerHarness;
 namespace sdk = aircraft::sdk;
 using Commands = std::vector<int>;
 
 // The blocks after the pass's idle wait start 2 s into the pass.
 constexpr uint64_t kAfterIdleWait = 2000;
 
-class FlightFlows : public ::testing::Test, public FlowFixture {
+class FlightFlows : public ::testing::Test, public WorkerHarness {
  protected:
   void SetUp() override { state.TimeOfDay = 1; }
-  void put(aircraft::Field<int32_t> field, int value) { testing_support::put(state.Aircraft, field, value); }
   Lines pass() {
     crew::foFlowPass(state);
     return clock.lines();
@@ -78,13 +77,13 @@ TEST(FlightFlowModes, EachAutopilotRequestSendsItsCommand) {
                         {&CrewState::VnavRequest, 210},
                         {&CrewState::LevelChangeRequest, 211}};
   for (const Case& c : cases) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.*c.request = 1;
     crew::foFlowPass(run.state);
     EXPECT_EQ(run.clock.lines(), (Lines{"0 sdk " + std::to_string(c.command)}));
     EXPECT_EQ(run.state.*c.request, 0);
   }
-  FlowFixture both;
+  WorkerHarness both;
   both.state.LnavRequest = 1;
   both.state.VnavRequest = 1;
   crew::foFlowPass(both.state);
@@ -97,10 +96,10 @@ TEST_F(FlightFlows, AfterTakeoffFlow) {
             (Lines{"1000 sdk 606", "6000 sdk 487", "7000 sdk 493", "8000 sdk 8", "9000 msg 1199 0", "11000 sdk 1172"}));
   EXPECT_EQ(state.AfterTakeoffFlowRequest, 0);
 
-  FlowFixture circuit;
+  WorkerHarness circuit;
   circuit.state.AfterTakeoffFlowRequest = 1;
   circuit.state.ApproachTypeOption = 6;
-  testing_support::put(circuit.state.Aircraft, sdk::EngineAntiIceSwitch, 1);
+  circuit.setField(sdk::EngineAntiIceSwitch, 1);
   crew::foFlowPass(circuit.state);
   EXPECT_EQ(circuit.clock.lines(), (Lines{"1000 sdk 8", "2000 msg 1199 0", "4000 sdk 1172"}));
 }
@@ -122,16 +121,16 @@ TEST_F(FlightFlows, TenThousandFeetInTheClimb) {
   EXPECT_EQ(pass(), (Lines{"0 queue crew us_fo_ten_thousand", "2000 sdk 2", "3000 sdk 11", "4000 sdk 39"}));
   EXPECT_EQ(state.TenThousandClimbEvent, 0);
 
-  FlowFixture highField;
+  WorkerHarness highField;
   highField.state.TimeOfDay = 1;
   highField.state.TenThousandClimbEvent = 1;
   highField.state.TakeoffAltitude = 6000;
   crew::foFlowPass(highField.state);
   EXPECT_EQ(highField.clock.lines(), (Lines{"2000 sdk 2", "3000 sdk 39"}));
 
-  FlowFixture flightLevel;
+  WorkerHarness flightLevel;
   flightLevel.state.TenThousandClimbEvent = 1;
-  testing_support::put(flightLevel.state.Aircraft, sdk::StateWord2092, 1);
+  flightLevel.setField(sdk::StateWord2092, 1);
   crew::foFlowPass(flightLevel.state);
   EXPECT_EQ(flightLevel.clock.lines().front(), "0 queue crew us_fo_flight_level_100");
 }
@@ -140,10 +139,10 @@ TEST_F(FlightFlows, DescentChecklistOnAVorApproach) {
   state.DescentChecklistRequest = 1;
   state.ApproachTypeOption = 3;
   state.ApproachBriefReported = 1;
-  put(sdk::DestinationElevation, 5431);
-  put(sdk::AutobrakeSelector, 2);
-  put(sdk::StateWord3364, 142);
-  put(sdk::MinimumsValue1, 250);
+  setField(sdk::DestinationElevation, 5431);
+  setField(sdk::AutobrakeSelector, 2);
+  setField(sdk::StateWord3364, 142);
+  setField(sdk::MinimumsValue1, 250);
   pass();
   EXPECT_EQ(clock.commands(), (Commands{665, 1066, 691, 693, 693, 1180}));
   EXPECT_EQ(clock.timesOf("sdk 665"), std::vector<uint64_t>{kAfterIdleWait});
@@ -209,13 +208,13 @@ TEST(FlightFlowDescent, ReadOutPieces) {
         "us_fo_feet"}},
   };
   for (const Case& c : cases) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.DescentChecklistRequest = 1;
     run.state.ApproachTypeOption = c.approachType;
-    testing_support::put(run.state.Aircraft, sdk::DestinationElevation, c.elevation);
-    testing_support::put(run.state.Aircraft, sdk::StateWord3364, c.vref);
-    testing_support::put(run.state.Aircraft, sdk::MinimumsValue1, c.minimums);
-    testing_support::put(run.state.Aircraft, sdk::AutobrakeSelector, c.autobrake);
+    run.setField(sdk::DestinationElevation, c.elevation);
+    run.setField(sdk::StateWord3364, c.vref);
+    run.setField(sdk::MinimumsValue1, c.minimums);
+    run.setField(sdk::AutobrakeSelector, c.autobrake);
     crew::foFlowPass(run.state);
     Lines names;
     for (const auto& call : run.host.audio)
@@ -224,10 +223,10 @@ TEST(FlightFlowDescent, ReadOutPieces) {
     EXPECT_EQ(Lines(names.begin() + 2, names.end() - 3), c.between) << c.what;
     EXPECT_EQ(names[names.size() - 2], "us_fo_not_completed") << c.what;
   }
-  FlowFixture rnav;
+  WorkerHarness rnav;
   rnav.state.DescentChecklistRequest = 1;
   rnav.state.ApproachTypeOption = 5;
-  testing_support::put(rnav.state.Aircraft, sdk::DestinationElevation, 8400);
+  rnav.setField(sdk::DestinationElevation, 8400);
   crew::foFlowPass(rnav.state);
   EXPECT_EQ(rnav.clock.commands(), (Commands{666, 1066, 1060, 1051, 1052, 1057, 1049, 1066, 691, 693, 693, 127, 1180}));
 }
@@ -240,9 +239,9 @@ TEST(FlightFlowApproach, AltimetersReadByTheFoAndRepeatedByTheCaptain) {
   };
   for (const Case& c : {Case{0, 2992.5f, {"2", "9", "9", "2"}}, Case{1, 998.0f, {"0", "9", "9", "8"}},
                         Case{1, 1013.25f, {"1", "0", "1", "3"}}}) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.ApproachChecklistRequest = 1;
-    testing_support::put(run.state.Aircraft, sdk::BaroUnits, c.baroUnits);
+    run.setField(sdk::BaroUnits, c.baroUnits);
     run.state.AltimeterSetting = c.setting;
     crew::foFlowPass(run.state);
     Lines expected = {std::to_string(kAfterIdleWait) + " queue crew us_fo_altimeters"};
@@ -283,7 +282,7 @@ TEST_F(FlightFlows, FlapsOneOnAnRnavApproachAfterTheDescentChecklist) {
 TEST_F(FlightFlows, ApproachFlapsAndGearDown) {
   state.FlapsTenRequest = 1;
   state.GearDownRequest = 1;
-  put(sdk::LandingFlaps, 15);
+  setField(sdk::LandingFlaps, 15);
   EXPECT_EQ(pass(), (Lines{"2000 sdk 610", "2000 key 66080 0", "3000 sdk 488", "4000 sdk 494", "6000 sdk 4",
                            "7000 sdk 1183", "7000 queue crew us_fo_gpws_flap_inhibit_to_inhibit"}));
   EXPECT_EQ(state.FlapsTenRequest, 0);
@@ -303,8 +302,8 @@ TEST(FlightFlowLanding, TheLandingChecklistIsReportedAfterTheLandingFlaps) {
       {30, false, {"2000 sdk 614"}},
   };
   for (const Case& c : cases) {
-    FlowFixture run;
-    testing_support::put(run.state.Aircraft, sdk::LandingFlaps, c.landingFlaps);
+    WorkerHarness run;
+    run.setField(sdk::LandingFlaps, c.landingFlaps);
     (c.thirty ? run.state.FlapsThirtyRequest : run.state.FlapsFortyRequest) = 1;
     crew::foFlowPass(run.state);
     EXPECT_EQ(run.clock.lines(), c.expected) << c.landingFlaps << " " << c.thirty;
@@ -318,11 +317,11 @@ TEST(FlightFlowMinimums, FollowTheAircraftsMinimumsSelector) {
   };
   for (Case c :
        {Case{0, 200, 300, 50, 200}, Case{1, 200, 300, 50, 300}, Case{1, 200, 0, 50, 50}, Case{2, 200, 300, 50, 50}}) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.MinimumsAltitude = c.before;
-    testing_support::put(run.state.Aircraft, sdk::MinimumsMode, c.mode);
-    testing_support::put(run.state.Aircraft, sdk::MinimumsValue1, c.first);
-    testing_support::put(run.state.Aircraft, sdk::MinimumsValue2, c.second);
+    run.setField(sdk::MinimumsMode, c.mode);
+    run.setField(sdk::MinimumsValue1, c.first);
+    run.setField(sdk::MinimumsValue2, c.second);
     crew::foFlowPass(run.state);
     EXPECT_EQ(run.state.MinimumsAltitude, c.after) << c.mode;
     EXPECT_EQ(run.clock.nowMs(), kAfterIdleWait);  // an idle pass waits 2 s
@@ -332,11 +331,11 @@ TEST(FlightFlowMinimums, FollowTheAircraftsMinimumsSelector) {
 // "NPR" and "CIR" fly to the minimums the captain set on the flight data panel.
 TEST(FlightFlowMinimums, TheCaptainsOwnMinimumsStandForNonPrecisionAndCircling) {
   for (int kind : {0, 1, 2, 3}) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.ApproachKind = kind;
     run.state.MinimumsAltitude = 480;
-    testing_support::put(run.state.Aircraft, sdk::MinimumsMode, 0);
-    testing_support::put(run.state.Aircraft, sdk::MinimumsValue1, 200);
+    run.setField(sdk::MinimumsMode, 0);
+    run.setField(sdk::MinimumsValue1, 200);
     crew::foFlowPass(run.state);
     EXPECT_EQ(run.state.MinimumsAltitude, kind < 2 ? 200 : 480) << "approach kind " << kind;
   }
@@ -376,7 +375,7 @@ TEST(FlightFlowCommandSlot, ACommandEndingOneBlockIsNotOverwrittenByTheNext) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.trace);
-    FlowFixture run;
+    WorkerHarness run;
     c.arrange(run.state);
     crew::foFlowPass(run.state);
     EXPECT_EQ(run.clock.commands(), c.expected);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "crew_fixture.h"
-#include "voice/voice_crew_rules.h"
 
 namespace checklist_tests {
 namespace {
@@ -67,19 +66,19 @@ TEST_F(BriefingTest, ApproachBriefingWithTheStartOptions) {
 
 TEST_F(BriefingTest, SpeakersArePlacedOnTheCrewStream) {
   crew::speakApproachBriefing(state);
-  ASSERT_EQ(calls().size(), 12u);
-  for (const CueCall& call : calls()) {
+  ASSERT_EQ(cueCalls().size(), 12u);
+  for (const CueCall& call : cueCalls()) {
     EXPECT_EQ(call.op, "list");
     EXPECT_EQ(call.stream, kCrewStream);
     EXPECT_FLOAT_EQ(call.volume, 5.0f);
   }
-  EXPECT_NEAR(calls()[0].z, 4.2426f, 1e-3);
-  EXPECT_NEAR(calls()[1].x, 6.0f, 1e-3);
-  EXPECT_NEAR(calls()[1].z, 0.0f, 1e-3);
-  clearCalls();
+  EXPECT_NEAR(cueCalls()[0].z, 4.2426f, 1e-3);
+  EXPECT_NEAR(cueCalls()[1].x, 6.0f, 1e-3);
+  EXPECT_NEAR(cueCalls()[1].z, 0.0f, 1e-3);
+  clearAudio();
   state.HeadsetMode = 1;
   crew::speakApproachBriefing(state);
-  EXPECT_NEAR(calls()[1].z, 4.2426f, 1e-3);
+  EXPECT_NEAR(cueCalls()[1].z, 4.2426f, 1e-3);
 }
 
 struct SentenceCase {
@@ -237,7 +236,7 @@ TEST_F(BriefOptionTest, RowsOutsideThePanelHaveNoText) {
 }
 
 TEST_F(BriefOptionTest, VoiceEditionReadsManualBrakingItsOwnWay) {
-  voice::composeVoiceCrew(state);
+  useVoiceCrew();
   EXPECT_STREQ(crew::briefOptionText(state, 12), "OFF - MAN BKG");
   state.AutobrakeOption = 1;
   EXPECT_STREQ(crew::briefOptionText(state, 12), "1");

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/monitor/monitor_fixture.h"
+#include "tests/crew/monitor/monitor_fixture.h"
 #include "tests/support/aircraft_state.h"
 
 namespace monitor_test {
@@ -19,7 +19,7 @@ class Approach : public MonitorTest {
     state.OnGround = 0;
     state.Token334 = 1.0f;
     state.Token61 = 139;
-    testing_support::put(state.Aircraft, sdk::TransitionAltitude, 18000);
+    setField(sdk::TransitionAltitude, 18000);
   }
   // One foot a frame down from `from` for `frames` frames: frame f is at from - f.
   void descend(int from, int frames) {
@@ -65,10 +65,10 @@ class MinimumsCalls : public Approach, public ::testing::WithParamInterface<Mini
 TEST_P(MinimumsCalls, EachCallComesOnceAtTheFirstFrameInsideItsWindow) {
   const MinimumsCase& c = GetParam();
   state.ApproachTypeOption = c.approachType;
-  testing_support::put(state.Aircraft, sdk::MinimumsMode, c.selector);
-  testing_support::put(state.Aircraft, sdk::MinimumsValue1, c.valueA);
-  testing_support::put(state.Aircraft, sdk::MinimumsValue2, c.valueB);
-  testing_support::put(state.Aircraft, sdk::DestinationElevation, c.field);
+  setField(sdk::MinimumsMode, c.selector);
+  setField(sdk::MinimumsValue1, c.valueA);
+  setField(sdk::MinimumsValue2, c.valueB);
+  setField(sdk::DestinationElevation, c.field);
   int start = c.field + 600;
   descend(start, 600);
   auto frameAt = [&](int altitude) { return altitude == 0 ? 0 : start - altitude; };
@@ -116,8 +116,8 @@ TEST_F(Approach, TenThousandInTheDescentByCallStyleAndFieldElevation) {
     frameNumber = 0;
     state.MonitorLatches[static_cast<int>(MonitorLatch::TenThousandDescent)] = 0;
     state.TenThousandDescentEvent = 0;
-    testing_support::put(state.Aircraft, sdk::DestinationElevation, c.field);
-    testing_support::put(state.Aircraft, sdk::StateWord2092, c.style);
+    setField(sdk::DestinationElevation, c.field);
+    setField(sdk::StateWord2092, c.style);
     int eventFrame = 0;
     for (int f = 1; f <= 12; ++f) {
       state.AltitudeFeet = c.from - 100 * f;
@@ -133,7 +133,7 @@ TEST_F(Approach, TenThousandInTheDescentByCallStyleAndFieldElevation) {
 }
 
 TEST_F(Approach, CabinReadyTimerStartsBetween4500And5000AboveTheField) {
-  testing_support::put(state.Aircraft, sdk::DestinationElevation, 1000);
+  setField(sdk::DestinationElevation, 1000);
   state.AltitudeFeet = 6000;
   runFrame();
   EXPECT_EQ(state.CabinReadyTimer, 0);
@@ -293,7 +293,7 @@ TEST_F(Rollout, NoSpeedbrakeCallAfterASlowTouchdown) {
 }
 
 TEST_F(Rollout, VoiceEditionHandsOverToTheAfterLandingFlowBelow25Knots) {
-  useVoiceEdition();
+  useVoiceCrew();
   state.CrewPhase = 14;
   decelerate(140, 100);
   EXPECT_EQ(frameOf("us_fo_sixty_knots"), 82);
@@ -319,9 +319,9 @@ TEST_F(MonitorTest, RejectedTakeoffGetsTheRolloutCallsAndRearmsEightyKnots) {
   state.TakeoffAltitude = 20;
   state.Token128 = 1;
   state.Token325 = 1;
-  testing_support::put(state.Aircraft, sdk::TransitionAltitude, 18000);
-  testing_support::put(state.Aircraft, sdk::V1Speed, 150.0);
-  testing_support::put(state.Aircraft, sdk::VrSpeed, 155.0);
+  setField(sdk::TransitionAltitude, 18000);
+  setField(sdk::V1Speed, 150.0);
+  setField(sdk::VrSpeed, 155.0);
   for (int speed = 100; speed <= 130; speed += 2) {
     state.Token61 = speed;
     runFrame();
@@ -351,10 +351,10 @@ class Circuit : public MonitorTest {
  protected:
   Circuit() {
     state.ApproachTypeOption = 6;
-    testing_support::put(state.Aircraft, sdk::TransitionAltitude, 18000);
-    testing_support::put(state.Aircraft, sdk::V1Speed, 150.0);
-    testing_support::put(state.Aircraft, sdk::VrSpeed, 155.0);
-    testing_support::put(state.Aircraft, sdk::StateWord3364, 130);  // VREF
+    setField(sdk::TransitionAltitude, 18000);
+    setField(sdk::V1Speed, 150.0);
+    setField(sdk::VrSpeed, 155.0);
+    setField(sdk::StateWord3364, 130);  // VREF
     state.Token325 = 1;
   }
   // Ground roll one knot a frame from `from` knots, lift-off at `liftoff` knots.

@@ -2,16 +2,15 @@
 
 #include "crew/workers/worker_bodies.h"
 #include "tests/support/aircraft_state.h"
-#include "tests/workers/flow_recorder.h"
-#include "voice/voice_crew_rules.h"
+#include "tests/support/recording_clock.h"
 
 namespace {
 
-using workers_test::FlowFixture;
-using workers_test::Lines;
+using testing_support::Lines;
+using testing_support::WorkerHarness;
 namespace sdk = aircraft::sdk;
 
-class DeiceSequence : public ::testing::Test, public FlowFixture {
+class DeiceSequence : public ::testing::Test, public WorkerHarness {
  protected:
   void SetUp() override { state.GroundRegion = 0; }
   Lines pass() {
@@ -50,12 +49,12 @@ TEST_F(DeiceSequence, DeicingFromTheCallToTheDisconnect) {
   // The captain's "DISC DE-ICE": bleeds back on a minute later.
   clock.clear();
   state.DeiceDisconnectRequest = 1;
-  testing_support::put(state.Aircraft, sdk::StateWord1500, 1);
+  setField(sdk::StateWord1500, 1);
   EXPECT_EQ(pass(), (Lines{"240000 queue crew us_fo_engine_bleeds_coming_on", "241000 sdk 54", "242000 sdk 51",
                            "243000 sdk 57", "244000 queue crew us_fo_apu_bleed_on"}));
   EXPECT_EQ(state.DeiceDisconnectRequest, 0);
 
-  FlowFixture noApuBleed;
+  WorkerHarness noApuBleed;
   noApuBleed.state.DeiceDisconnectRequest = 1;
   crew::deicePass(noApuBleed.state);
   EXPECT_EQ(noApuBleed.clock.commands(), (std::vector<int>{54, 51}));
@@ -63,8 +62,8 @@ TEST_F(DeiceSequence, DeicingFromTheCallToTheDisconnect) {
 
 TEST_F(DeiceSequence, DeiceChecksOfferTheDeiceCall) {
   state.DeiceChecksRequest = 1;
-  testing_support::put(state.Aircraft, sdk::WingAntiIceSwitch, 1);
-  testing_support::put(state.Aircraft, sdk::StateWord0116, 1);
+  setField(sdk::WingAntiIceSwitch, 1);
+  setField(sdk::StateWord0116, 1);
   EXPECT_EQ(pass(), (Lines{"0 sdk 170", "2000 queue crew us_fo_engine_bleeds_coming_off", "3000 sdk 53", "4000 sdk 50",
                            "5000 sdk 56", "6000 queue crew us_fo_apu_bleed_off", "7000 queue crew us_fo_deice_checks",
                            "7000 queue crew us_fo_completed"}));
@@ -103,7 +102,7 @@ TEST_F(DeiceSequence, ShortGroundExchanges) {
        {"0 queue crew us_capt_yes", "0 queue crew us_slides_disarmed", "0 queue crew us_capt_thanks"}},
   };
   for (const Case& c : cases) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.GroundRegion = 0;
     c.raise(run.state);
     crew::deicePass(run.state);
@@ -141,7 +140,7 @@ TEST(DeicePushback, TargetHeadingAndTurnKey) {
       {200, 3, 90, 77, nullptr},  // an unknown direction keeps the old target
   };
   for (const Case& c : cases) {
-    FlowFixture run;
+    WorkerHarness run;
     run.state.PushbackState = 1.0f;
     run.state.PushTargetHeading = 77;
     run.state.Token81 = c.heading;
@@ -158,7 +157,7 @@ TEST(DeicePushback, TargetHeadingAndTurnKey) {
 }
 
 TEST(DeicePushback, AFractionalPushLengthRunsInWholeSeconds) {
-  FlowFixture run;
+  WorkerHarness run;
   run.state.PushbackState = 3.0f;
   run.state.PushbackLength = 2.5f;
   crew::deicePass(run.state);
@@ -166,7 +165,7 @@ TEST(DeicePushback, AFractionalPushLengthRunsInWholeSeconds) {
 }
 
 TEST(DeicePushback, AStoppedPushResumesAtItsStage) {
-  FlowFixture run;
+  WorkerHarness run;
   run.state.PushbackState = 1.0f;
   run.state.PushbackLength = 30.0f;
   run.clock.stopAt(20000);
@@ -183,8 +182,8 @@ TEST(DeicePushback, AStoppedPushResumesAtItsStage) {
 }
 
 TEST(DeiceVoice, TheCaptainSpeaksHisOwnLines) {
-  FlowFixture run;
-  voice::composeVoiceCrew(run.state);
+  WorkerHarness run;
+  run.useVoiceCrew();
   run.state.GroundRegion = 0;
   run.state.CommandARequest = 1;
   run.state.LoadSheetRequest = 1;
@@ -203,8 +202,8 @@ TEST(DeiceVoice, TheCaptainSpeaksHisOwnLines) {
 }
 
 TEST(DeiceVoice, DeicingClearsItsRequestOnlyAfterTheWait) {
-  FlowFixture run;
-  voice::composeVoiceCrew(run.state);
+  WorkerHarness run;
+  run.useVoiceCrew();
   run.state.DeiceSprayRequest = 1;
   run.clock.stopAt(90000);
   crew::deicePass(run.state);

@@ -7,15 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "audio/cues.h"
 #include "crew/monitor/flight_event_monitor.h"
-#include "frame/crew_state.h"
-#include "tests/support/fake_host.h"
-#include "voice/voice_crew_rules.h"
+#include "tests/support/crew_harness.h"
 
 namespace monitor_test {
 
@@ -32,29 +28,20 @@ struct LoggedCommand {
   int32_t id;
 };
 
-class MonitorTest : public ::testing::Test {
+class MonitorTest : public ::testing::Test, protected testing_support::CrewHarness {
  protected:
   MonitorTest() {
-    host.installAudio(state.Audio.Tables.front());
-    state.GaugeApi = host.gaugeApi();
-    state.CommandSlot = commandView;
     state.Accent = 0;
     state.CrewPower = 1;
-    audio::createStreams(state);
-    host.audio.clear();
   }
 
   void runFrame() {
     ++frameNumber;
     crew::flightEventMonitor(state);
-    for (const auto& call : host.audio)
-      if (call.op == "queue" || call.op == "list" || call.op == "play")
-        cues.push_back({frameNumber, call.op, call.stream, call.name, call.x, call.z, call.volume});
-    host.audio.clear();
-    int32_t id;
-    std::memcpy(&id, commandView, sizeof id);
-    if (id != 0) commands.push_back({frameNumber, id});
-    std::memset(commandView, 0, sizeof commandView);
+    for (const auto& call : cueCalls())
+      cues.push_back({frameNumber, call.op, call.stream, call.name, call.x, call.z, call.volume});
+    clearAudio();
+    if (int32_t id = takeCommand(); id != 0) commands.push_back({frameNumber, id});
     for (const auto& key : host.keyEvents) keys.push_back({frameNumber, static_cast<int32_t>(key.id)});
     host.keyEvents.clear();
   }
@@ -98,12 +85,8 @@ class MonitorTest : public ::testing::Test {
         std::count_if(keys.begin(), keys.end(), [&](const LoggedCommand& k) { return k.id == id; }));
   }
 
-  void useVoiceEdition() { voice::composeVoiceCrew(state); }
   bool latched(crew::MonitorLatch latch) const { return crew::monitorLatchSet(state, latch); }
 
-  testing_support::FakeHost host;
-  CrewState state;
-  alignas(16) unsigned char commandView[aircraft::kCommandViewBytes] = {};
   int frameNumber = 0;
   std::vector<LoggedCue> cues;
   std::vector<LoggedCommand> commands;
