@@ -84,7 +84,8 @@ bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, p
   const uint64_t ended = spanKnown ? now_ms - timing.endedMs : 0;
   auto heardIn = [&](const Speech& speech, std::size_t stream) {
     bool overVoice = spanKnown && stream != static_cast<std::size_t>(audio::Stream::Effects) &&
-                     speech.startMs <= began && began <= speech.endMs && ended <= speech.endMs + kOverCrewVoiceMs;
+                     speech.startMs <= began + kPhraseOnsetMs && began <= speech.endMs &&
+                     ended <= speech.endMs + kOverCrewVoiceMs;
     return overVoice || (speech.startMs <= now_ms && now_ms <= speech.endMs + kOwnVoiceAfterMs &&
                          sounds(heardWords, wordsOf(speech.words)));
   };

@@ -19,6 +19,8 @@ constexpr uint64_t kOwnVoiceAfterMs = 1500;
 // this after the crew fell silent was heard over the crew's voice: the
 // captain's own phrases start after the line they answer.
 constexpr uint64_t kOverCrewVoiceMs = 300;
+// How much earlier than the sound itself a recogniser may place a phrase's start.
+constexpr uint64_t kPhraseOnsetMs = 250;
 
 // Whether the heard phrase (lower-case words) sounds like what the crew said:
 // its words, in order and side by side, among the said words, each the same

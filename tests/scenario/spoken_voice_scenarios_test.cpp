@@ -75,6 +75,37 @@ TEST(SpokenVoiceScenario, SpokenAnswersAdvanceThePreflightChecklist) {
              "captain: checked", "crew: us_fo_are_you_sure_about_that", "crew: us_fo_pressurization_mode_selector"}));
 }
 
+// The microphone beside the loudspeakers: the recogniser hears the first
+// officer's challenges as well as the captain's answers. It makes phrases of
+// the challenges, and the crew obeys none of them: the checklist runs as it
+// does with a headset.
+TEST(SpokenVoiceScenario, TheCrewsOwnLinesThroughTheSpeakersAreNotObeyed) {
+  transcript::ScratchFolder headset, speakers;
+  Flight quiet = fly("voice_hear_crew.scn", headset);
+  Flight loud = transcript::runCrewsim(CREWSIM_EXE, ORVELLE_MODULE, fs::path(SCENARIO_DIR) / "voice_hear_crew.scn",
+                                       speakers.path(), "--hear-crew 0");
+  ASSERT_EQ(quiet.status, 0) << quiet.errors;
+  ASSERT_EQ(loud.status, 0) << loud.errors;
+  auto heard = [](const Flight& flight, bool own) {
+    Names lines;
+    for (const Event& event : flight.all({{"ev", "screen"}})) {
+      const std::string& text = event.at("text");
+      if (text.starts_with("Captain: ") && text != "Captain: <unrecognized>" && text.ends_with(" [own voice]") == own)
+        lines.push_back(text);
+    }
+    return lines;
+  };
+  auto crewLines = [](const Flight& flight) {
+    Names lines;
+    for (const Event& event : flight.all({{"ev", "cue"}, {"op", "queue"}, {"stream", "crew"}}))
+      lines.push_back(event.at("name"));
+    return lines;
+  };
+  EXPECT_FALSE(heard(loud, true).empty()) << "the recogniser made phrases of the crew's lines";
+  EXPECT_EQ(heard(loud, false), heard(quiet, false));
+  EXPECT_EQ(crewLines(loud), crewLines(quiet));
+}
+
 TEST(SpokenVoiceScenario, AMissingVoiceOrRecordingIsReportedWithItsLine) {
   transcript::ScratchFolder scratch;
   fs::path scenario = scratch.path() / "bad_speech.scn";

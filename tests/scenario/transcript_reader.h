@@ -136,15 +136,15 @@ class ScratchFolder {
   fs::path path_;
 };
 
-// Runs `crewsim run SCENARIO --module MODULE` with `folder` as its working
-// folder (so files the scenario writes land there) and reads the transcript.
+// Runs `crewsim run SCENARIO --module MODULE [OPTIONS]` with `folder` as its
+// working folder (so files the scenario writes land there) and reads the transcript.
 inline Flight runCrewsim(const std::string& crewsim, const std::string& module, const fs::path& scenario,
-                         const fs::path& folder) {
+                         const fs::path& folder, const std::string& options = "") {
   std::string stem = scenario.stem().string();
   fs::path transcriptFile = folder / (stem + ".jsonl");
   fs::path errorFile = folder / (stem + ".err");
   std::string command = "cd '" + folder.string() + "' && '" + crewsim + "' run '" + scenario.string() + "' --module '" +
-                        module + "' --transcript '" + transcriptFile.string() + "' 2>'" + errorFile.string() +
+                        module + "' " + options + " --transcript '" + transcriptFile.string() + "' 2>'" + errorFile.string() +
                         "' >/dev/null";
   Flight flight;
   int raw = std::system(command.c_str());
