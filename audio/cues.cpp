@@ -105,8 +105,7 @@ void queueList(const CrewState& state, Stream stream, const ListEntry* entries, 
 
 void refreshVoicePrefix(CrewState& state) {
   int accent = state.Accent;
-  int accents = state.CrewEdition == frame::Edition::Voice ? 4 : 3;
-  if (accent < 0 || accent >= accents) return;
+  if (accent < 0 || accent >= state.AccentCount) return;
   const char* wanted = kAccentPrefixes[static_cast<std::size_t>(accent)];
   // The prefix is always one of the fixed texts, so the pointer tells the text.
   if (state.VoicePrefix.load(std::memory_order_relaxed) != wanted)

@@ -106,6 +106,9 @@ struct AudioState {
   // Always one of the fixed prefix texts, switched whole.
   std::atomic<const char*> VoicePrefix{""};
   Relaxed<int> GroundRegion{1};
+  // The accents this crew speaks in, the first ones of the accent prefixes:
+  // the voice crew has a fourth. Set when the module composes its crew.
+  int AccentCount = 3;
   Relaxed<int> HeadsetMode{0};
   Relaxed<float> CabinVolume{2.0f};
   // `AudioDevice` as the audio gauge copied it this frame.

@@ -32,6 +32,9 @@ struct CrewRules {
   // The checklists and commands run from the main panel: the crew offers a
   // checklist line and a command step and follows them.
   bool panelSteps;
+  // What the captain orders from the flight attendant dialog is noted for the
+  // cabin crew to bring; false where the dialog's lines are all there is.
+  bool cabinServesOrders;
   // The main panel shows the first officer's action in progress.
   bool foActionShown;
   // The first officer reports every engine-start state word other than 0 as a

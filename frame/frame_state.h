@@ -10,8 +10,6 @@
 
 namespace frame {
 
-enum class Edition { Button, Voice };
-
 using marshaller::HostProcess;
 
 // `CrewPower`.
@@ -19,8 +17,6 @@ constexpr int kCrewOff = 0;
 constexpr int kCrewOn = 1;
 
 struct FrameState {
-  Edition CrewEdition = Edition::Button;
-
   Relaxed<int> CrewPower{kCrewOff};
   Relaxed<int> PowerPressed{0};
   Relaxed<int> FoFlowWorkerRunning{0};

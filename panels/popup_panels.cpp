@@ -43,7 +43,7 @@ void askCabinCrew(CrewState& state, std::size_t request) {
     const FaRequest& asked = kFaRequestCues[request];
     audio::sayCaptain(state, asked.request);
     audio::sayCaptain(state, asked.answer);
-    if (asked.order && state.CrewEdition == frame::Edition::Voice) state.*asked.order = kCabinOrderRequested;
+    if (asked.order && state.Rules->cabinServesOrders) state.*asked.order = kCabinOrderRequested;
   }
   closeFaDialog(state, gauge::kLeftSingle);
 }

@@ -12,9 +12,9 @@ namespace {
 constexpr platform::RectF kCountdownField{233, 16, 62, 22};
 constexpr platform::RectF kAirSourceField{336, 16, 62, 22};
 
-// The voice edition's lines name the accent prefix alone.
+// Where the captain speaks for himself, the crew's line names the accent prefix alone.
 std::string_view lineText(const CrewState& state, std::string_view suffix) {
-  return state.CrewEdition == frame::Edition::Voice ? std::string_view() : suffix;
+  return state.Rules->captainVoiced ? suffix : std::string_view();
 }
 
 void queueCaptain(const CrewState& state, std::string_view suffix) {

@@ -72,6 +72,7 @@ const crew::CrewRules kVoiceCrewRules = {
         },
     .captainVoiced = false,
     .panelSteps = false,
+    .cabinServesOrders = true,
     .foActionShown = true,
     .anyEngineStartFaultReported = true,
     .veeOneMargin = 3.0,
@@ -84,8 +85,8 @@ const crew::CrewRules kVoiceCrewRules = {
 };
 
 void composeVoiceCrew(CrewState& state) {
-  state.CrewEdition = frame::Edition::Voice;
   state.Rules = &kVoiceCrewRules;
+  state.AccentCount = kVoiceCrewAccents;
 }
 
 }  // namespace voice

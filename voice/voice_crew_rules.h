@@ -10,8 +10,10 @@ struct CrewState;
 namespace voice {
 
 extern const crew::CrewRules kVoiceCrewRules;
+// The voice crew speaks in every accent, the German one too.
+inline constexpr int kVoiceCrewAccents = 4;
 
-// Makes `state` the voice edition's crew: its rules and its edition.
+// Makes `state` the voice edition's crew: its rules and its accents.
 void composeVoiceCrew(CrewState& state);
 
 }  // namespace voice

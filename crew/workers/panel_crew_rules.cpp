@@ -19,6 +19,7 @@ const CrewRules kPanelCrewRules = {
         },
     .captainVoiced = true,
     .panelSteps = true,
+    .cabinServesOrders = false,
     .foActionShown = false,
     .anyEngineStartFaultReported = false,
     .veeOneMargin = 5.0,

@@ -7,6 +7,7 @@
 #include "modules/common/frame_driver.h"
 #include "modules/orvanta/button_edition.h"
 #include "tests/support/crew_harness.h"
+#include "voice/voice_crew_rules.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(FrameDriver, VoicePrefixFollowsTheAccentFromTheNextFrame) {
   state.Accent = 3;  // the German crew only flies the voice edition
   modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "eu");
-  state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(state);
   modules::perFrameDriver<modules::ButtonEdition>(state);
   EXPECT_STREQ(state.VoicePrefix.load(), "de");
 }

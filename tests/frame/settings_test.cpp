@@ -9,6 +9,7 @@
 #include "frame/crew_state.h"
 #include "frame/settings.h"
 #include "platform/ini.h"
+#include "voice/voice_crew_rules.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ TEST_F(SettingsFolder, AccentChangedByOneEditionReachesTheOther) {
   button.Accent = 1;
   frame::saveSettings(button);
   CrewState voice;
-  voice.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(voice);
   frame::loadSettings(voice);
   EXPECT_EQ(voice.Accent, 1);
 }

@@ -5,6 +5,7 @@
 
 #include "panels/panel_areas.h"
 #include "tests/panels/panel_fixture.h"
+#include "voice/voice_crew_rules.h"
 
 namespace {
 
@@ -13,23 +14,25 @@ using testing_support::KeyEvent;
 
 using FaDialogEditions = PanelTest;
 
+enum class Crew { Panel, Voice };
+
 // The voice edition's cabin service delivers drinks and meals ordered from the
 // dialog; the button edition's cabin crew only answers.
 TEST_F(FaDialogEditions, DrinksAndMealOrdersReachTheVoiceEditionsCabinService) {
   struct OrderCase {
-    frame::Edition edition;
+    Crew edition;
     int x, y;
     const char* request;
     int drinks, meal;
   };
   const OrderCase cases[] = {
-      {frame::Edition::Voice, 80, 33, "us_fa2", 1, 0},  {frame::Edition::Voice, 134, 33, "us_fa3", 0, 1},
-      {frame::Edition::Voice, 25, 33, "us_fa1", 0, 0},  {frame::Edition::Voice, 251, 94, "us_fa9", 0, 0},
-      {frame::Edition::Button, 80, 33, "us_fa2", 0, 0}, {frame::Edition::Button, 134, 33, "us_fa3", 0, 0},
+      {Crew::Voice, 80, 33, "us_fa2", 1, 0},  {Crew::Voice, 134, 33, "us_fa3", 0, 1},
+      {Crew::Voice, 25, 33, "us_fa1", 0, 0},  {Crew::Voice, 251, 94, "us_fa9", 0, 0},
+      {Crew::Panel, 80, 33, "us_fa2", 0, 0}, {Crew::Panel, 134, 33, "us_fa3", 0, 0},
   };
   for (const OrderCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.request << (c.edition == frame::Edition::Voice ? " voice" : " button"));
-    state.CrewEdition = c.edition;
+    SCOPED_TRACE(testing::Message() << c.request << (c.edition == Crew::Voice ? " voice" : " button"));
+    state.Rules = c.edition == Crew::Voice ? &voice::kVoiceCrewRules : &crew::kPanelCrewRules;
     state.DrinksState = 0;
     state.MealState = 0;
     state.FaDialogOpen = 1;
@@ -47,7 +50,7 @@ TEST_F(FaDialogEditions, DrinksAndMealOrdersReachTheVoiceEditionsCabinService) {
 }
 
 TEST_F(FaDialogEditions, CloseButtonsOrderNothing) {
-  state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(state);
   for (int x : {2, 284})
     for (int y : {3, 138}) click(panels::kFaDialogAreas, x, y);
   EXPECT_EQ(state.DrinksState, 0);

@@ -5,6 +5,7 @@
 #include "panels/panel_areas.h"
 #include "panels/preflight_panel.h"
 #include "tests/panels/panel_fixture.h"
+#include "voice/voice_crew_rules.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(PreflightPanel, StartForTheNextSectorResetsTheStepsAndTheFoAnswersFromHis
 }
 
 TEST_F(PreflightPanel, TheVoiceCrewsStartButtonNamesTheAccentAlone) {
-  state.CrewEdition = frame::Edition::Voice;
+  voice::composeVoiceCrew(state);
   state.CrewVolume = 5.0f;
   click(kPreflightAreas, 445, 9);
   EXPECT_EQ(state.ElecPowerUpRequest, 1);

@@ -287,7 +287,6 @@ TEST_F(FoActions, EndOfFlightResetKeepsThePhaseAndAwaitsTheGoAhead) {
   EXPECT_EQ(state.TaxiFlaps, 5);
   EXPECT_EQ(state.LandingFlapsAwaited, 1);
 
-  state.CrewEdition = frame::Edition::Button;
   state.Rules = &crew::kPanelCrewRules;
   state.GoAheadAwaited = 0;
   crew::flows::endOfFlightReset(state);
