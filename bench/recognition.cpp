@@ -537,6 +537,7 @@ int main(int argc, char** argv) {
       settings.unfinishedPhraseFrames = options.unfinishedPhraseFrames;
       settings.noiseFloor = options.noiseFloor;
       settings.isWhole = voice::commandGrammar().isWhole;
+      settings.isNumberWord = voice::commandGrammar().isNumberWord;
       settings.minPhraseFit = options.confidence;
       settings.minWordFit = options.wordFloor;
       settings.minLevelAboveEndDb = options.levelFloor;

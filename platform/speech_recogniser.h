@@ -47,6 +47,9 @@ struct Grammar {
   // True for a phrase that needs no more words though the rules would take
   // more (a value its knob takes whole); null when only the rules decide.
   bool (*isWhole)(std::string_view phrase) = nullptr;
+  // True for a word the spoken values are made of: a recogniser that weighs
+  // its words doubts a value by these. Null: no word is.
+  bool (*isNumberWord)(std::string_view word) = nullptr;
 };
 
 // How long before its hand-over a phrase began and ended to be heard; both 0 when unknown.

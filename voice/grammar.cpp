@@ -40,6 +40,12 @@ constexpr const char* kMiscapTargets[] = {"heading", "mach point", "speed"};
 constexpr const char* kAltitudeTargets[] = {"flight level", "altitude"};
 constexpr const char* kVrefPlus[] = {"set v ref plus"};
 
+// The words the value rules are made of.
+bool isValueWord(std::string_view word) {
+  auto among = [word](const auto& list) { return std::find(list.begin(), list.end(), word) != list.end(); };
+  return among(kDigitsDecimals) || among(kNumbersToTwenty);
+}
+
 GrammarSlot words(Words list, bool optional = false) { return {list, optional, -1}; }
 GrammarSlot rule(int index) { return {{}, false, index}; }
 
@@ -106,6 +112,7 @@ Grammar buildGrammar() {
   rules.push_back({"AMISCAP", 5, true, {GrammarAlternative{{words(kSet), words(kAltitudeTargets), rule(15)}}}});
   rules.push_back({"VREFPL", 6, true, {GrammarAlternative{{words(kVrefPlus), rule(18)}}}});
   grammar.isWhole = &IsWholeValue;
+  grammar.isNumberWord = &isValueWord;
   return grammar;
 }
 

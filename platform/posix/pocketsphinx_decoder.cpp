@@ -118,29 +118,19 @@ bool isFiller(const std::string& word) {
   return word.empty() || word[0] == '<' || word[0] == '[' || word[0] == '(' || word[0] == '+';
 }
 
-// The words of spoken numbers, whose fit decides a rejection.
-bool isNumberWord(const std::string& word) {
-  static constexpr const char* kNumbers[] = {
-      "zero",     "one",      "two",    "three",   "four",     "five",     "six",     "seven",   "eight",
-      "nine",     "ten",      "eleven", "twelve",  "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
-      "eighteen", "nineteen", "twenty", "hundred", "thousand", "point",    "decimal"};
-  for (const char* number : kNumbers)
-    if (word == number) return true;
-  return false;
-}
-
 // The number words of `text` in their order: "set heading two seven zero" -> "two seven zero".
-std::string numberWords(const std::string& text) {
+std::string numberWords(const std::string& text, bool (*isNumberWord)(std::string_view word)) {
   std::istringstream words(text);
   std::string word, numbers;
   while (words >> word)
-    if (isNumberWord(word)) numbers += (numbers.empty() ? "" : " ") + word;
+    if (isNumberWord && isNumberWord(word)) numbers += (numbers.empty() ? "" : " ") + word;
   return numbers;
 }
 
 // Each word's score less the free phone loop's over the word's frames (phones
 // that straddle its edges count by their share), per frame.
-void rateWords(const std::vector<Segment>& words, const std::vector<Segment>& phones, Utterance& heard) {
+void rateWords(const std::vector<Segment>& words, const std::vector<Segment>& phones,
+               bool (*isNumberWord)(std::string_view word), Utterance& heard) {
   bool any = false, anyNumber = false;
   double scoreGap = 0.0;
   int frames = 0;
@@ -157,7 +147,7 @@ void rateWords(const std::vector<Segment>& words, const std::vector<Segment>& ph
     frames += word.last - word.first + 1;
     heard.worstFit = any ? std::min(heard.worstFit, fit) : fit;
     any = true;
-    if (!isNumberWord(word.word)) continue;
+    if (!isNumberWord || !isNumberWord(word.word)) continue;
     heard.worstNumberFit = anyNumber ? std::min(heard.worstNumberFit, fit) : fit;
     anyNumber = true;
   }
@@ -391,7 +381,7 @@ class Decoder final : public PocketSphinxDecoder {
     heard.text = hypothesisText(words_);
     heard.checkText = hypothesisText(check_);
     std::vector<Segment> words = segments(words_);
-    rateWords(words, segments(phones_), heard);
+    rateWords(words, segments(phones_), settings_.isNumberWord, heard);
     heard.quietMs = static_cast<uint32_t>(quietFrames(words, paddedFrames) * 10 + pausedSamples * 1000 / kDecoderSampleRate);
     heard.hypothesis = heard.text;
     heard.spokenMs = static_cast<uint32_t>((samplesHeard_ - utteranceStart_) * 1000 / kDecoderSampleRate);
@@ -400,7 +390,7 @@ class Decoder final : public PocketSphinxDecoder {
     heard.rejected = !heard.text.empty() &&
                      (heard.worstNumberFit < settings_.minNumberFit || heard.phraseFit < settings_.minPhraseFit ||
                       heard.worstFit < settings_.minWordFit || heard.levelAboveEndDb < settings_.minLevelAboveEndDb);
-    heard.disagreed = numberWordsDisagree(heard.text, heard.checkText);
+    heard.disagreed = numberWordsDisagree(heard.text, heard.checkText, settings_.isNumberWord);
     if (heard.text.empty() || heard.rejected || (settings_.checkNumbers && heard.disagreed))
       heard.text = kUnrecognizedPhrase;
     // The next utterance starts with the next audio, so the phrase is handed over first.
@@ -523,9 +513,10 @@ std::unique_ptr<PocketSphinxDecoder> PocketSphinxDecoder::create(const std::stri
   return decoder;
 }
 
-bool numberWordsDisagree(const std::string& heard, const std::string& check) {
-  std::string numbers = numberWords(heard);
-  return !numbers.empty() && numbers != numberWords(check);
+bool numberWordsDisagree(const std::string& heard, const std::string& check,
+                         bool (*isNumberWord)(std::string_view word)) {
+  std::string numbers = numberWords(heard, isNumberWord);
+  return !numbers.empty() && numbers != numberWords(check, isNumberWord);
 }
 
 }  // namespace platform

@@ -37,6 +37,9 @@ struct DecoderSettings {
   // Ends a phrase the grammar could take further after the short silence
   // too, when it is whole (in the dispatcher's words); null for none.
   bool (*isWhole)(std::string_view phrase) = nullptr;
+  // The grammar's number words, whose fit and agreement decide whether a
+  // value is obeyed; null for none.
+  bool (*isNumberWord)(std::string_view word) = nullptr;
   // A hypothesis whose worst number word scores further below a free phone
   // loop than this (natural log per 10 ms frame) becomes unrecognised: a
   // wrong heading is worse than none. The recognition benchmark's floor
@@ -89,7 +92,8 @@ struct Utterance {
 // True when `heard` has number words and `check` does not have the same ones
 // in the same order: such a value is not obeyed. Phrases without numbers
 // never disagree.
-bool numberWordsDisagree(const std::string& heard, const std::string& check);
+bool numberWordsDisagree(const std::string& heard, const std::string& check,
+                         bool (*isNumberWord)(std::string_view word));
 
 class PocketSphinxDecoder {
  public:

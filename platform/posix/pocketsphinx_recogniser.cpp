@@ -123,6 +123,7 @@ std::unique_ptr<AudioListener> AudioListener::listen(const CrewHostApi& host, co
   listening->jsgf = jsgfGrammar(grammar);
   listening->settings = defaultDecoderSettings();
   listening->settings.isWhole = grammar.isWhole;
+  listening->settings.isNumberWord = grammar.isNumberWord;
   // Each 10 points above the default ask a tenth of a nat a frame more of the phrase's fit.
   listening->settings.minPhraseFit += (confidence - kDefaultConfidence) / 100.0;
   auto* owner = new std::shared_ptr<Listening>(listening);

@@ -15,6 +15,7 @@ namespace voice_tests {
 inline std::unique_ptr<platform::PocketSphinxDecoder> commandDecoder(std::string& error) {
   platform::DecoderSettings settings = platform::defaultDecoderSettings();
   settings.isWhole = voice::commandGrammar().isWhole;
+  settings.isNumberWord = voice::commandGrammar().isNumberWord;
   return platform::PocketSphinxDecoder::create(platform::jsgfGrammar(voice::commandGrammar()), settings, error);
 }
 

@@ -215,7 +215,8 @@ TEST(NumberWordsCheck, AValueIsObeyedOnlyWhenTheCheckHeardTheSameNumbers) {
       {"gear up", "", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(platform::numberWordsDisagree(c.heard, c.check), c.disagree) << c.heard << " / " << c.check;
+    EXPECT_EQ(platform::numberWordsDisagree(c.heard, c.check, voice::commandGrammar().isNumberWord), c.disagree)
+        << c.heard << " / " << c.check;
 }
 
 TEST_F(SpeechDecoderTest, SilenceAloneIsNoUtterance) {
