@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "audio/cue_catalogue.h"
 #include "audio/cue_words.h"
 #include "frame/crew_state.h"
 
@@ -82,9 +81,8 @@ bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, p
   const bool spanKnown = timing.known() && timing.beganMs <= now_ms && timing.endedMs <= timing.beganMs;
   const uint64_t began = spanKnown ? now_ms - timing.beganMs : 0;
   const uint64_t ended = spanKnown ? now_ms - timing.endedMs : 0;
-  auto heardIn = [&](const Speech& speech, std::size_t stream) {
-    bool overVoice = spanKnown && stream != static_cast<std::size_t>(audio::Stream::Effects) &&
-                     speech.startMs <= began + kPhraseOnsetMs && began <= speech.endMs &&
+  auto heardIn = [&](const Speech& speech) {
+    bool overVoice = spanKnown && speech.startMs <= began + kPhraseOnsetMs && began <= speech.endMs &&
                      ended <= speech.endMs + kOverCrewVoiceMs;
     return overVoice || (speech.startMs <= now_ms && now_ms <= speech.endMs + kOwnVoiceAfterMs &&
                          sounds(heardWords, wordsOf(speech.words)));
@@ -95,7 +93,7 @@ bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, p
     uint64_t lasts = audio::cueSpokenMs(line.name);
     std::string words = audio::cueWords(line.name);
     if (!line.queued) {
-      if (heardIn({words, line.atMs, line.atMs + lasts}, stream)) return true;
+      if (heardIn({words, line.atMs, line.atMs + lasts})) return true;
       continue;
     }
     Speech& speech = speaking[stream];
@@ -104,12 +102,12 @@ bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, p
       speech.endMs += lasts;
       continue;
     }
-    if (started[stream] && heardIn(speech, stream)) return true;
+    if (started[stream] && heardIn(speech)) return true;
     speech = {words, line.atMs, line.atMs + lasts};
     started[stream] = true;
   }
   for (std::size_t stream = 0; stream < kStreams; ++stream)
-    if (started[stream] && heardIn(speaking[stream], stream)) return true;
+    if (started[stream] && heardIn(speaking[stream])) return true;
   return false;
 }
 

@@ -15,9 +15,9 @@ namespace voice {
 
 // How long after a crew line ends the recogniser may still hand it over.
 constexpr uint64_t kOwnVoiceAfterMs = 1500;
-// A phrase that began while the crew was speaking and ended no later than
-// this after the crew fell silent was heard over the crew's voice: the
-// captain's own phrases start after the line they answer.
+// A phrase that began while the crew was speaking (or a chime or click was
+// playing) and ended no later than this after it fell silent was made of the
+// crew's own sound: the captain's own phrases start after the line they answer.
 constexpr uint64_t kOverCrewVoiceMs = 300;
 // How much earlier than the sound itself a recogniser may place a phrase's start.
 constexpr uint64_t kPhraseOnsetMs = 250;
@@ -30,7 +30,8 @@ bool soundsLike(std::string_view heard, std::string_view said);
 
 // Whether `heard`, handed over at `now_ms`, sounds like a line the crew's
 // recent lines place around that moment, or (when the recogniser gave its
-// `timing`) lies within one of the crew's or the cabin's lines. Lines queued
+// `timing`) lies within one of the crew's lines, the cabin's or a sound
+// effect's (a chime heard as a word). Lines queued
 // one after another on a stream are heard as one speech.
 bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, platform::PhraseTiming timing = {});
 

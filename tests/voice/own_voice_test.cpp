@@ -99,9 +99,9 @@ TEST(OwnVoice, ALineCountsFromItsStartTillOneAndAHalfSecondsAfterItsEnd) {
   }
 }
 
-// A phrase the recogniser says began while the crew spoke, and ended within
-// moments of the crew falling silent, is the crew's own voice whatever its
-// words; the captain's own phrases start after the line they answer.
+// A phrase the recogniser says began while the crew spoke (or a chime rang),
+// and ended within moments of it, is the crew's own voice whatever its words;
+// the captain's own phrases start after the line they answer.
 TEST(OwnVoice, APhraseHeardOverTheCrewsVoiceIsTheCrews) {
   constexpr int kCrew = 0, kEffects = 1, kCabin = 2;
   constexpr uint64_t kStart = 10000;
@@ -121,7 +121,7 @@ TEST(OwnVoice, APhraseHeardOverTheCrewsVoiceIsTheCrews) {
       {"placed a moment early by the recogniser", kCrew, kStart - voice::kPhraseOnsetMs, end, true, true},
       {"began before the line", kCrew, kStart - voice::kPhraseOnsetMs - 1, end + 100, true, false},
       {"began after the line", kCrew, end + 1, end + 300, true, false},
-      {"a sound effect is no voice", kEffects, kStart + 100, end + 100, true, false},
+      {"a chime heard as a word", kEffects, kStart + 100, end + 100, true, true},
       {"a phrase whose timing the recogniser does not give", kCrew, kStart + 100, end + 100, false, false},
   };
   constexpr uint64_t kHandOverMs = 250;  // after the phrase ended
