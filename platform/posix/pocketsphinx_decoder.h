@@ -54,7 +54,7 @@ struct DecoderSettings {
   double minPhraseFit = kDefaultMinPhraseFit;
   // A phrase with a word scoring further below the phone loop than this is
   // unrecognised: talk that shares a command's first words.
-  double minWordFit = -4.0;
+  double minWordFit = -5.0;
   // An utterance whose loudest tenth of a second stands less than this (dB)
   // above the audio that ended it is unrecognised: steady noise starting, or
   // a noise's swell after a phrase, is as loud after the "word" as in it.
