@@ -29,8 +29,7 @@ void BM_DecodeSpokenCommand(benchmark::State& state) {
   platform::DecoderSettings settings = platform::defaultDecoderSettings();
   settings.isWhole = voice::commandGrammar().isWhole;
   settings.isNumberWord = voice::commandGrammar().isNumberWord;
-  auto decoder =
-      platform::PocketSphinxDecoder::create(platform::jsgfGrammar(voice::commandGrammar()), settings, error);
+  auto decoder = platform::PocketSphinxDecoder::create(platform::jsgfGrammar(voice::commandGrammar()), settings, error);
   crewsim::Samples audio(crewsim::kSpeechSampleRate * 3 / 10, 0);
   crewsim::Samples speech;
   if (!decoder || !crewsim::synthesise("set altitude one zero thousand", "slt", 1.0, speech, error)) {

@@ -158,7 +158,8 @@ int flyScenario(const Scenario& scenario, const FlightOptions& options, Transcri
   }
   SpeakerTaps taps{&audio, &host};
   if (options.hearCrewDb) host.hearSpeakers(*options.hearCrewDb);
-  if (!options.audioFile.empty() || options.hearCrewDb) host.speakAudio(&SpeakerTaps::onMix, &taps, options.soundFolder);
+  if (!options.audioFile.empty() || options.hearCrewDb)
+    host.speakAudio(&SpeakerTaps::onMix, &taps, options.soundFolder);
   Subtitles subtitles;
   if (!options.subtitlesFile.empty()) transcript.observe([&subtitles](const Event& event) { subtitles.add(event); });
   host.linkAudio(options.rootFolder + "/" + kEngineLibrary + os::kLibrarySuffix, scenario.audioError);

@@ -220,7 +220,7 @@ class Host final : public TimeObserver {
   };
   std::deque<Speech> speech_;
   std::optional<double> speakersGain_;
-  std::deque<int16_t> speakers_;     // mixed, not yet heard
+  std::deque<int16_t> speakers_;    // mixed, not yet heard
   uint64_t microphoneSamples_ = 0;  // heard since the flight began, when it hears the speakers
   void feedMicrophone(uint64_t nowUs);
   void (*audioSink_)(void*, const int16_t*, int) = nullptr;

@@ -382,7 +382,8 @@ class Decoder final : public PocketSphinxDecoder {
     heard.checkText = hypothesisText(check_);
     std::vector<Segment> words = segments(words_);
     rateWords(words, segments(phones_), settings_.isNumberWord, heard);
-    heard.quietMs = static_cast<uint32_t>(quietFrames(words, paddedFrames) * 10 + pausedSamples * 1000 / kDecoderSampleRate);
+    heard.quietMs =
+        static_cast<uint32_t>(quietFrames(words, paddedFrames) * 10 + pausedSamples * 1000 / kDecoderSampleRate);
     heard.hypothesis = heard.text;
     heard.spokenMs = static_cast<uint32_t>((samplesHeard_ - utteranceStart_) * 1000 / kDecoderSampleRate);
     heard.levelAboveEndDb = 10 * std::log10(std::max(loudestLevel_, 1.0) / std::max(latestLevel_, 1.0));

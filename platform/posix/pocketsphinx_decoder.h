@@ -76,17 +76,17 @@ struct Utterance {
   // free phone loop's over the same frames, per frame; near 0 or above when
   // the word fits as well as any sounds do.
   double worstFit = 0.0;
-  double worstNumberFit = 0.0;  // among the number words; 0 when there are none
-  double phraseFit = 0.0;       // all the words together, per frame
+  double worstNumberFit = 0.0;   // among the number words; 0 when there are none
+  double phraseFit = 0.0;        // all the words together, per frame
   double levelAboveEndDb = 0.0;  // the loudest tenth of a second over the last one
   // From the utterance's first sound, and from its last word's end, to the
   // end of the audio that ended it.
   uint32_t spokenMs = 0;
   uint32_t quietMs = 0;
-  std::string hypothesis;       // what the search heard, before any rejection
-  bool rejected = false;        // heard, but a floor above refused it
-  std::string checkText;        // what the check search heard, or empty
-  bool disagreed = false;       // the check search heard other number words than the search
+  std::string hypothesis;  // what the search heard, before any rejection
+  bool rejected = false;   // heard, but a floor above refused it
+  std::string checkText;   // what the check search heard, or empty
+  bool disagreed = false;  // the check search heard other number words than the search
 };
 
 // True when `heard` has number words and `check` does not have the same ones

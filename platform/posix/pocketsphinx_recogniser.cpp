@@ -61,7 +61,7 @@ struct Listening {
   HostClock clock;
   std::string jsgf;
   DecoderSettings settings;
-  HandOver<int16_t, kAudioCapacity> audio;        // the host's thread to the decoding thread
+  HandOver<int16_t, kAudioCapacity> audio;       // the host's thread to the decoding thread
   HandOver<HeardText, kPhraseCapacity> phrases;  // the decoding thread to the gauge thread
   std::atomic<bool> stop{false};
   std::atomic<bool> finished{false};
@@ -116,8 +116,7 @@ void decodeAudio(void* arg) {
 
 }  // namespace
 
-std::unique_ptr<AudioListener> AudioListener::listen(const CrewHostApi& host, const Grammar& grammar,
-                                                     int confidence) {
+std::unique_ptr<AudioListener> AudioListener::listen(const CrewHostApi& host, const Grammar& grammar, int confidence) {
   if (!host.set_audio_input) return nullptr;
   auto listening = std::make_shared<Listening>(host);
   listening->jsgf = jsgfGrammar(grammar);

@@ -144,8 +144,8 @@ inline Flight runCrewsim(const std::string& crewsim, const std::string& module, 
   fs::path transcriptFile = folder / (stem + ".jsonl");
   fs::path errorFile = folder / (stem + ".err");
   std::string command = "cd '" + folder.string() + "' && '" + crewsim + "' run '" + scenario.string() + "' --module '" +
-                        module + "' " + options + " --transcript '" + transcriptFile.string() + "' 2>'" + errorFile.string() +
-                        "' >/dev/null";
+                        module + "' " + options + " --transcript '" + transcriptFile.string() + "' 2>'" +
+                        errorFile.string() + "' >/dev/null";
   Flight flight;
   int raw = std::system(command.c_str());
   flight.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -131,8 +131,7 @@ TEST(OwnVoice, APhraseHeardOverTheCrewsVoiceIsTheCrews) {
     state.CrewLines.record("us_fo_hydraulic_panel", c.stream, true, kStart);
     const uint64_t now = c.endedMs + kHandOverMs;
     platform::PhraseTiming timing;
-    if (c.timingKnown)
-      timing = {static_cast<uint32_t>(now - c.beganMs), static_cast<uint32_t>(now - c.endedMs)};
+    if (c.timingKnown) timing = {static_cast<uint32_t>(now - c.beganMs), static_cast<uint32_t>(now - c.endedMs)};
     EXPECT_EQ(voice::ownVoice(state, "abort abort", now, timing), c.own);
   }
 }

@@ -172,9 +172,10 @@ TEST_F(SpeechDecoderTest, AnUtteranceSaysWhenItBeganAndEnded) {
   Samples samples;
   silence(samples, 0.5);
   Samples speech = spoken("set heading two seven zero");
-  std::size_t firstSound = samples.size() + static_cast<std::size_t>(std::find_if(speech.begin(), speech.end(), loud) -
-                                                                     speech.begin());
-  std::size_t lastSound = samples.size() + static_cast<std::size_t>(speech.rend() - std::find_if(speech.rbegin(), speech.rend(), loud));
+  std::size_t firstSound =
+      samples.size() + static_cast<std::size_t>(std::find_if(speech.begin(), speech.end(), loud) - speech.begin());
+  std::size_t lastSound =
+      samples.size() + static_cast<std::size_t>(speech.rend() - std::find_if(speech.rbegin(), speech.rend(), loud));
   samples.insert(samples.end(), speech.begin(), speech.end());
   silence(samples, 1.0);
   platform::Utterance utterance;
