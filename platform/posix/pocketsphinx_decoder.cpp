@@ -154,12 +154,20 @@ void rateWords(const std::vector<Segment>& words, const std::vector<Segment>& ph
   heard.phraseFit = frames > 0 ? scoreGap / frames : 0.0;
 }
 
+// The words of `found`, fillers left out.
+std::vector<std::string> wordsOf(const std::vector<Segment>& found) {
+  std::vector<std::string> words;
+  for (const Segment& segment : found)
+    if (!isFiller(segment.word)) words.push_back(segment.word);
+  return words;
+}
+
 // Frames the search heard after the last word ended, less the quiet it was padded with.
-int quietFrames(const std::vector<Segment>& words, int paddedFrames) {
+int quietFrames(const std::vector<Segment>& found, int paddedFrames) {
   int lastWordEnd = -1, lastEnd = -1;
-  for (const Segment& word : words) {
-    lastEnd = std::max(lastEnd, word.last);
-    if (!isFiller(word.word)) lastWordEnd = word.last;
+  for (const Segment& segment : found) {
+    lastEnd = std::max(lastEnd, segment.last);
+    if (!isFiller(segment.word)) lastWordEnd = segment.last;
   }
   return lastWordEnd < 0 ? 0 : std::max(0, lastEnd - lastWordEnd - paddedFrames);
 }
@@ -328,20 +336,15 @@ class Decoder final : public PocketSphinxDecoder {
   // than the voice detector's before the utterance ends.
   bool pauseMayGoOn() {
     if (pausedSamples_ >= static_cast<std::size_t>(settings_.unfinishedPhraseFrames) * kSamplesPerFrame) return false;
-    std::vector<std::string> words = wordsSoFar();
-    fsg_model_t* grammar = ps_get_fsg(words_, kSearchName);
-    if (words.empty() || !grammar) return false;
-    PhraseState where = phraseState(grammar, words);
+    std::vector<std::string> words = wordsOf(segments(words_));
+    if (words.empty()) return false;
+    PhraseState where = whereWordsStand(words);
     return !where.whole && where.canGoOn;
   }
 
-  std::vector<std::string> wordsSoFar() {
-    std::vector<std::string> words;
-    for (ps_seg_t* seg = ps_seg_iter(words_); seg; seg = ps_seg_next(seg)) {
-      std::string word = ps_seg_word(seg);
-      if (!isFiller(word)) words.push_back(word.substr(0, word.find('(')));
-    }
-    return words;
+  PhraseState whereWordsStand(const std::vector<std::string>& words) {
+    fsg_model_t* grammar = ps_get_fsg(words_, kSearchName);
+    return grammar ? phraseState(grammar, words) : PhraseState{};
   }
 
   // A whole phrase the grammar cannot take further, or one whose value its
@@ -349,20 +352,11 @@ class Decoder final : public PocketSphinxDecoder {
   // long one, as a pilot pauses while reading a number ("set one one eight
   // point ... three").
   bool phraseIsOver() {
-    int lastWordEnd = -1, lastEnd = -1;
-    std::vector<std::string> words;
-    for (ps_seg_t* seg = ps_seg_iter(words_); seg; seg = ps_seg_next(seg)) {
-      int first = 0;
-      ps_seg_frames(seg, &first, &lastEnd);
-      std::string word = ps_seg_word(seg);
-      if (isFiller(word)) continue;
-      lastWordEnd = lastEnd;
-      words.push_back(word.substr(0, word.find('(')));
-    }
-    int silent = std::max(lastEnd - lastWordEnd, static_cast<int>(quietSamples_ / kSamplesPerFrame));
+    std::vector<Segment> found = segments(words_);
+    std::vector<std::string> words = wordsOf(found);
+    int silent = std::max(quietFrames(found, 0), static_cast<int>(quietSamples_ / kSamplesPerFrame));
     if (words.empty() || silent < settings_.finishedPhraseFrames) return false;
-    fsg_model_t* grammar = ps_get_fsg(words_, kSearchName);
-    PhraseState where = grammar ? phraseState(grammar, words) : PhraseState{};
+    PhraseState where = whereWordsStand(words);
     if (!where.whole) return false;
     if (!where.canGoOn) return true;
     if (!settings_.isWhole) return false;
