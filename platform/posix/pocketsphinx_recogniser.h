@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/host_api.h"
+#include "platform/speech_confidence.h"
 #include "platform/speech_recogniser.h"
 
 namespace platform {
@@ -17,8 +18,6 @@ struct Listening;
 // The decoding thread takes the audio in pieces this long and, while audio
 // flows, looks for the next one as often: a phrase's end is noticed within it.
 inline constexpr int kListeningPieceMs = 10;
-// The confidence setting that keeps the decoder's own phrase-fit floor.
-inline constexpr int kDefaultConfidence = 100;
 
 class AudioListener {
  public:

@@ -8,10 +8,12 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/grammar_builder.h"
+#include "platform/speech_confidence.h"
 #include "platform/speech_recogniser.h"
 
 namespace platform {
@@ -23,6 +25,8 @@ constexpr ULONGLONG kRecognitionInterest =
     eventBit(SPEI_RECOGNITION) | eventBit(SPEI_RESERVED1) | eventBit(SPEI_RESERVED2);
 constexpr int kTextBytes = 260;
 constexpr const char* kUnrecognized = "<Unrecognized>";
+// The recogniser property below which a whole phrase's confidence (0-100) is rejected.
+constexpr const wchar_t* kRejectionThreshold = L"CFGConfidenceRejectionThreshold";
 
 template <class T>
 void releaseInto(T*& object) {
@@ -160,11 +164,17 @@ class SapiRecogniser final : public SpeechRecogniser {
 
   int32_t loadGrammar(const Grammar& grammar, uint16_t language_id) override {
     if (!speaks(language_id)) return kFailed;
+    applyConfidence();
     SapiGrammarBuilder builder(*grammar_);
     return buildGrammar(grammar, language_id, builder);
   }
 
   int32_t activateRule(uint32_t rule_id) override { return grammar_->SetRuleIdState(rule_id, SPRS_ACTIVE); }
+
+  void setConfidence(int setting) override {
+    confidence_ = setting;
+    confidenceApplied_ = false;
+  }
 
   bool nextPhrase(std::string& phrase) override {
     if (!context_) return false;
@@ -184,6 +194,7 @@ class SapiRecogniser final : public SpeechRecogniser {
         else
           phrase = kUnrecognized;
         CoTaskMemFree(text);
+        if (result && ratedLow(*result)) phrase = kUnrecognized;
         // The tick count at which the utterance began, and its length in 100 ns.
         SPRECORESULTTIMES times{};
         timing_ = {};
@@ -212,6 +223,27 @@ class SapiRecogniser final : public SpeechRecogniser {
   }
 
  private:
+  // The setting scales the recogniser's own rejection threshold, once per
+  // recogniser; a recogniser without one has its low-rated phrases refused
+  // instead when the setting is warier than its own.
+  void applyConfidence() {
+    if (confidenceApplied_ || !recognizer_) return;
+    confidenceApplied_ = true;
+    thresholdSet_ = false;
+    LONG own = -1;
+    if (FAILED(recognizer_->GetPropertyNum(kRejectionThreshold, &own))) return;
+    if (std::optional<int> threshold = rejectionThreshold(own, confidence_))
+      thresholdSet_ = SUCCEEDED(recognizer_->SetPropertyNum(kRejectionThreshold, *threshold));
+  }
+
+  bool ratedLow(ISpRecoResult& result) const {
+    if (thresholdSet_ || !refusesLowConfidence(confidence_)) return false;
+    SPPHRASE* heard = nullptr;
+    bool low = SUCCEEDED(result.GetPhrase(&heard)) && heard && heard->Rule.Confidence == SP_LOW_CONFIDENCE;
+    CoTaskMemFree(heard);
+    return low;
+  }
+
   // Whether the recogniser's token lists `language_id` among its languages ("409;9").
   bool speaks(uint16_t language_id) {
     ISpObjectToken* token = nullptr;
@@ -241,6 +273,9 @@ class SapiRecogniser final : public SpeechRecogniser {
   ISpAudio* audio_ = nullptr;
   bool comStarted_ = false;
   PhraseTiming timing_;
+  int confidence_ = kDefaultConfidence;
+  bool confidenceApplied_ = false;
+  bool thresholdSet_ = false;  // the recogniser took the setting's threshold
 };
 
 }  // namespace
