@@ -44,6 +44,8 @@ constexpr int kSettlingSeconds = 2;
 constexpr std::size_t kVoiceOnsetSamples = kDecoderSampleRate / 5;
 // Frames of 10 ms over which the level is measured.
 constexpr std::size_t kLevelFrames = 10;
+// Tenths of a second over which the quietest level is the noise.
+constexpr std::size_t kPastLevels = 30;
 // The noise floor's low pass: its corner near 900 Hz at 16 kHz, and the gain
 // that keeps the filtered noise at the floor's RMS.
 constexpr double kNoisePole = 0.7;
@@ -308,7 +310,7 @@ class Decoder final : public PocketSphinxDecoder {
   }
 
   // The audio's level a tenth of a second at a time: the loudest since the
-  // last utterance ended, and the latest.
+  // last utterance ended, the latest, and those of the last few seconds.
   void measureLevel(const int16_t* samples, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
       frameEnergy_ += static_cast<double>(samples[i]) * samples[i];
@@ -319,6 +321,7 @@ class Decoder final : public PocketSphinxDecoder {
       double latest = 0;
       for (double energy : recentEnergy_) latest += energy;
       latestLevel_ = latest / recentEnergy_.size();
+      if (recentAt_ % kLevelFrames == 0) pastLevels_[recentAt_ / kLevelFrames % pastLevels_.size()] = latestLevel_;
       if (recentAt_ >= recentEnergy_.size()) loudestLevel_ = std::max(loudestLevel_, latestLevel_);
     }
   }
@@ -356,6 +359,10 @@ class Decoder final : public PocketSphinxDecoder {
     std::vector<std::string> words = wordsOf(found);
     int silent = std::max(quietFrames(found, 0), static_cast<int>(quietSamples_ / kSamplesPerFrame));
     if (words.empty() || silent < settings_.finishedPhraseFrames) return false;
+    // In steady noise the search takes a pause for silence while the audio
+    // is as loud as in the words: the captain may still be speaking.
+    bool noisy = *std::min_element(pastLevels_.begin(), pastLevels_.end()) >= kQuietRms * kQuietRms;
+    if (noisy && levelAboveLatestDb() < settings_.minLevelAboveEndDb) return false;
     PhraseState where = whereWordsStand(words);
     if (!where.whole) return false;
     if (!where.canGoOn) return true;
@@ -363,6 +370,11 @@ class Decoder final : public PocketSphinxDecoder {
     std::string said;
     for (const std::string& word : words) said += (said.empty() ? "" : " ") + word;
     return settings_.isWhole(dispatcherText(said));
+  }
+
+  // The loudest tenth of a second since the last utterance over the latest.
+  double levelAboveLatestDb() const {
+    return 10 * std::log10(std::max(loudestLevel_, 1.0) / std::max(latestLevel_, 1.0));
   }
 
   bool endUtterance(Utterance& heard, int paddedFrames = 0) {
@@ -380,7 +392,7 @@ class Decoder final : public PocketSphinxDecoder {
         static_cast<uint32_t>(quietFrames(words, paddedFrames) * 10 + pausedSamples * 1000 / kDecoderSampleRate);
     heard.hypothesis = heard.text;
     heard.spokenMs = static_cast<uint32_t>((samplesHeard_ - utteranceStart_) * 1000 / kDecoderSampleRate);
-    heard.levelAboveEndDb = 10 * std::log10(std::max(loudestLevel_, 1.0) / std::max(latestLevel_, 1.0));
+    heard.levelAboveEndDb = levelAboveLatestDb();
     loudestLevel_ = latestLevel_;
     heard.rejected = !heard.text.empty() &&
                      (heard.worstNumberFit < settings_.minNumberFit || heard.phraseFit < settings_.minPhraseFit ||
@@ -420,6 +432,9 @@ class Decoder final : public PocketSphinxDecoder {
   std::size_t frameSamples_ = 0;
   double latestLevel_ = 0.0;   // mean square of the last kLevelFrames
   double loudestLevel_ = 0.0;  // since the last utterance ended
+  // The level of each tenth of a second of the last few seconds: the quietest
+  // is the noise under the words.
+  std::array<double, kPastLevels> pastLevels_{};
 };
 
 // Our dictionary: "word PHONE PHONE ..." a line, "#" comments.

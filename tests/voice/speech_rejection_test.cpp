@@ -88,6 +88,17 @@ TEST_F(SpeechRejectionTest, CommandsInNoiseAreObeyedOnceAndTheNoiseAfterThemNeve
   EXPECT_EQ(obeyed(samples), (std::vector<std::string>{"five point five units", "one tea please"}));
 }
 
+// In loud steady noise a pause the noise fills is no end of the phrase: the
+// search took the pause after "set" for silence and heard "checked", then the
+// rest of the command on its own.
+TEST_F(SpeechRejectionTest, APauseLoudNoiseFillsDoesNotSplitACommand) {
+  Samples samples(crewsim::kSpeechSampleRate * 3, 0);
+  Samples command = spoken("set course on your side two four zero", "rms");
+  samples.insert(samples.end(), command.begin(), command.end());
+  crewsim::mixNoise(samples, *noise_, 0, crewsim::speechRms(command, kSpeechLevel), 5.0);
+  EXPECT_EQ(obeyed(samples), std::vector<std::string>{"set course on your side two four zero"});
+}
+
 // Noise starting after silence, with nobody speaking, is no phrase.
 TEST_F(SpeechRejectionTest, NoiseStartingAfterSilenceIsNoPhrase) {
   Samples samples(crewsim::kSpeechSampleRate, 0);
