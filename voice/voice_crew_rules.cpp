@@ -3,6 +3,7 @@
 #include "crew/monitor/monitor_engine.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
+#include "voice/voice_gear_flaps.h"
 
 namespace voice {
 namespace {
@@ -37,7 +38,7 @@ void rolloutEnd(S& s) { crew::monitor::runRules(s, kRolloutEndRule); }
 
 // The gear and flap calls in flight come first in the pass.
 void deicePass(S& s) {
-  if (!crew::flows::runBlocks(s, crew::flows::voiceGearAndFlapBlocks())) return;
+  if (!crew::flows::runBlocks(s, gearAndFlapBlocks())) return;
   crew::flows::runBlocks(s, crew::flows::voiceDeiceBlocks());
 }
 

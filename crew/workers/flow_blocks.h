@@ -36,8 +36,6 @@ void panelCrewEndOfFlight(CrewState& state);
 // that hears its captain.
 std::span<const Block> buttonDeiceBlocks();
 std::span<const Block> voiceDeiceBlocks();
-// The voice crew's gear and flap calls in flight, at the head of its de-ice pass.
-std::span<const Block> voiceGearAndFlapBlocks();
 
 // Engine-start pass: false when a pause was abandoned.
 bool startEngineOne(CrewState& state);

@@ -3,12 +3,17 @@
 // gear retracted, and the flap lever to the setting called, with the
 // approach calls of flaps one and the landing checklist the first officer
 // held open for the flaps.
+#include "voice/voice_gear_flaps.h"
+
 #include "audio/cue_names.h"
-#include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 
-namespace crew::flows {
+namespace voice {
 namespace {
+
+using namespace crew::flows;
+namespace approach = crew::approach;
+namespace gear_up = crew::gear_up;
 
 using S = CrewState;
 namespace sdk = aircraft::sdk;
@@ -78,6 +83,6 @@ constexpr Block kGearAndFlaps[] = {
 
 }  // namespace
 
-std::span<const Block> voiceGearAndFlapBlocks() { return kGearAndFlaps; }
+std::span<const crew::flows::Block> gearAndFlapBlocks() { return kGearAndFlaps; }
 
-}  // namespace crew::flows
+}  // namespace voice
