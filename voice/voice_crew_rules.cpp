@@ -3,6 +3,7 @@
 #include "crew/monitor/monitor_engine.h"
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
+#include "voice/voice_deice.h"
 #include "voice/voice_gear_flaps.h"
 
 namespace voice {
@@ -39,7 +40,7 @@ void rolloutEnd(S& s) { crew::monitor::runRules(s, kRolloutEndRule); }
 // The gear and flap calls in flight come first in the pass.
 void deicePass(S& s) {
   if (!crew::flows::runBlocks(s, gearAndFlapBlocks())) return;
-  crew::flows::runBlocks(s, crew::flows::voiceDeiceBlocks());
+  crew::flows::runBlocks(s, deiceBlocks());
 }
 
 // The dialogue words; the phase, taxi flaps and landing-flaps wait carry

@@ -32,10 +32,8 @@ void endOfFlightReset(CrewState& state);
 // The panel crew's part of it: the phase goes back to none.
 void panelCrewEndOfFlight(CrewState& state);
 
-// De-ice, bleed and ground-service pass of the panel crew and of the crew
-// that hears its captain.
+// De-ice, bleed and ground-service pass of the panel crew.
 std::span<const Block> buttonDeiceBlocks();
-std::span<const Block> voiceDeiceBlocks();
 
 // Engine-start pass: false when a pause was abandoned.
 bool startEngineOne(CrewState& state);
