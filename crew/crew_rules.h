@@ -50,6 +50,8 @@ struct CrewRules {
   const char* lowestAutobrakeText;
   // The monitor's first rule each frame; may be null.
   void (*rolloutEnd)(CrewState&);
+  // The monitor's rules once the aircraft is parked after landing.
+  void (*parking)(CrewState&);
   // The de-ice worker's pass.
   void (*deicePass)(CrewState&);
   // The crew's own words at the end of a flight, after the shared reset.

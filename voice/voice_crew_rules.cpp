@@ -37,6 +37,34 @@ constexpr crew::monitor::Rule kRolloutEndRule[] = {
 
 void rolloutEnd(S& s) { crew::monitor::runRules(s, kRolloutEndRule); }
 
+// Parked once the after-landing clean-up is done: the parking brake opens the
+// shutdown checklist; the engines' stop follows.
+bool parked(const S& s) { return descending(s) && onGround(s); }
+
+// clang-format off
+constexpr crew::monitor::Rule kParkingRules[] = {
+    {crew::monitor::kUnlatched,
+     [](const S& s) {
+       return parked(s) && s.CrewPhase == phase::kVoicePreShutdown && s.Token323 != 0 && s.ArrivalStage == 0;
+     }, {},
+     [](S& s) {
+       s.ParkingItemsRequest = 1;
+       s.ArrivalStage = 1;
+       s.FoActionShown = 1;
+       s.CabinCallPending = 0;
+       s.VoiceItem = 0;
+       s.CrewPhase = phase::kVoiceShutdownChecklist;
+     },
+     nullptr},
+    {crew::monitor::kUnlatched,
+     [](const S& s) {
+       return parked(s) && s.CrewPhase == phase::kVoiceShutdownChecklist && s.Token130 == 0 && s.ArrivalStage == 1;
+     }, {}, [](S& s) { s.ArrivalStage = 2; }, &S::ShutdownFlowRequest},
+};
+// clang-format on
+
+void parking(S& s) { crew::monitor::runRules(s, kParkingRules); }
+
 // The gear and flap calls in flight come first in the pass.
 void deicePass(S& s) {
   if (!crew::flows::runBlocks(s, gearAndFlapBlocks())) return;
@@ -82,6 +110,7 @@ const crew::CrewRules kVoiceCrewRules = {
     .taxiTimerDue = &taxiTimerDue,
     .lowestAutobrakeText = "OFF - MAN BKG",
     .rolloutEnd = &rolloutEnd,
+    .parking = &parking,
     .deicePass = &deicePass,
     .endOfFlight = &endOfFlight,
 };

@@ -97,20 +97,17 @@ constexpr Rule kStarterCutout[] = {
 };
 // clang-format on
 
-bool parkedAfterLanding(const CrewState& s) {
-  return s.Rules->panelSteps && s.ChecklistLine > 61 && descending(s) && onGround(s);
-}
-
-// A crew without the panel's checklist line parks once the after-landing clean-up is done.
-bool voiceParked(const CrewState& s) { return !s.Rules->panelSteps && descending(s) && onGround(s); }
+bool parkedAfterLanding(const CrewState& s) { return s.ChecklistLine > 61 && descending(s) && onGround(s); }
 
 // clang-format off
-constexpr Rule kArrivalEvents[] = {
+constexpr Rule kApuOnlineReport[] = {
     // G8
     {kUnlatched,
      [](const CrewState& s) { return s.ApuOnlineReportPending == 1 && s.Aircraft.get(sdk::ApuOnline) == 1; },
      {{audio::fo(cues::fo_apu_is_online)}}, [](CrewState& s) { s.ApuOnlineReportPending = 0; },
      nullptr},
+};
+constexpr Rule kPanelParking[] = {
     // G9: parking brake set, then engines stopped.
     {kUnlatched,
      [](const CrewState& s) { return parkedAfterLanding(s) && s.Token323 != 0 && s.ArrivalStage == 0; }, {},
@@ -123,24 +120,6 @@ constexpr Rule kArrivalEvents[] = {
      nullptr},
     {kUnlatched, [](const CrewState& s) { return parkedAfterLanding(s) && s.Token130 == 0 && s.ArrivalStage == 1; },
      {}, [](CrewState& s) { s.ArrivalStage = 2; }, &CrewState::ShutdownFlowRequest},
-    // The voice crew's parking brake opens the shutdown checklist; the engines' stop follows.
-    {kUnlatched,
-     [](const CrewState& s) {
-       return voiceParked(s) && s.CrewPhase == phase::kVoicePreShutdown && s.Token323 != 0 && s.ArrivalStage == 0;
-     }, {},
-     [](CrewState& s) {
-       s.ParkingItemsRequest = 1;
-       s.ArrivalStage = 1;
-       s.FoActionShown = 1;
-       s.CabinCallPending = 0;
-       s.VoiceItem = 0;
-       s.CrewPhase = phase::kVoiceShutdownChecklist;
-     },
-     nullptr},
-    {kUnlatched,
-     [](const CrewState& s) {
-       return voiceParked(s) && s.CrewPhase == phase::kVoiceShutdownChecklist && s.Token130 == 0 && s.ArrivalStage == 1;
-     }, {}, [](CrewState& s) { s.ArrivalStage = 2; }, &CrewState::ShutdownFlowRequest},
 };
 // clang-format on
 
@@ -325,7 +304,12 @@ void deiceTalk(CrewState& s) {
   readyForDeicing(s);
 }
 
-void arrivalEvents(CrewState& s) { runRules(s, kArrivalEvents); }
+void arrivalEvents(CrewState& s) {
+  runRules(s, kApuOnlineReport);
+  s.Rules->parking(s);
+}
+
+void panelParking(CrewState& s) { runRules(s, kPanelParking); }
 
 // G10: one step a simulator minute while the countdown runs.
 void departureCountdown(CrewState& s) {

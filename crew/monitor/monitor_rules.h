@@ -28,7 +28,8 @@ void starterCutout(CrewState& s);         // G2
 void pushbackComplete(CrewState& s);      // G3
 void fuelReadOut(CrewState& s);           // G4
 void deiceTalk(CrewState& s);             // G5 to G7
-void arrivalEvents(CrewState& s);         // G8, G9
+void arrivalEvents(CrewState& s);         // G8, then the crew's parking rules
+void panelParking(CrewState& s);          // G9: the panel crew's parking rules
 void departureCountdown(CrewState& s);    // G10
 void departureTimeline(CrewState& s);     // G11
 

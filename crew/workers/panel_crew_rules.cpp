@@ -27,6 +27,7 @@ const CrewRules kPanelCrewRules = {
     .taxiTimerDue = &monitor::panelTaxiTimerDue,
     .lowestAutobrakeText = nullptr,
     .rolloutEnd = nullptr,
+    .parking = &monitor::panelParking,
     .deicePass = &panelCrewDeicePass,
     .endOfFlight = &flows::panelCrewEndOfFlight,
 };
