@@ -4,6 +4,7 @@
 #include "crew/workers/flow_blocks.h"
 #include "frame/crew_state.h"
 #include "voice/radio_frequencies.h"
+#include "voice/voice_cabin_call.h"
 
 namespace voice {
 namespace {
@@ -84,7 +85,9 @@ void foActionPass(CrewState& state) {
   if (!runBlocks(state, kCabinService)) return;
   if (!runShownBlocks(state, climbEventBlocks())) return;
   audio::bindCrewStream(state);
-  if (!runBlocks(state, departureServiceBlocks())) return;
+  if (!runBlocks(state, doorServiceBlocks())) return;
+  if (!cabinCall(state)) return;
+  if (!runBlocks(state, pushbackServiceBlocks())) return;
   if (!runShownBlocks(state, departureFlowBlocks())) return;
   if (!runSingleCommands(state)) return;
   if (!runShownBlocks(state, afterTakeoffBlocks())) return;

@@ -15,7 +15,8 @@ namespace crew::flows {
 // First-officer flow pass.
 std::span<const Block> cabinReportBlocks();       // cabin-ready report, ramp doors
 std::span<const Block> climbEventBlocks();        // pressure, bleeds after takeoff, FMC events
-std::span<const Block> departureServiceBlocks();  // doors, cabin call, pushback, tow pin
+std::span<const Block> doorServiceBlocks();       // doors; the crew's cabin call follows
+std::span<const Block> pushbackServiceBlocks();   // end of the pushback, tow pin
 std::span<const Block> departureFlowBlocks();     // power-up to the before-takeoff flow
 std::span<const Block> gearAndModeBlocks();       // gear up, gear retracted, autopilot modes
 std::span<const Block> afterTakeoffBlocks();      // after-takeoff flow to the 10,000 ft climb items
@@ -27,6 +28,10 @@ std::span<const Block> parkingBlocks();           // taxi light off to securing
 // Takes the minimums from the aircraft's minimums selector, unless the
 // approach flies to the captain's own.
 void updateMinimums(CrewState& state);
+// The panel crew's cabin call: the flight attendant dialog opens for the
+// captain's order. False when a stop abandoned it.
+bool panelCabinCall(CrewState& state);
+
 // Readies the crew for the next sector at the end of the shutdown flow.
 void endOfFlightReset(CrewState& state);
 // The panel crew's part of it: the phase goes back to none.

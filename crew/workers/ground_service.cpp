@@ -24,12 +24,7 @@ bool externalAirPushbackDue(const S& s) { return s.ExternalAirPushbackRequest ==
 bool boardingDoorsDue(const S& s) { return s.BoardingDoorsRequest == 1; }
 bool doorsCloseDue(const S& s) { return s.DoorsCloseRequest == 1; }
 bool cabinCallDue(const S& s) {
-  return s.Rules->panelSteps && s.CabinCallPending == 1 && s.CabinCallBusy == 0 &&
-         s.ChecklistLine <= line::kLandingCleared;
-}
-bool voiceCabinCallDue(const S& s) {
-  return !s.Rules->panelSteps && s.CabinCallPending == 1 && s.CabinCallBusy == 0 &&
-         s.CrewPhase < phase::kVoicePreShutdown;
+  return s.CabinCallPending == 1 && s.CabinCallBusy == 0 && s.ChecklistLine <= line::kLandingCleared;
 }
 bool pushbackFinishedDue(const S& s) { return s.PushbackState == pushback::kTurnComplete; }
 bool pinRightDue(const S& s) { return s.PinRightRequest == 1; }
@@ -132,14 +127,6 @@ constexpr Step kCabinCall[] = {
     set(&S::CabinCallPending, 0), set(&S::CabinCallBusy, 0),
 };
 // clang-format on
-// The voice crew's attendant comes to the flight deck and takes the order by voice.
-// clang-format off
-constexpr Step kVoiceCabinCall[] = {
-    set(&S::DrinksState, 0), set(&S::MealState, 0), set(&S::CabinCallBusy, 1), set(&S::AttendantPresent, 1),
-    wait(5000), fo(cues::yes), wait(1000),
-    set(&S::CabinCallPending, 0), set(&S::CabinCallBusy, 0),
-};
-// clang-format on
 // clang-format off
 constexpr Step kPushbackCompletion[] = {
     wait(10000), setFloat(&S::PushbackState, pushback::kTugClear),
@@ -219,17 +206,15 @@ constexpr Step kSecuring[] = {
 
 static_assert(groupsBalanced(kCabinReady) && groupsBalanced(kRampDoors) && groupsBalanced(kBoardingDoors) &&
               groupsBalanced(kDoorsClose) && groupsBalanced(kCabinCall) && groupsBalanced(kAfterLanding) &&
-              groupsBalanced(kParkingItems) && groupsBalanced(kShutdown) && groupsBalanced(kSecuring) &&
-              groupsBalanced(kVoiceCabinCall));
+              groupsBalanced(kParkingItems) && groupsBalanced(kShutdown) && groupsBalanced(kSecuring));
 
 constexpr Block kCabinReport[] = {{cabinReadyDue, kCabinReady}, {rampDoorsDue, kRampDoors}};
 // clang-format off
-constexpr Block kDepartureService[] = {
-    {externalAirPushbackDue, kExternalAirPushback}, {boardingDoorsDue, kBoardingDoors},
-    {doorsCloseDue, kDoorsClose},                   {cabinCallDue, kCabinCall},
-    {voiceCabinCallDue, kVoiceCabinCall},
-    {pushbackFinishedDue, kPushbackCompletion},     {pinRightDue, kPinRight},
+constexpr Block kDoorService[] = {
+    {externalAirPushbackDue, kExternalAirPushback}, {boardingDoorsDue, kBoardingDoors}, {doorsCloseDue, kDoorsClose},
 };
+constexpr Block kCabinCallService[] = {{cabinCallDue, kCabinCall}};
+constexpr Block kPushbackService[] = {{pushbackFinishedDue, kPushbackCompletion}, {pinRightDue, kPinRight}};
 // clang-format on
 // clang-format off
 constexpr Block kArrival[] = {
@@ -241,7 +226,9 @@ constexpr Block kArrival[] = {
 }  // namespace
 
 std::span<const Block> cabinReportBlocks() { return kCabinReport; }
-std::span<const Block> departureServiceBlocks() { return kDepartureService; }
+std::span<const Block> doorServiceBlocks() { return kDoorService; }
+bool panelCabinCall(CrewState& state) { return runBlocks(state, kCabinCallService); }
+std::span<const Block> pushbackServiceBlocks() { return kPushbackService; }
 std::span<const Block> arrivalBlocks() { return kArrival; }
 static_assert(kArrival[0].due == afterLandingDue);
 std::span<const Block> afterLandingBlocks() { return std::span(kArrival).first(1); }

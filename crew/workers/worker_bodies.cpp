@@ -16,7 +16,9 @@ void foFlowPass(CrewState& state) {
   if (!runBlocks(state, cabinReportBlocks())) return;
   if (!runBlocks(state, climbEventBlocks())) return;
   audio::bindCrewStream(state);
-  if (!runBlocks(state, departureServiceBlocks())) return;
+  if (!runBlocks(state, doorServiceBlocks())) return;
+  if (!panelCabinCall(state)) return;
+  if (!runBlocks(state, pushbackServiceBlocks())) return;
   if (!runBlocks(state, departureFlowBlocks())) return;
   if (!runBlocks(state, gearAndModeBlocks())) return;
   if (!runBlocks(state, afterTakeoffBlocks())) return;
