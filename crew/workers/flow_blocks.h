@@ -13,17 +13,17 @@ struct CrewState;
 namespace crew::flows {
 
 // First-officer flow pass.
-std::span<const Block> cabinReportBlocks();       // cabin-ready report, ramp doors
-std::span<const Block> climbEventBlocks();        // pressure, bleeds after takeoff, FMC events
-std::span<const Block> doorServiceBlocks();       // doors; the crew's cabin call follows
-std::span<const Block> pushbackServiceBlocks();   // end of the pushback, tow pin
-std::span<const Block> departureFlowBlocks();     // power-up to the before-takeoff flow
-std::span<const Block> gearAndModeBlocks();       // gear up, gear retracted, autopilot modes
-std::span<const Block> afterTakeoffBlocks();      // after-takeoff flow to the 10,000 ft climb items
-std::span<const Block> approachBlocks();          // descent checklist to landing flaps
-std::span<const Block> arrivalBlocks();           // after landing to securing
-std::span<const Block> afterLandingBlocks();      // the after-landing flow alone
-std::span<const Block> parkingBlocks();           // taxi light off to securing
+std::span<const Block> cabinReportBlocks();      // cabin-ready report, ramp doors
+std::span<const Block> climbEventBlocks();       // pressure, bleeds after takeoff, FMC events
+std::span<const Block> doorServiceBlocks();      // doors; the crew's cabin call follows
+std::span<const Block> pushbackServiceBlocks();  // end of the pushback, tow pin
+std::span<const Block> departureFlowBlocks();    // power-up to the before-takeoff flow
+std::span<const Block> gearAndModeBlocks();      // gear up, gear retracted, autopilot modes
+std::span<const Block> afterTakeoffBlocks();     // after-takeoff flow to the 10,000 ft climb items
+std::span<const Block> approachBlocks();         // descent checklist to landing flaps
+std::span<const Block> arrivalBlocks();          // after landing to securing
+std::span<const Block> afterLandingBlocks();     // the after-landing flow alone
+std::span<const Block> parkingBlocks();          // taxi light off to securing
 
 // Takes the minimums from the aircraft's minimums selector, unless the
 // approach flies to the captain's own.
