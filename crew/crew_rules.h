@@ -52,6 +52,8 @@ struct CrewRules {
   void (*rolloutEnd)(CrewState&);
   // The monitor's rules once the aircraft is parked after landing.
   void (*parking)(CrewState&);
+  // The before-taxi flow's takeoff flaps; false when a stop abandoned them.
+  bool (*takeoffFlapsBeforeTaxi)(CrewState&);
   // The de-ice worker's pass.
   void (*deicePass)(CrewState&);
   // The crew's own words at the end of a flight, after the shared reset.

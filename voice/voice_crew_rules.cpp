@@ -5,6 +5,7 @@
 #include "frame/crew_state.h"
 #include "voice/voice_deice.h"
 #include "voice/voice_gear_flaps.h"
+#include "voice/voice_taxi_flaps.h"
 
 namespace voice {
 namespace {
@@ -111,6 +112,7 @@ const crew::CrewRules kVoiceCrewRules = {
     .lowestAutobrakeText = "OFF - MAN BKG",
     .rolloutEnd = &rolloutEnd,
     .parking = &parking,
+    .takeoffFlapsBeforeTaxi = &takeoffFlapsBeforeTaxi,
     .deicePass = &deicePass,
     .endOfFlight = &endOfFlight,
 };

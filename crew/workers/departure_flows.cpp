@@ -47,17 +47,6 @@ bool fdBothSwitches(const S& s) { return word(s, sdk::StateWord2080) == 0; }
 bool bleedsOffAtTakeoff(const S& s) { return s.TakeoffBleedsOption < 1; }
 bool apuBleedOn(const S& s) { return word(s, sdk::StateWord1528) == 2; }
 
-// The takeoff flaps come from the captain's taxi call where there is no
-// checklist line to set them, otherwise from the FMC.
-bool flapsFromTaxiCall(const S& s) { return !s.Rules->panelSteps; }
-bool flapsFromFmc(const S& s) { return s.Rules->panelSteps; }
-// The taxi flaps called: 0 is the flaps movement check of "leave the flaps up".
-template <int Degrees>
-bool taxiFlaps(const S& s) {
-  return s.TaxiFlaps == Degrees;
-}
-bool taxiFlapsCalled(const S& s) { return s.TaxiFlaps != 0; }
-
 template <int Degrees>
 bool fmcTakeoffFlaps(const S& s) {
   return word(s, sdk::TakeoffFlaps) == Degrees;
@@ -146,34 +135,31 @@ constexpr Step kBeforeStart[] = {
 };
 // clang-format on
 
+// The panel crew's takeoff flaps before taxi come from the FMC, or are
+// deferred to the runway after the flaps movement check.
+// clang-format off
+constexpr Step kFmcTakeoffFlaps[] = {
+    when(coldWeatherTakeoff), wait(3500), fo(cues::fo_flaps_movement_check), wait(2000), cmd(aircraft::cmd::kFlaps40, 30000),
+        cmd(aircraft::cmd::kFlapsUp, 1000), end(),
+    when(normalFlaps),
+        when(fmcTakeoffFlaps<1>), cmd(aircraft::cmd::kFlaps1, 4000), end(),
+        when(fmcTakeoffFlaps<2>), cmd(aircraft::cmd::kFlaps2, 6000), end(),
+        when(fmcTakeoffFlaps<5>), cmd(aircraft::cmd::kFlaps5, 8000), end(),
+        when(fmcTakeoffFlaps<10>), cmd(aircraft::cmd::kFlaps10, 11000), end(),
+        when(fmcTakeoffFlaps<15>), cmd(aircraft::cmd::kFlaps15, 14000), end(),
+        when(fmcTakeoffFlaps<25>), cmd(aircraft::cmd::kFlaps25, 17000), end(),
+        when(fmcTakeoffFlapsUnknown), cmd(aircraft::cmd::kFlaps5, 8000), end(),
+        fo(cues::fo_takeoff_flaps_set),
+    end(),
+};
+// clang-format on
+static_assert(groupsBalanced(kFmcTakeoffFlaps));
+
+bool setTakeoffFlapsBeforeTaxi(S& s) { return s.Rules->takeoffFlapsBeforeTaxi(s); }
+
 // clang-format off
 constexpr Step kBeforeTaxi[] = {
-    wait(1000),
-    when(flapsFromTaxiCall),
-        when(taxiFlaps<0>), wait(3500), fo(cues::fo_flaps_movement_check), wait(2000),
-            cmd(aircraft::cmd::kFlaps40, 30000), cmd(aircraft::cmd::kFlapsUp, 1000), end(),
-        when(taxiFlaps<1>), cmd(aircraft::cmd::kFlaps1, 4000), end(),
-        when(taxiFlaps<2>), cmd(aircraft::cmd::kFlaps2, 6000), end(),
-        when(taxiFlaps<5>), cmd(aircraft::cmd::kFlaps5, 8000), end(),
-        when(taxiFlaps<10>), cmd(aircraft::cmd::kFlaps10, 11000), end(),
-        when(taxiFlaps<15>), cmd(aircraft::cmd::kFlaps15, 14000), end(),
-        when(taxiFlaps<25>), cmd(aircraft::cmd::kFlaps25, 17000), end(),
-        when(taxiFlapsCalled), fo(cues::fo_takeoff_flaps_set), end(),
-    end(),
-    when(flapsFromFmc),
-        when(coldWeatherTakeoff), wait(3500), fo(cues::fo_flaps_movement_check), wait(2000), cmd(aircraft::cmd::kFlaps40, 30000),
-            cmd(aircraft::cmd::kFlapsUp, 1000), end(),
-        when(normalFlaps),
-            when(fmcTakeoffFlaps<1>), cmd(aircraft::cmd::kFlaps1, 4000), end(),
-            when(fmcTakeoffFlaps<2>), cmd(aircraft::cmd::kFlaps2, 6000), end(),
-            when(fmcTakeoffFlaps<5>), cmd(aircraft::cmd::kFlaps5, 8000), end(),
-            when(fmcTakeoffFlaps<10>), cmd(aircraft::cmd::kFlaps10, 11000), end(),
-            when(fmcTakeoffFlaps<15>), cmd(aircraft::cmd::kFlaps15, 14000), end(),
-            when(fmcTakeoffFlaps<25>), cmd(aircraft::cmd::kFlaps25, 17000), end(),
-            when(fmcTakeoffFlapsUnknown), cmd(aircraft::cmd::kFlaps5, 8000), end(),
-            fo(cues::fo_takeoff_flaps_set),
-        end(),
-    end(),
+    wait(1000), call(setTakeoffFlapsBeforeTaxi),
     wait(2000), cmd(435, 2000), cmd(463, 1000), cmd(465, 1000), cmd(159, 1000), cmd(162, 1000),
     when(engineAntiIce), fo(cues::fo_engine_anti_ice_coming_on), wait(1500), cmd(165, 1000), cmd(168, 1000), end(),
     when(wingAndEngineAntiIce), fo(cues::fo_wing_and_engine_anti_ice_coming_on), wait(1500), cmd(165, 1000),
@@ -242,6 +228,8 @@ constexpr Block kDepartureFlows[] = {
 // clang-format on
 
 }  // namespace
+
+bool fmcTakeoffFlapsBeforeTaxi(CrewState& state) { return runSteps(state, kFmcTakeoffFlaps); }
 
 std::span<const Block> departureFlowBlocks() { return kDepartureFlows; }
 

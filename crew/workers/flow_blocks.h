@@ -28,6 +28,10 @@ std::span<const Block> parkingBlocks();          // taxi light off to securing
 // Takes the minimums from the aircraft's minimums selector, unless the
 // approach flies to the captain's own.
 void updateMinimums(CrewState& state);
+// The panel crew's takeoff flaps before taxi, from the FMC. False when a stop
+// abandoned them.
+bool fmcTakeoffFlapsBeforeTaxi(CrewState& state);
+
 // The panel crew's cabin call: the flight attendant dialog opens for the
 // captain's order. False when a stop abandoned it.
 bool panelCabinCall(CrewState& state);

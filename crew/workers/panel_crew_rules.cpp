@@ -28,6 +28,7 @@ const CrewRules kPanelCrewRules = {
     .lowestAutobrakeText = nullptr,
     .rolloutEnd = nullptr,
     .parking = &monitor::panelParking,
+    .takeoffFlapsBeforeTaxi = &flows::fmcTakeoffFlapsBeforeTaxi,
     .deicePass = &panelCrewDeicePass,
     .endOfFlight = &flows::panelCrewEndOfFlight,
 };
