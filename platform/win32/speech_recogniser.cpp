@@ -212,6 +212,7 @@ class SapiRecogniser final : public SpeechRecogniser {
   PhraseTiming lastPhraseTiming() const override { return timing_; }
 
   void release() override {
+    restoreConfidence();
     releaseInto(grammar_);
     releaseInto(audio_);
     releaseInto(context_);
@@ -234,6 +235,15 @@ class SapiRecogniser final : public SpeechRecogniser {
     if (FAILED(recognizer_->GetPropertyNum(kRejectionThreshold, &own))) return;
     if (std::optional<int> threshold = rejectionThreshold(own, confidence_))
       thresholdSet_ = SUCCEEDED(recognizer_->SetPropertyNum(kRejectionThreshold, *threshold));
+    ownThreshold_ = own;
+  }
+
+  // SAPI may keep a recogniser's properties in the user's speech profile:
+  // other programs get the recogniser's own threshold back.
+  void restoreConfidence() {
+    if (thresholdSet_ && recognizer_) recognizer_->SetPropertyNum(kRejectionThreshold, ownThreshold_);
+    thresholdSet_ = false;
+    confidenceApplied_ = false;
   }
 
   bool ratedLow(ISpRecoResult& result) const {
@@ -276,6 +286,7 @@ class SapiRecogniser final : public SpeechRecogniser {
   int confidence_ = kDefaultConfidence;
   bool confidenceApplied_ = false;
   bool thresholdSet_ = false;  // the recogniser took the setting's threshold
+  LONG ownThreshold_ = -1;
 };
 
 }  // namespace
