@@ -31,8 +31,8 @@ bool soundsLike(std::string_view heard, std::string_view said);
 // Whether `heard`, handed over at `now_ms`, sounds like a line the crew's
 // recent lines place around that moment, or (when the recogniser gave its
 // `timing`) lies within one of the crew's lines, the cabin's or a sound
-// effect's (a chime heard as a word). Lines queued
-// one after another on a stream are heard as one speech.
+// effect's (a chime heard as a word). Lines queued one after another on a
+// stream are heard as one speech.
 bool ownVoice(const CrewState& state, std::string_view heard, uint64_t now_ms, platform::PhraseTiming timing = {});
 
 }  // namespace voice

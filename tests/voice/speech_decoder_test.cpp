@@ -58,6 +58,17 @@ class SpeechDecoderTest : public testing::Test {
     return texts;
   }
 
+  // Feeds `samples` in 10 ms pieces until the first utterance ends: the
+  // samples fed by then, or 0 when none ended.
+  static std::size_t firstUtterance(const Samples& samples, platform::Utterance& utterance) {
+    constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 100;
+    for (std::size_t at = 0; at < samples.size(); at += kPiece) {
+      std::size_t count = std::min(kPiece, samples.size() - at);
+      if (decoder_->feed(samples.data() + at, count, utterance)) return at + count;
+    }
+    return 0;
+  }
+
   // `first` and `second` spoken with a pause of `pauseMs` between them (the
   // synthesiser's own quiet edges trimmed), in silence.
   static Samples withPause(const std::string& first, int pauseMs, const std::string& second) {
@@ -130,12 +141,7 @@ TEST_F(SpeechDecoderTest, WholePhrasesEndSoonAfterTheirLastSound) {
     samples.insert(samples.end(), speech.begin(), speech.end());
     silence(samples, 1.0);
     platform::Utterance utterance;
-    constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 100;
-    std::size_t heardBy = 0;
-    for (std::size_t at = 0; at < samples.size() && heardBy == 0; at += kPiece) {
-      std::size_t count = std::min(kPiece, samples.size() - at);
-      if (decoder_->feed(samples.data() + at, count, utterance)) heardBy = at + count;
-    }
+    std::size_t heardBy = firstUtterance(samples, utterance);
     ASSERT_NE(heardBy, 0u) << phrase << " did not end in a second of silence";
     EXPECT_EQ(utterance.text, phrase);
     long waitedMs = (static_cast<long>(heardBy) - static_cast<long>(speechEnd)) * 1000 / crewsim::kSpeechSampleRate;
@@ -179,12 +185,7 @@ TEST_F(SpeechDecoderTest, AnUtteranceSaysWhenItBeganAndEnded) {
   samples.insert(samples.end(), speech.begin(), speech.end());
   silence(samples, 1.0);
   platform::Utterance utterance;
-  constexpr std::size_t kPiece = crewsim::kSpeechSampleRate / 100;
-  std::size_t heardBy = 0;
-  for (std::size_t at = 0; at < samples.size() && heardBy == 0; at += kPiece) {
-    std::size_t count = std::min(kPiece, samples.size() - at);
-    if (decoder_->feed(samples.data() + at, count, utterance)) heardBy = at + count;
-  }
+  std::size_t heardBy = firstUtterance(samples, utterance);
   ASSERT_NE(heardBy, 0u);
   EXPECT_EQ(utterance.text, "set heading two seven zero");
   long beganMs = static_cast<long>(heardBy * 1000 / crewsim::kSpeechSampleRate) - static_cast<long>(utterance.spokenMs);
